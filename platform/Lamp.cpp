@@ -1,0 +1,22 @@
+#include "Lamp.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Lamp::Lamp(Colour brush, QWidget* parent) : QWidget(parent), brush_(brush) {}
+
+void Lamp::SetBrushColour(Colour colour) {
+  brush_ = colour;
+  update();
+}
+
+void Lamp::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(QColor(brush_.r, brush_.g, brush_.b));
+  painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+}
+
+}  // namespace platform

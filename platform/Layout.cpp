@@ -1,0 +1,52 @@
+#include "Layout.h"
+
+#include <QPalette>
+
+namespace platform {
+
+namespace {
+
+QFont Make(const QString& family, FontSpec spec) {
+  QFont font(family);
+  font.setPixelSize(spec.pixels);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  return font;
+}
+
+QColor ToQColor(Colour c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHeight) {
+  window->move(left, top);
+  window->resize(outerWidth - 16, outerHeight - 39);
+}
+
+QFont CourierNew(FontSpec spec) {
+  return Make(QStringLiteral("Courier New"), spec);
+}
+QFont SansSerif(FontSpec spec) {
+  return Make(QStringLiteral("MS Sans Serif"), spec);
+}
+
+void SetTextColour(QWidget* widget, Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(colour));
+  palette.setColor(QPalette::Text, ToQColor(colour));
+  palette.setColor(QPalette::ButtonText, ToQColor(colour));
+  widget->setPalette(palette);
+}
+
+void SetBackgroundColour(QWidget* widget, Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, ToQColor(colour));
+  palette.setColor(QPalette::Window, ToQColor(colour));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the analysis program.
+set -euo pipefail
+here="$(dirname "${BASH_SOURCE[0]}")"
+"$here/install-deps.sh"
+"$here/build.sh" default
+exec "$here/../build/default/bin/klikan" "$@"

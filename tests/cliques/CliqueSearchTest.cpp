@@ -1,0 +1,127 @@
+#include "cliques/CliqueSearch.h"
+
+#include <gtest/gtest.h>
+
+#include "graph/ExampleGraphs.h"
+#include "support/RecordingProgress.h"
+
+namespace {
+
+using graph::AnalysisStore;
+using graph::TextList;
+using testsupport::RecordingProgress;
+
+AnalysisStore StoreOf(TextList nodes, TextList edges) {
+  AnalysisStore store;
+  store.NodeList = std::move(nodes);
+  store.EdgeList = std::move(edges);
+  return store;
+}
+
+const TextList Example1Cliques{"(0-1-3-4)", "(0-1-3)",   "(0-1)",   "(1-0-3-4)", "(1-0-3)",
+                               "(1-0)",     "(2-4-5)",   "(2-4)",   "(3-0-1-4)", "(3-0-1)",
+                               "(3-0)",     "(4-0-1-3)", "(4-0-1)", "(4-0)",     "(5-2-4)",
+                               "(5-2)",     "(6-7)",     "(7-4)",   "(8-5)"};
+const TextList Example2Cliques{"(0-1-2)", "(0-1-3-4)", "(1-0-2)",   "(1-0-3-4)",
+                               "(2-0-1)", "(2-0)",     "(3-0-1-4)", "(3-0-1)",
+                               "(3-0)",   "(4-0-1-3)", "(4-0-1)",   "(4-0)"};
+
+TEST(CliqueSearch, ExampleGraphsGiveTheirCliquesInOrder) {
+  for (const auto* example : {&graph::ExampleGraph1(), &graph::ExampleGraph2()}) {
+    AnalysisStore store;
+    graph::AppendExampleGraph(store, *example);
+    RecordingProgress progress;
+    cliques::RunCliqueSearch(store, progress);
+    EXPECT_EQ(store.CliqueList,
+              example == &graph::ExampleGraph1() ? Example1Cliques : Example2Cliques);
+  }
+}
+
+TEST(CliqueSearch, SecondRunAppendsTheSameTextsAgain) {
+  AnalysisStore store;
+  graph::AppendExampleGraph(store, graph::ExampleGraph2());
+  RecordingProgress progress;
+  cliques::RunCliqueSearch(store, progress);
+  cliques::RunCliqueSearch(store, progress);
+  ASSERT_EQ(store.CliqueList.Count(), 24u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(store.CliqueList[i], Example2Cliques[i]);
+    EXPECT_EQ(store.CliqueList[i + 12], Example2Cliques[i]);
+  }
+}
+
+struct SearchCase {
+  const char* label;
+  TextList nodes;
+  TextList edges;
+  TextList cliques;
+  TextList nodesAfter;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class SearchCases : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchCases, RecordsTheGreedyCliques) {
+  const SearchCase& c = GetParam();
+  AnalysisStore store = StoreOf(c.nodes, c.edges);
+  store.CliqueList.Add("(earlier)");
+  RecordingProgress progress;
+  cliques::RunCliqueSearch(store, progress);
+  TextList expected{"(earlier)"};
+  for (const std::string& clique : c.cliques) expected.Add(clique);
+  EXPECT_EQ(store.CliqueList, expected);
+  EXPECT_EQ(store.NodeList, c.nodesAfter);
+  EXPECT_EQ(store.NodeCount, c.nodesAfter.Count());
+  EXPECT_EQ(store.EdgeCount, c.edges.Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, SearchCases,
+    ::testing::Values(
+        SearchCase{"triangle",
+                   {"0", "1", "2"},
+                   {"0-1", "1-2", "0-2"},
+                   {"(0-1-2)", "(1-0-2)", "(2-0-1)"},
+                   {"0", "1", "2"}},
+        SearchCase{"complete4",
+                   {"0", "1", "2", "3"},
+                   {"0-1", "0-2", "0-3", "1-2", "1-3", "2-3"},
+                   {"(0-1-2-3)", "(1-0-2-3)", "(2-0-1-3)", "(3-0-1-2)"},
+                   {"0", "1", "2", "3"}},
+        SearchCase{"cycle4",
+                   {"0", "1", "2", "3"},
+                   {"0-1", "1-2", "2-3", "3-0"},
+                   {"(0-1)", "(1-0)", "(2-1)", "(3-0)"},
+                   {"0", "1", "2", "3"}},
+        SearchCase{"oneIsolated", {"0", "1", "2"}, {"0-2"}, {"(0-2)", "(2-0)"}, {"0", "2"}},
+        SearchCase{"twoIsolated", {"0", "1", "2", "3"}, {"0-3"}, {"(0-3)", "(3-0)"}, {"0", "3"}},
+        SearchCase{"edgeToNoNode", {"0", "1"}, {"0-1", "1-5"}, {"(0-1)", "(1-0)"}, {"0", "1"}},
+        SearchCase{
+            "loop", {"0", "1", "2"}, {"0-0", "1-2"}, {"(0)", "(1-2)", "(2-1)"}, {"0", "1", "2"}},
+        SearchCase{
+            "repeatedName", {"0", "1", "1"}, {"0-1"}, {"(0-1)", "(1-0)", "(1-0)"}, {"0", "1", "1"}},
+        SearchCase{"noEdges", {"0", "1", "2"}, {}, {}, {}}, SearchCase{"empty", {}, {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CliqueSearch, ReportsProgressPerStartNode) {
+  AnalysisStore store;
+  graph::AppendExampleGraph(store, graph::ExampleGraph1());
+  RecordingProgress progress;
+  cliques::RunCliqueSearch(store, progress);
+  const std::vector<std::string> expected{"show",  "max 9", "pos 1", "pos 2", "pos 3", "pos 4",
+                                          "pos 5", "pos 6", "pos 7", "pos 8", "pos 9", "close"};
+  EXPECT_EQ(progress.calls, expected);
+}
+
+TEST(CliqueSearch, EmptyGraphShowsAndClosesWithoutPosition) {
+  AnalysisStore store;
+  RecordingProgress progress;
+  cliques::RunCliqueSearch(store, progress);
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"show", "max 0", "close"}));
+  EXPECT_TRUE(store.CliqueList.Empty());
+}
+
+}  // namespace
