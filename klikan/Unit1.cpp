@@ -1,12 +1,342 @@
 #include "Unit1.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "cliques/CliqueSearch.h"
+#include "graph/Drawing.h"
+#include "graph/ExampleGraphs.h"
+#include "graph/Grid.h"
+#include "platform/BitBtn.h"
+#include "platform/FileIo.h"
+#include "platform/Lamp.h"
 #include "platform/Layout.h"
+#include "platform/PictureBox.h"
+#include "platform/Progress.h"
+#include "platform/RadioGroup.h"
+#include "platform/Random.h"
+#include "platform/TextCodec.h"
+#include "platform/UpDown.h"
 
 namespace klikan {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("Cliquen-Problem"));
-  platform::PlaceWindow(this, -5, 262, 1220, 679);
+using platform::CourierNew;
+using platform::Glyph;
+using platform::MakeBitBtn;
+using platform::Place;
+
+namespace {
+
+QLabel* StaticText(const QString& text, QWidget* parent, platform::FontSpec font) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(CourierNew(font));
+  return label;
 }
+
+QLineEdit* DisplayEdit(const QString& text, QWidget* parent, int fontPixels) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setFont(CourierNew({.pixels = fontPixels}));
+  edit->setEnabled(false);
+  return edit;
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::Dialogs& dialogs, platform::Random& random, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), random_(random) {
+  setWindowTitle(QStringLiteral("Cliquen-Problem"));
+  setFont(platform::SansSerif({.pixels = 11}));
+  platform::PlaceWindow(this, -5, 262, 1220, 679);
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+void TForm1::Attach(platform::Progress& progress, const CompanionWindows& windows) {
+  progress_ = &progress;
+  windows_ = windows;
+}
+
+void TForm1::CreateControls() {
+  Panel1 = Place(new QFrame(this), 8, 8, 1185, 625);
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1->setFont(CourierNew({.pixels = 11}));
+
+  StaticText1 =
+      Place(StaticText(QStringLiteral("Berechnung maximaler Cliquen in ungerichteten Graphen"),
+                       Panel1, {.pixels = 19, .bold = true, .underline = true}),
+            328, 16, 587, 26);
+  platform::SetTextColour(StaticText1, platform::clGreen);
+  StaticText2 =
+      Place(StaticText(QStringLiteral("Lehrprogramm zum Cliquen-Problem"), Panel1, {.pixels = 11}),
+            944, 600, 228, 18);
+  GroupBox1 = Place(new QGroupBox(QStringLiteral("Graphen"), Panel1), 8, 48, 569, 529);
+  GroupBox2 = Place(new QGroupBox(QStringLiteral("Algorithmus"), Panel1), 584, 48, 585, 529);
+  BitBtn1 = Place(MakeBitBtn(Glyph::Help, QStringLiteral("&Hilfe"), Panel1), 584, 592, 75, 25);
+  BitBtn2 = Place(MakeBitBtn(Glyph::Help, QStringLiteral("Version"), Panel1), 664, 592, 81, 25);
+  BitBtn8 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Reset"), Panel1), 752, 592, 75, 25);
+  BitBtn3 = Place(MakeBitBtn(Glyph::Close, QStringLiteral("S&chließen"), Panel1), 832, 592, 97, 25);
+
+  RadioGroup1 = Place(new platform::RadioGroup(QStringLiteral("Graphen-Auswahl"),
+                                               {QStringLiteral("Beispiel-Graph (1): 9 Knoten"),
+                                                QStringLiteral("Beispiel-Graph (2): 5 Knoten"),
+                                                QStringLiteral("Graph erstellen: max. 15 Knoten")},
+                                               GroupBox1),
+                      8, 24, 257, 113);
+  StaticText3 = Place(StaticText(QStringLiteral("Darstellung des Graphen:"), GroupBox1,
+                                 {.pixels = 15, .underline = true}),
+                      8, 152, 220, 21);
+  platform::SetTextColour(StaticText3, platform::clRed);
+  Image1 = Place(new platform::PictureBox(GroupBox1), 8, 184, 550, 300);
+  GroupBox7 =
+      Place(new QGroupBox(QStringLiteral("Graphen-Werkzeuge"), GroupBox1), 280, 16, 281, 121);
+  BitBtn4 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Import"), GroupBox1), 8, 496, 97, 25);
+  BitBtn5 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Export"), GroupBox1), 120, 496, 97, 25);
+  BitBtn10 =
+      Place(MakeBitBtn(Glyph::Ignore, QStringLiteral("Heuristik"), GroupBox1), 232, 496, 97, 25);
+
+  Label2 = Place(StaticText(QStringLiteral("Position:"), GroupBox7, {.pixels = 19}), 8, 28, 99, 21);
+  Edit6 = Place(DisplayEdit(QStringLiteral("0"), GroupBox7, 15), 112, 24, 33, 25);
+  UpDown4 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 152, 24, 17, 25);
+  Button1 = Place(new QPushButton(QStringLiteral("Knoten"), GroupBox7), 176, 24, 97, 25);
+  BitBtn11 = Place(new QPushButton(QStringLiteral("DelPos"), GroupBox7), 8, 56, 97, 25);
+  Button2 = Place(new QPushButton(QStringLiteral("Kante"), GroupBox7), 144, 56, 97, 25);
+  Label1 = Place(StaticText(QStringLiteral("v1="), GroupBox7, {.pixels = 19}), 8, 92, 33, 21);
+  Edit4 = Place(DisplayEdit(QStringLiteral("0"), GroupBox7, 15), 48, 88, 33, 25);
+  UpDown2 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 80, 88, 17, 25);
+  Label3 = Place(StaticText(QStringLiteral("v2="), GroupBox7, {.pixels = 19}), 120, 92, 33, 21);
+  Edit5 = Place(DisplayEdit(QStringLiteral("0"), GroupBox7, 15), 160, 88, 33, 25);
+  UpDown3 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 192, 88, 17, 25);
+  for (QWidget* control :
+       {static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(BitBtn4),
+        static_cast<QWidget*>(BitBtn5), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit6),
+        static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(UpDown2),
+        static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit5),
+        static_cast<QWidget*>(UpDown3)}) {
+    control->hide();
+  }
+
+  StaticText4 = Place(StaticText(QStringLiteral("Gefundene Cliquen:"), GroupBox2,
+                                 {.pixels = 15, .underline = true}),
+                      8, 24, 166, 21);
+  platform::SetTextColour(StaticText4, platform::clRed);
+  ListBox1 = Place(new QListWidget(GroupBox2), 8, 48, 201, 441);
+  ListBox1->setFont(CourierNew({.pixels = 16}));
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->setStyleSheet(
+      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
+                     "QListWidget::item { height: 18px; }"));
+  GroupBox5 = Place(new QGroupBox(QStringLiteral("Cliquen-Problem"), GroupBox2), 216, 16, 361, 289);
+  BitBtn6 =
+      Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Berechnen!"), GroupBox2), 216, 320, 361, 33);
+  BitBtn6->setFont(CourierNew({.pixels = 15, .bold = true}));
+  platform::SetTextColour(BitBtn6, platform::clRed);
+  GroupBox3 =
+      Place(new QGroupBox(QStringLiteral("Sortierparameter"), GroupBox2), 216, 376, 361, 137);
+  BitBtn9 =
+      Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Speichern"), GroupBox2), 64, 496, 97, 25);
+
+  StaticText5 = Place(StaticText(QStringLiteral("Cliquen-Problem:"), GroupBox5,
+                                 {.pixels = 19, .bold = true, .underline = true}),
+                      8, 24, 180, 26);
+  platform::SetTextColour(StaticText5, platform::clRed);
+  StaticText12 =
+      Place(StaticText(QStringLiteral("Mindestgröße einer Clique:"), GroupBox5, {.pixels = 15}), 8,
+            56, 238, 21);
+  StaticText6 = Place(StaticText(QStringLiteral("k="), GroupBox5, {.pixels = 24, .bold = true}), 8,
+                      96, 32, 31);
+  Edit1 = Place(DisplayEdit(QStringLiteral("1"), GroupBox5, 24), 48, 88, 41, 35);
+  UpDown1 = Place(new platform::UpDown(1, 15, 1, GroupBox5), 96, 88, 25, 33);
+  BitBtn7 =
+      Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Beantworten!"), GroupBox5), 32, 136, 305, 33);
+  BitBtn7->setFont(CourierNew({.pixels = 15, .bold = true}));
+  platform::SetTextColour(BitBtn7, platform::clRed);
+  BitBtn7->setEnabled(false);
+  GroupBox6 = Place(new QGroupBox(QStringLiteral("Ausgabe"), GroupBox5), 8, 176, 345, 105);
+
+  StaticText11 =
+      Place(StaticText(QStringLiteral("Existenz:"), GroupBox6, {.pixels = 16}), 8, 32, 96, 20);
+  Edit2 = Place(DisplayEdit(QString(), GroupBox6, 16), 104, 24, 65, 26);
+  StaticText10 = Place(StaticText(QStringLiteral("Maximale Clique:"), GroupBox6, {.pixels = 16}), 8,
+                       72, 168, 20);
+  Edit3 = Place(DisplayEdit(QString(), GroupBox6, 16), 176, 64, 65, 26);
+
+  Button3 =
+      Place(new QPushButton(QStringLiteral("Redundanz vermeiden"), GroupBox3), 8, 24, 137, 25);
+  Button4 = Place(new QPushButton(QStringLiteral("Aufsteigend"), GroupBox3), 8, 56, 137, 25);
+  Button5 = Place(new QPushButton(QStringLiteral("Absteigend"), GroupBox3), 8, 88, 137, 25);
+  for (QPushButton* button : {Button3, Button4, Button5}) button->setEnabled(false);
+  GroupBox4 = Place(new QGroupBox(QStringLiteral("Verwendung"), GroupBox3), 152, 16, 201, 105);
+  Shape1 = Place(new platform::Lamp(platform::clRed, GroupBox4), 8, 24, 17, 17);
+  Shape2 = Place(new platform::Lamp(platform::clRed, GroupBox4), 8, 48, 17, 17);
+  Shape3 = Place(new platform::Lamp(platform::clRed, GroupBox4), 8, 72, 17, 17);
+  StaticText7 =
+      Place(new QLabel(QStringLiteral("Redundanzvermeidung "), GroupBox4), 32, 24, 160, 17);
+  StaticText8 = Place(new QLabel(QStringLiteral("Aufsteigend"), GroupBox4), 32, 48, 160, 17);
+  StaticText9 = Place(new QLabel(QStringLiteral("Absteigend"), GroupBox4), 32, 72, 160, 17);
+
+  RadioGroup1->SetItemIndex(0);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(RadioGroup1, &platform::RadioGroup::Click, this, &TForm1::RadioGroup1Click);
+  connect(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+  connect(UpDown1, &platform::UpDown::Click, this, &TForm1::UpDown1Click);
+  connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(UpDown4, &platform::UpDown::Click, this, &TForm1::UpDown4Click);
+  connect(UpDown2, &platform::UpDown::Click, this, &TForm1::UpDown2Click);
+  connect(UpDown3, &platform::UpDown::Click, this, &TForm1::UpDown3Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+  ListBox1->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+    return ListBox1KeyPress(static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+std::vector<QWidget*> TForm1::BuildControls() const {
+  return {GroupBox7, Button1, Button2, BitBtn4, BitBtn5, BitBtn11, Label1, Label2,
+          Label3,    Edit4,   Edit5,   Edit6,   UpDown2, UpDown3,  UpDown4};
+}
+
+void TForm1::FormCreate() {
+  random_.SeedFromClock();
+  graph::BuildGrid(Store);
+  graph::ResetOccupancy(Store);
+  graph::AppendExampleGraph(Store, graph::ExampleGraph1());
+  Store.RefreshCounts();
+}
+
+void TForm1::RadioGroup1Click() {
+  Store.NodeList.Clear();
+  Store.EdgeList.Clear();
+  Store.CliqueList.Clear();
+  Store.NodeCount = 0;
+  Store.EdgeCount = 0;
+  ListBox1->clear();
+  for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
+  const int item = RadioGroup1->ItemIndex();
+  if (item == 2) {
+    for (QWidget* control : BuildControls()) control->show();
+    BitBtn11->setEnabled(true);
+    Button2->setEnabled(false);
+    UpDown2->setEnabled(false);
+    UpDown3->setEnabled(false);
+    graph::ResetOccupancy(Store);
+    UpDown4->SetPosition(0);
+    Edit6->setText(QStringLiteral("0"));
+    graph::ClearPicture(*Image1, true);
+    graph::DrawPositionLabels(Store, *Image1);
+    return;
+  }
+  graph::AppendExampleGraph(Store, item == 0 ? graph::ExampleGraph1() : graph::ExampleGraph2());
+  for (QWidget* control : BuildControls()) control->hide();
+  Store.RefreshCounts();
+}
+
+void TForm1::BitBtn8Click() {
+  RadioGroup1->SetItemIndex(-1);
+  Image1->RemovePicture();
+  ListBox1->clear();
+  for (QPushButton* button : {Button3, Button4, Button5}) button->setEnabled(false);
+  Edit1->setText(QStringLiteral("1"));
+  UpDown1->SetPosition(1);
+  for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
+  Edit2->clear();
+  Edit3->clear();
+  BitBtn7->setEnabled(false);
+  for (QWidget* control : {static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(Button2),
+                           static_cast<QWidget*>(Button1), static_cast<QWidget*>(BitBtn4),
+                           static_cast<QWidget*>(BitBtn5)}) {
+    control->hide();
+  }
+  Edit4->setText(QStringLiteral("0"));
+  Edit4->hide();
+  Label1->hide();
+  Label3->hide();
+  Edit5->setText(QStringLiteral("0"));
+  Edit5->hide();
+  UpDown2->hide();
+  UpDown2->SetPosition(0);
+  UpDown3->hide();
+  UpDown3->SetPosition(0);
+  Store.NodeList.Clear();
+  Store.EdgeList.Clear();
+  Store.CliqueList.Clear();
+  Store.NodeCount = 0;
+  Store.EdgeCount = 0;
+}
+
+void TForm1::BitBtn6Click() {
+  ListBox1->clear();
+  for (QPushButton* button : {BitBtn7, Button3, Button4, Button5}) button->setEnabled(true);
+  for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
+  cliques::RunCliqueSearch(Store, *progress_);
+  for (const std::string& clique : Store.CliqueList) {
+    ListBox1->addItem(platform::ToQString(clique));
+  }
+}
+
+void TForm1::BitBtn1Click() {}
+
+void TForm1::BitBtn2Click() {}
+
+void TForm1::BitBtn10Click() {}
+
+void TForm1::Button3Click() {}
+
+void TForm1::Button4Click() {}
+
+void TForm1::Button5Click() {}
+
+void TForm1::BitBtn9Click() {}
+
+bool TForm1::ListBox1KeyPress(QKeyEvent* event) {
+  return !event->text().isEmpty();
+}
+
+void TForm1::UpDown1Click() {}
+
+void TForm1::BitBtn7Click() {}
+
+void TForm1::Button1Click() {}
+
+void TForm1::BitBtn11Click() {}
+
+void TForm1::Button2Click() {}
+
+void TForm1::UpDown4Click() {}
+
+void TForm1::UpDown2Click() {}
+
+void TForm1::UpDown3Click() {}
+
+void TForm1::BitBtn4Click() {}
+
+void TForm1::BitBtn5Click() {}
 
 }  // namespace klikan

@@ -1,15 +1,156 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "graph/GraphStore.h"
+#include "platform/Dialogs.h"
+
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QFrame;
+class QPushButton;
+
+namespace platform {
+class Lamp;
+class PictureBox;
+class Progress;
+class Random;
+class RadioGroup;
+class UpDown;
+}  // namespace platform
 
 namespace klikan {
 
-// The main window of the analysis program.
+// The windows the main window opens; they are created after it.
+struct CompanionWindows {
+  QWidget* help = nullptr;       // TForm2
+  QWidget* version = nullptr;    // TForm3
+  QWidget* heuristic = nullptr;  // TForm6
+};
+
+// The main window of the analysis program. It owns the program's one graph store.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  TForm1(platform::Dialogs& dialogs, platform::Random& random, QWidget* parent = nullptr);
+
+  // The progress window and the other windows exist only once this one does.
+  void Attach(platform::Progress& progress, const CompanionWindows& windows);
+
+  void FormCreate();
+  void RadioGroup1Click();
+  void BitBtn8Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn10Click();
+  void BitBtn6Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void BitBtn9Click();
+  void UpDown1Click();
+  void BitBtn7Click();
+  void Button1Click();
+  void BitBtn11Click();
+  void Button2Click();
+  void UpDown4Click();
+  void UpDown2Click();
+  void UpDown3Click();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  // Typed characters are swallowed so that typing neither edits nor searches.
+  bool ListBox1KeyPress(QKeyEvent* event);
+
+  graph::AnalysisStore Store;
+
+  QFrame* Panel1;
+  QLabel* StaticText1;
+  QLabel* StaticText2;
+  QGroupBox* GroupBox1;
+  QGroupBox* GroupBox2;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn8;
+  QPushButton* BitBtn3;
+
+  platform::RadioGroup* RadioGroup1;
+  QLabel* StaticText3;
+  platform::PictureBox* Image1;
+  QGroupBox* GroupBox7;
+  QPushButton* BitBtn4;
+  QPushButton* BitBtn5;
+  QPushButton* BitBtn10;
+
+  QLabel* Label2;
+  QLineEdit* Edit6;
+  platform::UpDown* UpDown4;
+  QPushButton* Button1;
+  QPushButton* BitBtn11;
+  QPushButton* Button2;
+  QLabel* Label1;
+  QLineEdit* Edit4;
+  platform::UpDown* UpDown2;
+  QLabel* Label3;
+  QLineEdit* Edit5;
+  platform::UpDown* UpDown3;
+
+  QLabel* StaticText4;
+  QListWidget* ListBox1;
+  QGroupBox* GroupBox5;
+  QPushButton* BitBtn6;
+  QGroupBox* GroupBox3;
+  QPushButton* BitBtn9;
+
+  QLabel* StaticText5;
+  QLabel* StaticText12;
+  QLabel* StaticText6;
+  QLineEdit* Edit1;
+  platform::UpDown* UpDown1;
+  QPushButton* BitBtn7;
+  QGroupBox* GroupBox6;
+  QLabel* StaticText11;
+  QLineEdit* Edit2;
+  QLabel* StaticText10;
+  QLineEdit* Edit3;
+
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button5;
+  QGroupBox* GroupBox4;
+  platform::Lamp* Shape1;
+  platform::Lamp* Shape2;
+  platform::Lamp* Shape3;
+  QLabel* StaticText7;
+  QLabel* StaticText8;
+  QLabel* StaticText9;
+
+  platform::FileDialog OpenPictureDialog1{platform::FileDialog::Kind::Open, "OpenPictureDialog1",
+                                          "*bmp", ""};
+  platform::FileDialog OpenDialog1{platform::FileDialog::Kind::Open, "OpenDialog1",
+                                   "Knoten/ Kante: Text-Datei *.txt|*.txt", ""};
+  platform::FileDialog SavePictureDialog1{platform::FileDialog::Kind::Save, "SavePictureDialog1",
+                                          "*bmp", ""};
+  platform::FileDialog SaveDialog1{platform::FileDialog::Kind::Save, "SaveDialog1",
+                                   "Text-Datei *.txt|*txt", ""};
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  // Everything that only the build mode shows.
+  std::vector<QWidget*> BuildControls() const;
+  void ConnectHandlers();
+
+  platform::Dialogs& dialogs_;
+  platform::Random& random_;
+  platform::Progress* progress_ = nullptr;
+  CompanionWindows windows_;
 };
 
 }  // namespace klikan

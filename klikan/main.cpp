@@ -1,10 +1,12 @@
 #include <QApplication>
 
-#include "Unit1.h"
+#include "Program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  klikan::TForm1 form;
-  form.show();
+  klikan::Program program;
+  program.ShowMainWindow();
+  // Closing the main window ends the program, whatever other window is open.
+  QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
   return app.exec();
 }

@@ -1,0 +1,35 @@
+#include "Program.h"
+
+#include <QApplication>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "heuristic/Unit6.h"
+
+namespace klikan {
+
+Program::Program(platform::Dialogs* dialogs) {
+  QApplication::setApplicationName(QStringLiteral("Cliquen-Problem"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Cliquen-Problem"));
+  if (dialogs == nullptr) {
+    OwnDialogs = std::make_unique<platform::QtDialogs>(nullptr);
+    dialogs = OwnDialogs.get();
+  }
+  Form1 = std::make_unique<TForm1>(*dialogs, Random);
+  if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
+  Form2 = std::make_unique<TForm2>();
+  Form3 = std::make_unique<TForm3>();
+  Form4 = std::make_unique<TForm4>();
+  Form6 = std::make_unique<heuristic::TForm6>(Form1->Store, *Form4, Random);
+  Form1->Attach(*Form4, {Form2.get(), Form3.get(), Form6.get()});
+}
+
+Program::~Program() = default;
+
+void Program::ShowMainWindow() {
+  Form1->show();
+}
+
+}  // namespace klikan

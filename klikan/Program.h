@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Dialogs.h"
+#include "platform/QtDialogs.h"
+#include "platform/Random.h"
+
+namespace heuristic {
+class TForm6;
+}
+
+namespace klikan {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+
+// The analysis program's windows, created in their order, and what they share.
+class Program {
+ public:
+  // Without dialogs the program shows Qt's own message boxes and file dialogs.
+  explicit Program(platform::Dialogs* dialogs = nullptr);
+  ~Program();
+
+  void ShowMainWindow();
+
+  platform::Random Random;
+  std::unique_ptr<platform::QtDialogs> OwnDialogs;
+  std::unique_ptr<TForm1> Form1;
+  std::unique_ptr<TForm2> Form2;
+  std::unique_ptr<TForm3> Form3;
+  std::unique_ptr<TForm4> Form4;
+  std::unique_ptr<heuristic::TForm6> Form6;
+};
+
+}  // namespace klikan
