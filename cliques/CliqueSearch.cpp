@@ -1,5 +1,7 @@
 #include "CliqueSearch.h"
 
+#include <map>
+
 #include "graph/GraphText.h"
 
 namespace cliques {
@@ -17,7 +19,34 @@ void DeleteNodesWithoutEdges(graph::AnalysisStore& store) {
   store.NodeList = std::move(kept);
 }
 
-void GrowFrom(graph::AnalysisStore& store, const std::string& start) {
+// The graph does not change during a run, so each candidate's neighbours are
+// derived once, by the same text rules, instead of at every adjacency test.
+class NeighbourCache {
+ public:
+  explicit NeighbourCache(const graph::AnalysisStore& store) : store_(store) {}
+
+  bool IsAdjacentToAll(const TextList& members, const std::string& candidate) {
+    auto found = neighbours_.find(candidate);
+    if (found == neighbours_.end()) {
+      found =
+          neighbours_
+              .emplace(candidate,
+                       graph::NeighbourNames(
+                           IncidentEdges(store_.EdgeList, candidate, store_.EdgeCount), candidate))
+              .first;
+    }
+    for (const std::string& member : members) {
+      if (found->second.IndexOf(member) < 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  const graph::AnalysisStore& store_;
+  std::map<std::string, TextList, std::less<>> neighbours_;
+};
+
+void GrowFrom(graph::AnalysisStore& store, NeighbourCache& cache, const std::string& start) {
   TextList clique{start};
   TextList candidates;
   for (const std::string& name : store.NodeList) {
@@ -25,7 +54,7 @@ void GrowFrom(graph::AnalysisStore& store, const std::string& start) {
   }
   std::size_t next = 0;
   while (!candidates.Empty()) {
-    if (graph::IsAdjacentToAll(store.EdgeList, store.EdgeCount, clique, candidates[next])) {
+    if (cache.IsAdjacentToAll(clique, candidates[next])) {
       clique.Add(candidates[next]);
       candidates.Delete(next);
     } else {
@@ -51,10 +80,11 @@ void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress) 
   DeleteNodesWithoutEdges(store);
   store.RefreshNodeCount();
   progress.SetMaximum(store.NodeCount);
+  NeighbourCache cache(store);
   for (int s = 0; s < store.NodeCount; ++s) {
     // Copied: the list is not changed during the run, but the name must outlive any change.
     const std::string start = store.NodeList[static_cast<std::size_t>(s)];
-    GrowFrom(store, start);
+    GrowFrom(store, cache, start);
     progress.SetPosition(s + 1);
   }
   progress.Close();
