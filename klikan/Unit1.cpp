@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
+#include <string>
 
+#include "cliques/CliqueDecision.h"
+#include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
@@ -17,6 +21,7 @@
 #include "platform/FileIo.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
+#include "platform/ListBoxLines.h"
 #include "platform/PictureBox.h"
 #include "platform/Progress.h"
 #include "platform/RadioGroup.h"
@@ -307,21 +312,53 @@ void TForm1::BitBtn2Click() {}
 
 void TForm1::BitBtn10Click() {}
 
-void TForm1::Button3Click() {}
+void TForm1::Button3Click() {
+  Shape1->SetBrushColour(platform::clGreen);
+  cliques::RemoveRepeatedCliques(Store.CliqueList);
+  platform::ShowLines(*ListBox1, Store.CliqueList);
+}
 
-void TForm1::Button4Click() {}
+void TForm1::Button4Click() {
+  Shape2->SetBrushColour(platform::clGreen);
+  Shape3->SetBrushColour(platform::clRed);
+  cliques::SortCliquesByLength(Store.CliqueList, cliques::SortDirection::Ascending);
+  platform::ShowLines(*ListBox1, Store.CliqueList);
+}
 
-void TForm1::Button5Click() {}
+void TForm1::Button5Click() {
+  Shape2->SetBrushColour(platform::clRed);
+  Shape3->SetBrushColour(platform::clGreen);
+  cliques::SortCliquesByLength(Store.CliqueList, cliques::SortDirection::Descending);
+  platform::ShowLines(*ListBox1, Store.CliqueList);
+}
 
-void TForm1::BitBtn9Click() {}
+void TForm1::BitBtn9Click() {
+  const std::optional<std::string> chosen = dialogs_.Execute(SaveDialog1);
+  if (!chosen) return;
+  // The list box shows CliqueList line for line; its own bytes are saved.
+  const std::string path = *chosen + ".txt";
+  std::string error;
+  if (!Store.CliqueList.SaveToFile(path, &error)) {
+    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
+                         "\" kann nicht geschrieben werden (" + error + ").",
+                     "Cliquen-Problem: Fehler");
+  }
+}
 
 bool TForm1::ListBox1KeyPress(QKeyEvent* event) {
   return !event->text().isEmpty();
 }
 
-void TForm1::UpDown1Click() {}
+void TForm1::UpDown1Click() {
+  Edit1->setText(QString::number(UpDown1->Position()));
+}
 
-void TForm1::BitBtn7Click() {}
+void TForm1::BitBtn7Click() {
+  const int k = Edit1->text().toInt();
+  const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, *progress_);
+  Edit3->setText(QString::number(answer.maximum));
+  Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+}
 
 void TForm1::Button1Click() {}
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TextList.h"
+
+class QListWidget;
+
+namespace platform {
+
+// Replaces the lines of the list box by the entries of the list, in order.
+void ShowLines(QListWidget& box, const TextList& lines);
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "cliques/CliqueList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using cliques::SortDirection;
+using platform::TextList;
+
+TEST(NormalizeClique, SortsMembersByCaseInsensitiveText) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"(4-0-1-3)", "(0-1-3-4)"}, {"(2-0)", "(0-2)"},
+      {"(12-4-10)", "(10-12-4)"}, {"(7)", "(7)"},
+      {"(1-0-1)", "(0-1-1)"},     {"(b-A-a)", "(A-a-b)"},
+      {"(\xE4-b)", "(b-\xE4)"},   {"()", "()"},
+  };
+  for (const auto& [clique, normalized] : cases) {
+    EXPECT_EQ(cliques::NormalizeClique(clique), normalized) << clique;
+  }
+}
+
+TEST(RemoveRepeatedCliques, IgnoresLetterCaseAndKeepsTheFirstSpelling) {
+  TextList list{"(a-B)", "(x)", "(b-A)", "(A-b)", "(X)"};
+  cliques::RemoveRepeatedCliques(list);
+  EXPECT_EQ(list, (TextList{"(a-B)", "(x)"}));
+}
+
+// The exchange sort as the list buttons define it, kept here as the reference.
+std::vector<std::string> ExchangeSorted(std::vector<std::string> lines, SortDirection direction) {
+  const std::size_t n = lines.size();
+  for (std::size_t p = 0; p + 1 < n; ++p) {
+    for (std::size_t i = 0; i + 1 < n - p; ++i) {
+      const std::size_t left = lines[i].size();
+      const std::size_t right = lines[i + 1].size();
+      const bool swap = direction == SortDirection::Ascending ? left > right : left < right;
+      if (swap) std::swap(lines[i], lines[i + 1]);
+    }
+  }
+  return lines;
+}
+
+TEST(SortCliquesByLength, GivesWhatTheExchangeSortGives) {
+  // Many texts of each length, in an order that mixes them, so ties abound.
+  const std::vector<std::string> shapes{"(0-1)",   "(0-1-2)", "(2-5)",     "(10-11-12)",
+                                        "(0-1-3)", "(3-4)",   "(0-1-2-3)", "(12-4)"};
+  TextList list;
+  std::vector<std::string> normalized;
+  for (std::size_t i = 0; i < 300; ++i) {
+    const std::string& clique = shapes[(i * 7 + i / 5) % shapes.size()];
+    list.Add(clique);
+    normalized.push_back(cliques::NormalizeClique(clique));
+  }
+  for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+    TextList sorted = list;
+    cliques::SortCliquesByLength(sorted, direction);
+    EXPECT_EQ(sorted.Lines(), ExchangeSorted(normalized, direction));
+  }
+}
+
+}  // namespace
