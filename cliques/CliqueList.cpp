@@ -1,6 +1,7 @@
 #include "CliqueList.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
