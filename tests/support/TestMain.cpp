@@ -10,7 +10,10 @@
 namespace {
 
 void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+  if (message.contains(QStringLiteral("propagateSizeHints")) ||
+      message.contains(QStringLiteral("does not support raise()"))) {
+    return;
+  }
   qt_message_output(type, context, message);
 }
 
