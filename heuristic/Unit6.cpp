@@ -1,14 +1,174 @@
 #include "Unit6.h"
 
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include "RandomWalk.h"
+#include "VisitChart.h"
+#include "platform/BitBtn.h"
+#include "platform/Dialogs.h"
+#include "platform/Lamp.h"
 #include "platform/Layout.h"
+#include "platform/PictureBox.h"
+#include "platform/Random.h"
+#include "platform/UpDown.h"
 
 namespace heuristic {
 
+using platform::Glyph;
+using platform::MakeBitBtn;
+using platform::Place;
+
+namespace {
+
+// A text at its place, as large as its text needs.
+QLabel* TextAt(const QString& text, QWidget* parent, int x, int y, int fontPixels,
+               bool underline = false) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(platform::CourierNew({.pixels = fontPixels, .underline = underline}));
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+platform::Colour LampColour(int power) {
+  if (power <= 2) return platform::clRed;
+  if (power <= 4) return platform::clYellow;
+  return platform::clGreen;
+}
+
+}  // namespace
+
 TForm6::TForm6(graph::AnalysisStore& store, platform::Progress& progress, platform::Random& random,
-               QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), progress_(progress), random_(random) {
+               platform::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      store_(store),
+      progress_(progress),
+      random_(random),
+      dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Heuristik"));
+  setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 167, 157, 1071, 498);
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+void TForm6::CreateControls() {
+  Panel1 = Place(new QFrame(this), 8, 8, 1041, 441);
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1->setFont(platform::CourierNew({.pixels = 11}));
+
+  StaticText5 = TextAt(QStringLiteral("Graphen-Heuristik"), Panel1, 8, 8, 19, true);
+  platform::SetTextColour(StaticText5, platform::clRed);
+  Image1 = Place(new platform::PictureBox(Panel1), 8, 40, 625, 345);
+  StaticText11 =
+      TextAt(QStringLiteral("v... Vertex (Knoten), WSK... Besuchshäufigkeit, clAqua...   max. WSK"),
+             Panel1, 8, 400, 15);
+  StaticText11->resize(616, StaticText11->height());
+  GroupBox1 = Place(new QGroupBox(QStringLiteral("Iterationen"), Panel1), 648, 40, 385, 233);
+
+  StaticText12 = TextAt(QStringLiteral("Iterationen:"), GroupBox1, 8, 24, 16);
+  // Sized for the largest number of steps.
+  Label1 = TextAt(QStringLiteral("9000000"), GroupBox1, 136, 24, 16);
+  Label1->setText(QStringLiteral("100"));
+  StaticText1 = TextAt(QStringLiteral("Zehnerpotenz:"), GroupBox1, 8, 56, 16);
+  StaticText2 = TextAt(QStringLiteral("10"), GroupBox1, 136, 72, 13);
+  Label2 = TextAt(QStringLiteral("2"), GroupBox1, 152, 56, 16);
+  TrackBar1 = Place(new QSlider(Qt::Horizontal, GroupBox1), 8, 96, 289, 45);
+  TrackBar1->setRange(2, 6);
+  TrackBar1->setValue(2);
+  TrackBar1->setSingleStep(1);
+  TrackBar1->setPageStep(1);
+  TrackBar1->setTickInterval(1);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  StaticText6 = TextAt(QStringLiteral("2"), GroupBox1, 16, 128, 13);
+  StaticText7 = TextAt(QStringLiteral("3"), GroupBox1, 80, 128, 13);
+  StaticText8 = TextAt(QStringLiteral("4"), GroupBox1, 144, 128, 13);
+  StaticText9 = TextAt(QStringLiteral("5"), GroupBox1, 208, 128, 13);
+  StaticText10 = TextAt(QStringLiteral("6"), GroupBox1, 280, 128, 13);
+  UpDown2 = Place(new platform::UpDown(2, 6, 2, GroupBox1), 304, 96, 17, 33);
+  StaticText4 = TextAt(QStringLiteral("Faktor:"), GroupBox1, 8, 152, 16);
+  Label3 = TextAt(QStringLiteral("1"), GroupBox1, 88, 152, 16);
+  UpDown1 = Place(new platform::UpDown(1, 9, 1, GroupBox1), 112, 144, 17, 25);
+  StaticText3 =
+      TextAt(QStringLiteral("Iterationen = Faktor * Zehnerpotenz"), GroupBox1, 48, 200, 15);
+  Shape1 = Place(new platform::Lamp(platform::clRed, GroupBox1), 304, 16, 65, 65);
+
+  GroupBox2 = Place(new QGroupBox(QStringLiteral("Steuerung"), Panel1), 648, 312, 385, 73);
+  BitBtn1 = Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Ausführen"), GroupBox2), 24, 32, 97, 25);
+  BitBtn2 = Place(MakeBitBtn(Glyph::No, QStringLiteral("Reset"), GroupBox2), 144, 32, 97, 25);
+  BitBtn3 =
+      Place(MakeBitBtn(Glyph::Close, QStringLiteral("S&chließen"), GroupBox2), 264, 32, 97, 25);
+}
+
+void TForm6::ConnectHandlers() {
+  connect(UpDown1, &platform::UpDown::Click, this, &TForm6::UpDown1Click);
+  connect(TrackBar1, &QSlider::valueChanged, this, &TForm6::TrackBar1Change);
+  connect(UpDown2, &platform::UpDown::Click, this, &TForm6::UpDown2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void TForm6::FormCreate() {
+  Iterations = 100;
+  random_.SeedFromClock();
+}
+
+std::int32_t TForm6::PowerOfTen(int p) {
+  std::int32_t power = 10;
+  for (int i = 1; i < p; ++i) power *= 10;
+  return power;
+}
+
+void TForm6::UpDown1Click() {
+  Label3->setText(QString::number(UpDown1->Position()));
+  Iterations = UpDown1->Position() * PowerOfTen(TrackBar1->value());
+  Label1->setText(QString::number(Iterations));
+}
+
+void TForm6::TrackBar1Change() {
+  const int power = TrackBar1->value();
+  UpDown2->SetPosition(power);
+  Label2->setText(QString::number(power));
+  Iterations = UpDown1->Position() * PowerOfTen(power);
+  Label1->setText(QString::number(Iterations));
+  Shape1->SetBrushColour(LampColour(power));
+}
+
+void TForm6::UpDown2Click() {
+  TrackBar1->setValue(UpDown2->Position());
+}
+
+void TForm6::BitBtn1Click() {
+  Image1->RemovePicture();
+  const std::optional<platform::TextList> visitCounts =
+      RunRandomWalk(store_, Iterations, progress_, random_);
+  if (!visitCounts) {
+    dialogs_.Message(
+        "Der Graph hat keinen Knoten mit Kante. Die Heuristik braucht einen Startknoten mit Kante.",
+        "Cliquen-Problem: Meldung");
+    return;
+  }
+  platform::Canvas canvas = Image1->GetCanvas();
+  DrawVisitChart(canvas, store_.NodeList, *visitCounts);
+}
+
+void TForm6::BitBtn2Click() {
+  UpDown2->SetPosition(2);
+  UpDown1->SetPosition(1);
+  Shape1->SetBrushColour(platform::clRed);
+  Image1->RemovePicture();
+  TrackBar1->setValue(2);
+  Iterations = 100;
+  Label1->setText(QStringLiteral("100"));
+  Label2->setText(QStringLiteral("2"));
+  Label3->setText(QStringLiteral("1"));
 }
 
 }  // namespace heuristic

@@ -1,28 +1,83 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 #include "graph/GraphStore.h"
 
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
 namespace platform {
+class Dialogs;
+class Lamp;
+class PictureBox;
 class Progress;
 class Random;
+class UpDown;
 }  // namespace platform
 
 namespace heuristic {
 
-// The heuristic window: the number of walk steps, the walk and its chart.
+// The heuristic window: the number of walk steps as factor times a power of
+// ten, the walk on the main window's graph and its chart.
 class TForm6 : public QWidget {
   Q_OBJECT
 
  public:
   TForm6(graph::AnalysisStore& store, platform::Progress& progress, platform::Random& random,
-         QWidget* parent = nullptr);
+         platform::Dialogs& dialogs, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void UpDown1Click();
+  void TrackBar1Change();
+  void UpDown2Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  // 10 to the power p, for p >= 1.
+  static std::int32_t PowerOfTen(int p);
+
+  std::int32_t Iterations = 100;
+
+  QFrame* Panel1;
+  QLabel* StaticText5;
+  platform::PictureBox* Image1;
+  QLabel* StaticText11;
+  QGroupBox* GroupBox1;
+  QLabel* StaticText12;
+  QLabel* Label1;
+  QLabel* StaticText1;
+  QLabel* StaticText2;
+  QLabel* Label2;
+  QSlider* TrackBar1;
+  QLabel* StaticText6;
+  QLabel* StaticText7;
+  QLabel* StaticText8;
+  QLabel* StaticText9;
+  QLabel* StaticText10;
+  platform::UpDown* UpDown2;
+  QLabel* StaticText4;
+  QLabel* Label3;
+  platform::UpDown* UpDown1;
+  QLabel* StaticText3;
+  platform::Lamp* Shape1;
+  QGroupBox* GroupBox2;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn3;
 
  private:
+  void CreateControls();
+  void ConnectHandlers();
+
   graph::AnalysisStore& store_;
   platform::Progress& progress_;
   platform::Random& random_;
+  platform::Dialogs& dialogs_;
 };
 
 }  // namespace heuristic

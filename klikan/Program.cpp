@@ -22,7 +22,7 @@ Program::Program(platform::Dialogs* dialogs) {
   Form2 = std::make_unique<TForm2>();
   Form3 = std::make_unique<TForm3>();
   Form4 = std::make_unique<TForm4>();
-  Form6 = std::make_unique<heuristic::TForm6>(Form1->Store, *Form4, Random);
+  Form6 = std::make_unique<heuristic::TForm6>(Form1->Store, *Form4, Random, *dialogs);
   Form1->Attach(*Form4, {Form2.get(), Form3.get(), Form6.get()});
 }
 

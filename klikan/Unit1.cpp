@@ -17,6 +17,7 @@
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
 #include "graph/Grid.h"
+#include "heuristic/Unit6.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
 #include "platform/Lamp.h"
@@ -310,7 +311,12 @@ void TForm1::BitBtn1Click() {}
 
 void TForm1::BitBtn2Click() {}
 
-void TForm1::BitBtn10Click() {}
+void TForm1::BitBtn10Click() {
+  windows_.heuristic->show();
+  windows_.heuristic->raise();
+  windows_.heuristic->activateWindow();
+  windows_.heuristic->Image1->RemovePicture();
+}
 
 void TForm1::Button3Click() {
   Shape1->SetBrushColour(platform::clGreen);

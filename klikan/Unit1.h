@@ -14,6 +14,10 @@ class QListWidget;
 class QFrame;
 class QPushButton;
 
+namespace heuristic {
+class TForm6;
+}
+
 namespace platform {
 class Lamp;
 class PictureBox;
@@ -27,9 +31,9 @@ namespace klikan {
 
 // The windows the main window opens; they are created after it.
 struct CompanionWindows {
-  QWidget* help = nullptr;       // TForm2
-  QWidget* version = nullptr;    // TForm3
-  QWidget* heuristic = nullptr;  // TForm6
+  QWidget* help = nullptr;     // TForm2
+  QWidget* version = nullptr;  // TForm3
+  ::heuristic::TForm6* heuristic = nullptr;
 };
 
 // The main window of the analysis program. It owns the program's one graph store.

@@ -1,0 +1,179 @@
+#include "heuristic/VisitChart.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Picture.h"
+
+namespace {
+
+using heuristic::ChartLayout;
+using heuristic::LayOutChart;
+using platform::clAqua;
+using platform::clBlack;
+using platform::clSilver;
+using platform::clWhite;
+using platform::Colour;
+using platform::Picture;
+using platform::TextList;
+
+Picture Chart(const TextList& names, const TextList& counts) {
+  Picture picture(625, 345);
+  platform::Canvas canvas = picture.GetCanvas();
+  heuristic::DrawVisitChart(canvas, names, counts);
+  return picture;
+}
+
+// Height of the bar standing on the axis in column x: the run of non-white
+// pixels upwards from just above the axis.
+int BarHeight(const Picture& picture, int x) {
+  int y = 319;
+  while (y >= 0 && picture.Pixel(x, y) != clWhite) --y;
+  return 319 - y;
+}
+
+bool HasInk(const Picture& picture, int x1, int y1, int x2, int y2) {
+  for (int x = x1; x < x2; ++x) {
+    for (int y = y1; y < y2; ++y) {
+      if (picture.Pixel(x, y) != clWhite) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ChartLayout, ExampleSizesFollowTheBarWidthFormula) {
+  struct Case {
+    std::size_t n;
+    std::vector<int> labels;
+    std::vector<int> bars;
+    int width;
+  };
+  const std::vector<Case> cases{
+      {2, {165, 455}, {20, 311}, 289},
+      {5, {78, 193, 308, 423, 538}, {20, 136, 252, 368, 484}, 114},
+      {9,
+       {52, 113, 174, 235, 296, 357, 418, 479, 540},
+       {20, 82, 144, 206, 268, 330, 392, 454, 516},
+       60},
+      {15,
+       {39, 71, 103, 135, 167, 199, 231, 263, 295, 327, 359, 391, 423, 455, 487},
+       {20, 53, 86, 119, 152, 185, 218, 251, 284, 317, 350, 383, 416, 449, 482},
+       31},
+  };
+  for (const Case& c : cases) {
+    const ChartLayout layout = LayOutChart(c.n);
+    EXPECT_TRUE(layout.outlined) << c.n;
+    ASSERT_EQ(layout.columns.size(), c.n);
+    for (std::size_t i = 0; i < c.n; ++i) {
+      EXPECT_EQ(layout.columns[i].labelX, c.labels[i]) << c.n << " nodes, node " << i;
+      EXPECT_EQ(layout.columns[i].barX, c.bars[i]) << c.n << " nodes, node " << i;
+      EXPECT_EQ(layout.columns[i].barWidth, c.width) << c.n << " nodes, node " << i;
+    }
+  }
+}
+
+TEST(ChartLayout, ManyNodesGetOnePixelBarsApartInsideTheAxis) {
+  // 33 nodes still give a width of one pixel; from 34 on the formula gives none.
+  EXPECT_TRUE(LayOutChart(33).outlined);
+  EXPECT_EQ(LayOutChart(33).columns[0].barWidth, 1);
+  for (std::size_t n : {34u, 40u, 100u, 255u}) {
+    const ChartLayout layout = LayOutChart(n);
+    EXPECT_FALSE(layout.outlined) << n;
+    ASSERT_EQ(layout.columns.size(), n);
+    EXPECT_EQ(layout.columns.front().barX, 20) << n;
+    for (std::size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(layout.columns[i].barWidth, 1) << n << " nodes, node " << i;
+      EXPECT_EQ(layout.columns[i].labelX, layout.columns[i].barX) << n << " nodes, node " << i;
+      if (i > 0) {
+        EXPECT_GE(layout.columns[i].barX, layout.columns[i - 1].barX + 2) << n;
+      }
+    }
+    EXPECT_LE(layout.columns.back().barX + 1, 605) << n;
+  }
+}
+
+TEST(VisitChart, TwoNodesAfterAHundredSteps) {
+  const Picture chart = Chart({"0", "1"}, {"101", "100"});
+  // Axes: from (10, 20) down to (10, 320) and on along y = 320.
+  EXPECT_EQ(chart.Pixel(10, 19), clWhite);
+  EXPECT_EQ(chart.Pixel(10, 20), clBlack);
+  EXPECT_EQ(chart.Pixel(10, 200), clBlack);
+  EXPECT_EQ(chart.Pixel(10, 320), clBlack);
+  EXPECT_EQ(chart.Pixel(600, 320), clBlack);
+  EXPECT_EQ(chart.Pixel(605, 320), clWhite);
+  EXPECT_TRUE(HasInk(chart, 5, 5, 30, 18));        // "WSK"
+  EXPECT_TRUE(HasInk(chart, 610, 310, 620, 323));  // "v"
+
+  // The start node's bar: corners (20, 320) and (309, 20), framed, aqua inside.
+  EXPECT_EQ(BarHeight(chart, 160), 300);
+  EXPECT_EQ(chart.Pixel(160, 200), clAqua);
+  EXPECT_EQ(chart.Pixel(160, 20), clBlack);
+  EXPECT_EQ(chart.Pixel(19, 200), clWhite);
+  EXPECT_EQ(chart.Pixel(20, 200), clBlack);
+  EXPECT_EQ(chart.Pixel(308, 200), clBlack);
+  EXPECT_EQ(chart.Pixel(309, 200), clWhite);
+  // The other: floor(100 * 300 / 101) = 297 high, from 311 to 600, silver.
+  EXPECT_EQ(BarHeight(chart, 450), 297);
+  EXPECT_EQ(chart.Pixel(450, 200), clSilver);
+  EXPECT_EQ(chart.Pixel(310, 200), clWhite);
+  EXPECT_EQ(chart.Pixel(311, 200), clBlack);
+  EXPECT_EQ(chart.Pixel(599, 200), clBlack);
+  EXPECT_EQ(chart.Pixel(600, 200), clWhite);
+
+  // Labels: the first ink under the axis starts at 165, the next at 455.
+  Picture scratch(1, 1);
+  const int labelWidth = scratch.GetCanvas().TextWidth("0");
+  EXPECT_FALSE(HasInk(chart, 0, 330, 165, 345));
+  EXPECT_TRUE(HasInk(chart, 165, 330, 165 + labelWidth, 345));
+  EXPECT_FALSE(HasInk(chart, 165 + labelWidth, 330, 455, 345));
+  EXPECT_TRUE(HasInk(chart, 455, 330, 455 + labelWidth, 345));
+}
+
+TEST(VisitChart, HeightsScaleWithoutOverflow) {
+  struct Case {
+    TextList counts;
+    int first;
+    int second;
+  };
+  for (const Case& c : {Case{{"9000001", "9000000"}, 300, 299},
+                        Case{{"5000000000", "2500000000"}, 300, 150}, Case{{"3", "0"}, 300, 0}}) {
+    const Picture chart = Chart({"0", "1"}, c.counts);
+    EXPECT_EQ(BarHeight(chart, 160), c.first) << c.counts[0];
+    EXPECT_EQ(BarHeight(chart, 450), c.second) << c.counts[1];
+  }
+}
+
+TEST(VisitChart, NodeNeverVisitedKeepsItsLabelAndAnEmptyBar) {
+  const Picture chart = Chart({"0", "1", "2"}, {"4", "0", "3"});
+  // n = 3: w = 192, bar 1 from 214, label 1 at 96 + 20 + 193 = 309.
+  EXPECT_EQ(BarHeight(chart, 300), 0);
+  EXPECT_EQ(chart.Pixel(300, 319), clWhite);
+  EXPECT_TRUE(HasInk(chart, 309, 330, 320, 345));
+}
+
+TEST(VisitChart, FirstOfTiedHighestCountsIsAqua) {
+  const Picture chart = Chart({"0", "1", "2"}, {"5", "7", "7"});
+  EXPECT_EQ(chart.Pixel(300, 200), clAqua);
+  EXPECT_EQ(chart.Pixel(500, 200), clSilver);
+  EXPECT_EQ(BarHeight(chart, 300), 300);
+  EXPECT_EQ(BarHeight(chart, 500), 300);
+  EXPECT_EQ(chart.Pixel(100, 200), clSilver);
+}
+
+TEST(VisitChart, OnePixelBarsShowTheirColour) {
+  TextList names;
+  TextList counts;
+  for (int i = 0; i < 40; ++i) {
+    names.Add(std::to_string(i));
+    counts.Add(std::to_string(i == 17 ? 50 : 10 + i));
+  }
+  const Picture chart = Chart(names, counts);
+  const ChartLayout layout = LayOutChart(40);
+  for (int i = 0; i < 40; ++i) {
+    const int x = layout.columns[static_cast<std::size_t>(i)].barX;
+    EXPECT_EQ(chart.Pixel(x, 319), i == 17 ? clAqua : clSilver) << "node " << i;
+    EXPECT_EQ(chart.Pixel(x + 1, 300), clWhite) << "node " << i;
+  }
+  EXPECT_EQ(BarHeight(chart, layout.columns[17].barX), 300);
+}
+
+}  // namespace
