@@ -1,0 +1,210 @@
+#include "heuristic/Unit6.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "graph/ExampleGraphs.h"
+#include "platform/Lamp.h"
+#include "platform/PictureBox.h"
+#include "platform/Random.h"
+#include "platform/UpDown.h"
+#include "support/RecordingProgress.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+using platform::clAqua;
+using platform::clGreen;
+using platform::clRed;
+using platform::clYellow;
+
+class HeuristicWindow : public ::testing::Test {
+ protected:
+  HeuristicWindow() {
+    store.NodeList = {"0", "1"};
+    store.EdgeList = {"0-1"};
+    random.Seed(1);
+    form.show();
+  }
+
+  void Click(QAbstractButton* button, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void SlideRight(int times) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(form.TrackBar1, Qt::Key_Right);
+  }
+  std::vector<std::string> Positions() const {
+    std::vector<std::string> positions;
+    for (const std::string& call : progress.calls) {
+      if (call.starts_with("pos ")) positions.push_back(call);
+    }
+    return positions;
+  }
+
+  graph::AnalysisStore store;
+  testsupport::RecordingProgress progress;
+  testsupport::ScriptedDialogs dialogs;
+  platform::Random random;
+  heuristic::TForm6 form{store, progress, random, dialogs};
+};
+
+TEST_F(HeuristicWindow, StartsWithAHundredStepsAndARedLamp) {
+  heuristic::TForm6 fresh(store, progress, random, dialogs);
+  EXPECT_FALSE(fresh.isVisible());
+  EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Cliquen-Problem: Heuristik"));
+  EXPECT_EQ(fresh.Iterations, 100);
+  EXPECT_EQ(fresh.Label1->text(), QStringLiteral("100"));
+  EXPECT_EQ(fresh.Label2->text(), QStringLiteral("2"));
+  EXPECT_EQ(fresh.Label3->text(), QStringLiteral("1"));
+  EXPECT_EQ(fresh.Shape1->BrushColour(), clRed);
+  EXPECT_EQ(fresh.TrackBar1->value(), 2);
+  EXPECT_EQ(fresh.UpDown1->Position(), 1);
+  EXPECT_EQ(fresh.UpDown2->Position(), 2);
+  EXPECT_EQ(fresh.Image1->geometry(), QRect(8, 40, 625, 345));
+  EXPECT_FALSE(fresh.Image1->HasPicture());
+  EXPECT_EQ(fresh.BitBtn1->text(), QStringLiteral("Ausführen"));
+  EXPECT_EQ(fresh.BitBtn2->text(), QStringLiteral("Reset"));
+  EXPECT_EQ(fresh.BitBtn3->text(), QStringLiteral("S&chließen"));
+}
+
+TEST_F(HeuristicWindow, CreationSeedsTheGeneratorAgain) {
+  random.Seed(1);
+  const std::vector<std::uint32_t> seeded{random.Below(1u << 31), random.Below(1u << 31)};
+  random.Seed(1);
+  heuristic::TForm6 fresh(store, progress, random, dialogs);
+  EXPECT_NE((std::vector<std::uint32_t>{random.Below(1u << 31), random.Below(1u << 31)}), seeded);
+}
+
+TEST_F(HeuristicWindow, FactorAndPowerSetTheSteps) {
+  Click(form.UpDown1->UpButton(), 4);
+  EXPECT_EQ(form.Label3->text(), QStringLiteral("5"));
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("500"));
+
+  SlideRight(2);
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("50000"));
+  EXPECT_EQ(form.Label2->text(), QStringLiteral("4"));
+  EXPECT_EQ(form.UpDown2->Position(), 4);
+  EXPECT_EQ(form.Shape1->BrushColour(), clYellow);
+
+  Click(form.UpDown2->UpButton());
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("500000"));
+  EXPECT_EQ(form.Iterations, 500000);
+  EXPECT_EQ(form.Shape1->BrushColour(), clGreen);
+  EXPECT_EQ(form.TrackBar1->value(), 5);
+  EXPECT_EQ(form.Label2->text(), QStringLiteral("5"));
+
+  // Clicks beyond the limits change nothing.
+  Click(form.UpDown1->UpButton(), 6);
+  Click(form.UpDown2->UpButton(), 3);
+  EXPECT_EQ(form.Iterations, 9'000'000);
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("9000000"));
+  EXPECT_EQ(form.Label3->text(), QStringLiteral("9"));
+  EXPECT_EQ(form.TrackBar1->value(), 6);
+}
+
+TEST_F(HeuristicWindow, LampShowsThePowerAndIgnoresTheFactor) {
+  const std::vector<platform::Colour> byPower{clRed, clYellow, clYellow, clGreen, clGreen};
+  for (int power = 6; power >= 2; --power) {
+    form.UpDown2->SetPosition(power);
+    form.UpDown2Click();
+    EXPECT_EQ(form.Shape1->BrushColour(), byPower[static_cast<std::size_t>(power - 2)]) << power;
+  }
+  form.Shape1->SetBrushColour(clAqua);
+  Click(form.UpDown1->UpButton(), 2);
+  Click(form.UpDown1->DownButton());
+  EXPECT_EQ(form.Shape1->BrushColour(), clAqua);
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("200"));
+}
+
+TEST_F(HeuristicWindow, PowerOfTen) {
+  EXPECT_EQ(heuristic::TForm6::PowerOfTen(1), 10);
+  EXPECT_EQ(heuristic::TForm6::PowerOfTen(2), 100);
+  EXPECT_EQ(heuristic::TForm6::PowerOfTen(6), 1'000'000);
+}
+
+TEST_F(HeuristicWindow, ResetGoesBackToAHundredStepsAndClearsTheChart) {
+  // With the power still 2 the track bar does not move and its handler does not run.
+  for (int slides : {0, 2}) {
+    form.BitBtn2Click();
+    Click(form.UpDown1->UpButton(), 4);
+    SlideRight(slides);
+    Click(form.BitBtn1);
+    ASSERT_TRUE(form.Image1->HasPicture());
+
+    Click(form.BitBtn2);
+    EXPECT_FALSE(form.Image1->HasPicture()) << slides;
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("100")) << slides;
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("2")) << slides;
+    EXPECT_EQ(form.Label3->text(), QStringLiteral("1")) << slides;
+    EXPECT_EQ(form.Shape1->BrushColour(), clRed) << slides;
+    EXPECT_EQ(form.TrackBar1->value(), 2) << slides;
+    EXPECT_EQ(form.UpDown1->Position(), 1) << slides;
+    EXPECT_EQ(form.UpDown2->Position(), 2) << slides;
+
+    progress.calls.clear();
+    Click(form.BitBtn1);
+    EXPECT_EQ(progress.calls[1], "max 100") << slides;
+    EXPECT_EQ(Positions().size(), 100u) << slides;
+    EXPECT_EQ(Positions().back(), "pos 99") << slides;
+  }
+}
+
+TEST_F(HeuristicWindow, RunDrawsTheChartOfTheCurrentGraph) {
+  Click(form.BitBtn1);
+  ASSERT_TRUE(form.Image1->HasPicture());
+  const platform::Picture& chart = form.Image1->GetPicture();
+  EXPECT_EQ(chart.Width(), 625);
+  EXPECT_EQ(chart.Height(), 345);
+  // Seed 1 starts at node 0: 101 against 100.
+  EXPECT_EQ(chart.Pixel(160, 200), clAqua);
+  EXPECT_EQ(chart.Pixel(450, 200), platform::clSilver);
+  EXPECT_EQ(chart.Pixel(450, 22), platform::clWhite);
+  EXPECT_EQ(chart.Pixel(450, 23), platform::clBlack);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // A new run replaces the chart: example graph 2 has five bars.
+  store.NodeList = graph::ExampleGraph2().nodes;
+  store.EdgeList = graph::ExampleGraph2().edges;
+  Click(form.BitBtn1);
+  EXPECT_EQ(form.Image1->GetPicture().Pixel(300, 319), platform::clBlack);
+  EXPECT_EQ(store.NodeCount, 5);
+}
+
+TEST_F(HeuristicWindow, RunWithoutANodeThatHasAnEdgeSaysSoAndDrawsNothing) {
+  Click(form.BitBtn1);
+  ASSERT_TRUE(form.Image1->HasPicture());
+  progress.calls.clear();
+  for (const auto& [nodes, edges] :
+       {std::pair{platform::TextList{}, platform::TextList{}},
+        std::pair{platform::TextList{"0", "1"}, platform::TextList{}},
+        std::pair{platform::TextList{"0", "1"}, platform::TextList{"0-5"}}}) {
+    dialogs.shown.clear();
+    store.NodeList = nodes;
+    store.EdgeList = edges;
+    Click(form.BitBtn1);
+    EXPECT_FALSE(form.Image1->HasPicture());
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].caption, "Cliquen-Problem: Meldung");
+    EXPECT_EQ(dialogs.Messages()[0].text,
+              "Der Graph hat keinen Knoten mit Kante. Die Heuristik braucht einen Startknoten mit "
+              "Kante.");
+    EXPECT_TRUE(progress.calls.empty());
+  }
+}
+
+TEST_F(HeuristicWindow, CloseButtonHidesAndKeepsTheState) {
+  Click(form.UpDown1->UpButton(), 2);
+  Click(form.BitBtn1);
+  Click(form.BitBtn3);
+  EXPECT_FALSE(form.isVisible());
+  form.show();
+  EXPECT_EQ(form.Label1->text(), QStringLiteral("300"));
+  EXPECT_TRUE(form.Image1->HasPicture());
+}
+
+}  // namespace
