@@ -2,26 +2,13 @@
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "cliques/CliqueSearch.h"
 
 namespace {
 
-class NoProgress : public platform::Progress {
- public:
-  void Show() override {}
-  void SetMaximum(int) override {}
-  void SetPosition(int) override {}
-  void Close() override {}
-};
-
-graph::AnalysisStore CompleteGraph(int n) {
-  graph::AnalysisStore store;
-  for (int i = 0; i < n; ++i) store.NodeList.Add(std::to_string(i));
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 1; j < n; ++j) store.EdgeList.Add(std::to_string(i) + "-" + std::to_string(j));
-  }
-  return store;
-}
+using benchsupport::CompleteGraph;
+using benchsupport::NoProgress;
 
 // 255 nodes on a ring: the largest graph an import lets in.
 graph::AnalysisStore Ring(int n) {

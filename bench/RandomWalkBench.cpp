@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "heuristic/RandomWalk.h"
 #include "heuristic/Unit6.h"
 #include "klikan/Unit4.h"
@@ -39,17 +40,6 @@ namespace {
 constexpr int Nodes = 15;
 constexpr std::uint32_t Seed = 1;
 
-graph::AnalysisStore CompleteGraph() {
-  graph::AnalysisStore store;
-  for (int i = 0; i < Nodes; ++i) store.NodeList.Add(std::to_string(i));
-  for (int i = 0; i < Nodes; ++i) {
-    for (int j = i + 1; j < Nodes; ++j) {
-      store.EdgeList.Add(std::to_string(i) + "-" + std::to_string(j));
-    }
-  }
-  return store;
-}
-
 // The walk's rules on integer arrays: every step counts each neighbour of the
 // node left and once more the one moved to. In the complete graph a node's
 // edges come in ascending order of the other end, as here, so the same seed
@@ -76,7 +66,7 @@ std::vector<std::uint64_t> IntegerWalk(std::int32_t steps, platform::Random& ran
 // "Ausführen" in the heuristic window with the real progress window: the walk,
 // every progress update and the chart.
 void BM_Ausfuehren(benchmark::State& state) {
-  graph::AnalysisStore store = CompleteGraph();
+  graph::AnalysisStore store = benchsupport::CompleteGraph(Nodes);
   klikan::TForm4 progress;
   testsupport::ScriptedDialogs dialogs;
   platform::Random random;
@@ -113,14 +103,8 @@ void BM_Ausfuehren(benchmark::State& state) {
 // The same walk with a progress that shows nothing: what the progress window costs
 // is the difference to "Ausführen".
 void BM_WalkAlone(benchmark::State& state) {
-  class NoProgress : public platform::Progress {
-   public:
-    void Show() override {}
-    void SetMaximum(int) override {}
-    void SetPosition(int) override {}
-    void Close() override {}
-  } progress;
-  graph::AnalysisStore store = CompleteGraph();
+  benchsupport::NoProgress progress;
+  graph::AnalysisStore store = benchsupport::CompleteGraph(Nodes);
   platform::Random random;
   const std::int32_t steps = 9 * heuristic::TForm6::PowerOfTen(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -4,19 +4,14 @@
 
 #include "graph/ExampleGraphs.h"
 #include "support/RecordingProgress.h"
+#include "support/Stores.h"
 
 namespace {
 
 using graph::AnalysisStore;
 using graph::TextList;
 using testsupport::RecordingProgress;
-
-AnalysisStore StoreOf(TextList nodes, TextList edges) {
-  AnalysisStore store;
-  store.NodeList = std::move(nodes);
-  store.EdgeList = std::move(edges);
-  return store;
-}
+using testsupport::StoreOf;
 
 const TextList Example1Cliques{"(0-1-3-4)", "(0-1-3)",   "(0-1)",   "(1-0-3-4)", "(1-0-3)",
                                "(1-0)",     "(2-4-5)",   "(2-4)",   "(3-0-1-4)", "(3-0-1)",

@@ -5,19 +5,14 @@
 #include "graph/ExampleGraphs.h"
 #include "graph/GraphText.h"
 #include "support/RecordingProgress.h"
+#include "support/Stores.h"
 
 namespace {
 
 using graph::AnalysisStore;
 using platform::TextList;
 using testsupport::RecordingProgress;
-
-AnalysisStore StoreOf(TextList nodes, TextList edges) {
-  AnalysisStore store;
-  store.NodeList = std::move(nodes);
-  store.EdgeList = std::move(edges);
-  return store;
-}
+using testsupport::StoreOf;
 
 AnalysisStore StoreOf(const graph::ExampleGraph& example) {
   return StoreOf(example.nodes, example.edges);
