@@ -56,6 +56,11 @@ TEST_F(HelpAndVersionButtons, EachButtonShowsItsOneWindowInFrontAndTheMainWindow
     QTest::mouseClick(c.button, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
     EXPECT_EQ(VisibleWindowsTitled(c.title), 1);
+
+    // A minimised window comes back as well.
+    c.window->showMinimized();
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    EXPECT_FALSE(c.window->isMinimized());
   }
 }
 
