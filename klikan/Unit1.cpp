@@ -29,6 +29,7 @@
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
 #include "platform/UpDown.h"
+#include "platform/WindowFront.h"
 
 namespace klikan {
 
@@ -307,9 +308,13 @@ void TForm1::BitBtn6Click() {
   }
 }
 
-void TForm1::BitBtn1Click() {}
+void TForm1::BitBtn1Click() {
+  platform::ShowInFront(windows_.help);
+}
 
-void TForm1::BitBtn2Click() {}
+void TForm1::BitBtn2Click() {
+  platform::ShowInFront(windows_.version);
+}
 
 void TForm1::BitBtn10Click() {
   windows_.heuristic->show();

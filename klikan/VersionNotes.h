@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+namespace klikan {
+
+// The version window's notes, line by line.
+QStringList VersionNoteLines();
+
+}  // namespace klikan
