@@ -49,6 +49,8 @@ TForm6::TForm6(graph::AnalysisStore& store, platform::Progress& progress, platfo
       progress_(progress),
       random_(random),
       dialogs_(dialogs) {
+  // Only the main window keeps the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Cliquen-Problem: Heuristik"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 167, 157, 1071, 498);

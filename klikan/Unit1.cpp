@@ -28,6 +28,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
+#include "platform/TypedCharacter.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFront.h"
 
@@ -357,7 +358,7 @@ void TForm1::BitBtn9Click() {
 }
 
 bool TForm1::ListBox1KeyPress(QKeyEvent* event) {
-  return !event->text().isEmpty();
+  return platform::TypesCharacter(*event);
 }
 
 void TForm1::UpDown1Click() {
