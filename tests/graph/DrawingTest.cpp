@@ -28,7 +28,7 @@ class Drawing : public ::testing::Test {
     graph::ClearPicture(surface, false);
   }
 
-  const platform::Picture& Picture() { return surface.GetPicture(); }
+  const platform::Picture& Drawn() { return surface.GetPicture(); }
 
   graph::GraphStore store;
   platform::PictureBox surface;
@@ -36,19 +36,19 @@ class Drawing : public ::testing::Test {
 
 TEST_F(Drawing, FrameOnlyWhenAsked) {
   graph::ClearPicture(surface, true);
-  ASSERT_EQ(Picture().Width(), 550);
-  ASSERT_EQ(Picture().Height(), 300);
-  const std::set<Pixel> ink = InkOf(Picture());
-  EXPECT_EQ(ink, PixelsOf(Picture(), clBlack));
+  ASSERT_EQ(Drawn().Width(), 550);
+  ASSERT_EQ(Drawn().Height(), 300);
+  const std::set<Pixel> ink = InkOf(Drawn());
+  EXPECT_EQ(ink, PixelsOf(Drawn(), clBlack));
   EXPECT_EQ(ink.size(), 2u * 550 + 2u * 298);
   for (const Pixel& corner : {Pixel{0, 0}, Pixel{549, 0}, Pixel{0, 299}, Pixel{549, 299}}) {
     EXPECT_TRUE(ink.count(corner));
   }
-  EXPECT_EQ(Picture().Pixel(1, 1), clWhite);
-  EXPECT_EQ(Picture().Pixel(548, 298), clWhite);
+  EXPECT_EQ(Drawn().Pixel(1, 1), clWhite);
+  EXPECT_EQ(Drawn().Pixel(548, 298), clWhite);
 
   graph::ClearPicture(surface, false);
-  EXPECT_TRUE(InkOf(Picture()).empty());
+  EXPECT_TRUE(InkOf(Drawn()).empty());
 }
 
 TEST_F(Drawing, NewPictureStartsInTheDefaultCanvasState) {
@@ -65,19 +65,19 @@ TEST_F(Drawing, NewPictureStartsInTheDefaultCanvasState) {
 TEST_F(Drawing, NodeIsADiscWithItsRedNameInTheMiddle) {
   graph::DrawPositionLabels(store, surface);
   graph::DrawNode(store, surface, 7, "0");
-  const std::set<Pixel> red = PixelsOf(Picture(), clRed);
+  const std::set<Pixel> red = PixelsOf(Drawn(), clRed);
   ASSERT_FALSE(red.empty());
   const Box name = BoundsOf(red);
   EXPECT_LE(std::abs(name.left + name.right - 2 * 273), 2);
   EXPECT_LE(std::abs(name.top + name.bottom - 2 * 150), 2);
   // The disc, outlined black, fills the box (243, 120) .. (302, 179) and hides the label "7".
   std::set<Pixel> disc;
-  for (const auto& [x, y] : PixelsOf(Picture(), clBlack)) {
+  for (const auto& [x, y] : PixelsOf(Drawn(), clBlack)) {
     if (x >= 230 && x <= 320 && y >= 110 && y <= 190) disc.insert({x, y});
   }
   EXPECT_EQ(BoundsOf(disc), (Box{243, 120, 302, 179}));
   for (int x = 262; x <= 284; ++x) {
-    for (int y = 135; y <= 165; ++y) EXPECT_NE(Picture().Pixel(x, y), clBlack) << x << ", " << y;
+    for (int y = 135; y <= 165; ++y) EXPECT_NE(Drawn().Pixel(x, y), clBlack) << x << ", " << y;
   }
   EXPECT_EQ(surface.GetCanvas().FontColour(), clBlack);
 }
@@ -94,13 +94,13 @@ class DrawEdge : public Drawing, public ::testing::WithParamInterface<EdgeCase> 
 TEST_P(DrawEdge, JoinsTheDiscsOfItsPositions) {
   const EdgeCase c = GetParam();
   graph::DrawEdge(store, surface, c.from, c.to);
-  const std::set<Pixel> ink = InkOf(Picture());
+  const std::set<Pixel> ink = InkOf(Drawn());
   EXPECT_TRUE(ink.count(c.start));
   EXPECT_FALSE(ink.count(c.end));
   const int steps =
       std::max(std::abs(c.end.first - c.start.first), std::abs(c.end.second - c.start.second));
   EXPECT_EQ(ink.size(), static_cast<std::size_t>(steps));
-  EXPECT_EQ(ink, PixelsOf(Picture(), clBlack));
+  EXPECT_EQ(ink, PixelsOf(Drawn(), clBlack));
   const Box expected{std::min(c.start.first, c.end.first), std::min(c.start.second, c.end.second),
                      std::max(c.start.first, c.end.first), std::max(c.start.second, c.end.second)};
   const Box drawn = BoundsOf(ink);
@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Drawing, EdgeCrossesTheDiscBetweenItsEnds) {
   graph::DrawNode(store, surface, 1, "1");
   graph::DrawEdge(store, surface, 0, 2);
-  for (int x = 150; x <= 194; ++x) EXPECT_EQ(Picture().Pixel(x, 60), clBlack) << x;
+  for (int x = 150; x <= 194; ++x) EXPECT_EQ(Drawn().Pixel(x, 60), clBlack) << x;
 }
 
 TEST_F(Drawing, LabelsStandAtTheGridPointsWithinFifteenPixels) {
   graph::DrawPositionLabels(store, surface);
-  std::set<Pixel> outside = InkOf(Picture());
+  std::set<Pixel> outside = InkOf(Drawn());
   for (int p = 0; p < graph::PositionCount; ++p) {
     const graph::GridPoint at = graph::GridPointOf(store, p);
     std::size_t inside = 0;
@@ -146,13 +146,13 @@ TEST_F(Drawing, LabelsStandAtTheGridPointsWithinFifteenPixels) {
 TEST_F(Drawing, EraseFreeLabelsCoversEveryLabelOfAFreePosition) {
   graph::DrawPositionLabels(store, surface);
   graph::EraseFreeLabels(store, surface);
-  EXPECT_TRUE(InkOf(Picture()).empty());
+  EXPECT_TRUE(InkOf(Drawn()).empty());
   EXPECT_EQ(surface.GetCanvas().PenColour(), clBlack);
 
   graph::DrawPositionLabels(store, surface);
   store.PositionUsed[12] = 1;
   graph::EraseFreeLabels(store, surface);
-  const Box left = BoundsOf(InkOf(Picture()));
+  const Box left = BoundsOf(InkOf(Drawn()));
   EXPECT_GE(left.left, 273);
   EXPECT_GE(left.top, 240);
   EXPECT_LT(left.right, 273 + 15);
@@ -162,18 +162,18 @@ TEST_F(Drawing, EraseFreeLabelsCoversEveryLabelOfAFreePosition) {
 TEST_F(Drawing, EraseFreeLabelsPaintsNothingWhenEveryPositionIsTaken) {
   graph::DrawPositionLabels(store, surface);
   store.PositionUsed.fill(1);
-  const QImage before = Picture().Image();
+  const QImage before = Drawn().Image();
   graph::EraseFreeLabels(store, surface);
-  EXPECT_EQ(Picture().Image(), before);
+  EXPECT_EQ(Drawn().Image(), before);
   EXPECT_EQ(surface.GetCanvas().PenColour(), clBlack);
 }
 
 TEST_F(Drawing, AfterErasingLinesAreBlackAndNamesRedAgain) {
   graph::EraseFreeLabels(store, surface);
   graph::DrawEdge(store, surface, 0, 2);
-  EXPECT_EQ(Picture().Pixel(150, 60), clBlack);
+  EXPECT_EQ(Drawn().Pixel(150, 60), clBlack);
   graph::DrawNode(store, surface, 9, "3");
-  EXPECT_FALSE(PixelsOf(Picture(), clRed).empty());
+  EXPECT_FALSE(PixelsOf(Drawn(), clRed).empty());
 }
 
 }  // namespace
