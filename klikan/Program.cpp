@@ -10,20 +10,25 @@
 
 namespace klikan {
 
-Program::Program(platform::Dialogs* dialogs) {
+Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
+  // Only the name: a display name would be appended to every other window's caption.
   QApplication::setApplicationName(QStringLiteral("Cliquen-Problem"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Cliquen-Problem"));
   if (dialogs == nullptr) {
     OwnDialogs = std::make_unique<platform::QtDialogs>(nullptr);
     dialogs = OwnDialogs.get();
   }
-  Form1 = std::make_unique<TForm1>(*dialogs, Random);
+  Form1 = std::make_unique<TForm1>(*dialogs, Random, std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   Form2 = std::make_unique<TForm2>();
   Form3 = std::make_unique<TForm3>();
   Form4 = std::make_unique<TForm4>();
   Form6 = std::make_unique<heuristic::TForm6>(Form1->Store, *Form4, Random, *dialogs);
   Form1->Attach(*Form4, {Form2.get(), Form3.get(), Form6.get()});
+  // Closing the main window ends the program, whatever other window is open.
+  for (QWidget* window : {static_cast<QWidget*>(Form2.get()), static_cast<QWidget*>(Form3.get()),
+                          static_cast<QWidget*>(Form4.get()), static_cast<QWidget*>(Form6.get())}) {
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+  }
 }
 
 Program::~Program() = default;

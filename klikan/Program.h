@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 #include "platform/QtDialogs.h"
 #include "platform/Random.h"
 
@@ -21,7 +23,9 @@ class TForm4;
 class Program {
  public:
   // Without dialogs the program shows Qt's own message boxes and file dialogs.
-  explicit Program(platform::Dialogs* dialogs = nullptr);
+  // The program files are read from programFolder; tests point it elsewhere.
+  explicit Program(platform::Dialogs* dialogs = nullptr,
+                   std::string programFolder = platform::ProgramFolder());
   ~Program();
 
   void ShowMainWindow();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,10 @@
 #include "cliques/CliqueSearch.h"
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
+#include "graph/ExamplePictures.h"
 #include "graph/Grid.h"
 #include "heuristic/Unit6.h"
+#include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
 #include "platform/Lamp.h"
@@ -56,8 +59,12 @@ QLineEdit* DisplayEdit(const QString& text, QWidget* parent, int fontPixels) {
 
 }  // namespace
 
-TForm1::TForm1(platform::Dialogs& dialogs, platform::Random& random, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), random_(random) {
+TForm1::TForm1(platform::Dialogs& dialogs, platform::Random& random, std::string programFolder,
+               QWidget* parent)
+    : QWidget(parent),
+      dialogs_(dialogs),
+      random_(random),
+      programFolder_(std::move(programFolder)) {
   setWindowTitle(QStringLiteral("Cliquen-Problem"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, -5, 262, 1220, 679);
@@ -103,6 +110,7 @@ void TForm1::CreateControls() {
                       8, 152, 220, 21);
   platform::SetTextColour(StaticText3, platform::clRed);
   Image1 = Place(new platform::PictureBox(GroupBox1), 8, 184, 550, 300);
+  Image1->SetPicture(graph::BuiltInPicture());
   GroupBox7 =
       Place(new QGroupBox(QStringLiteral("Graphen-Werkzeuge"), GroupBox1), 280, 16, 281, 121);
   BitBtn4 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Import"), GroupBox1), 8, 496, 97, 25);
@@ -231,11 +239,38 @@ std::vector<QWidget*> TForm1::BuildControls() const {
           Label3,    Edit4,   Edit5,   Edit6,   UpDown2, UpDown3,  UpDown4};
 }
 
+std::string TForm1::ProgramFile(const std::string& name) const {
+  return (std::filesystem::path(programFolder_) / name).string();
+}
+
+void TForm1::ReportUnreadableProgramFile(const std::string& name, const std::string& reason) {
+  dialogs_.Message("Die Programmdatei \"" + name + "\" konnte nicht gelesen werden:\n" +
+                       ProgramFile(name) + "\n" + reason,
+                   "Cliquen-Problem: Fehler");
+}
+
+void TForm1::LoadProgramIcon() {
+  std::string reason;
+  if (!platform::LoadApplicationIcon(ProgramFile("icon.ico"), &reason)) {
+    ReportUnreadableProgramFile("icon.ico", reason);
+  }
+}
+
+void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture fallback) {
+  std::string reason;
+  std::optional<platform::Picture> picture =
+      platform::Picture::LoadFromFile(ProgramFile(example.pictureFile), &reason);
+  Image1->SetPicture(picture ? std::move(*picture) : std::move(fallback));
+  if (!picture) ReportUnreadableProgramFile(example.pictureFile, reason);
+  graph::AppendExampleGraph(Store, example);
+}
+
 void TForm1::FormCreate() {
   random_.SeedFromClock();
+  LoadProgramIcon();
   graph::BuildGrid(Store);
   graph::ResetOccupancy(Store);
-  graph::AppendExampleGraph(Store, graph::ExampleGraph1());
+  LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture());
   Store.RefreshCounts();
 }
 
@@ -261,7 +296,12 @@ void TForm1::RadioGroup1Click() {
     graph::DrawPositionLabels(Store, *Image1);
     return;
   }
-  graph::AppendExampleGraph(Store, item == 0 ? graph::ExampleGraph1() : graph::ExampleGraph2());
+  if (item == 0) {
+    LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture());
+  } else {
+    LoadExampleGraph(graph::ExampleGraph2(),
+                     platform::Picture(graph::SurfaceWidth, graph::SurfaceHeight));
+  }
   for (QWidget* control : BuildControls()) control->hide();
   Store.RefreshCounts();
 }

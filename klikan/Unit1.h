@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -14,12 +16,17 @@ class QListWidget;
 class QFrame;
 class QPushButton;
 
+namespace graph {
+struct ExampleGraph;
+}
+
 namespace heuristic {
 class TForm6;
 }
 
 namespace platform {
 class Lamp;
+class Picture;
 class PictureBox;
 class Progress;
 class Random;
@@ -41,7 +48,9 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm1(platform::Dialogs& dialogs, platform::Random& random, QWidget* parent = nullptr);
+  // The program files are read from programFolder; tests point it elsewhere.
+  TForm1(platform::Dialogs& dialogs, platform::Random& random,
+         std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
 
   // The progress window and the other windows exist only once this one does.
   void Attach(platform::Progress& progress, const CompanionWindows& windows);
@@ -150,9 +159,16 @@ class TForm1 : public QWidget {
   // Everything that only the build mode shows.
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
+  void LoadProgramIcon();
+  // The example's picture file into Image1, or the fallback when it cannot be read;
+  // then its names and edge texts.
+  void LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture fallback);
+  void ReportUnreadableProgramFile(const std::string& name, const std::string& reason);
+  std::string ProgramFile(const std::string& name) const;
 
   platform::Dialogs& dialogs_;
   platform::Random& random_;
+  std::string programFolder_;
   platform::Progress* progress_ = nullptr;
   CompanionWindows windows_;
 };

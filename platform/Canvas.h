@@ -22,6 +22,9 @@ class Canvas {
   void SetBrushColour(Colour colour);
   Colour FontColour() const;
   void SetFontColour(Colour colour);
+  // Pixel height of the one face every canvas writes with.
+  int FontSize() const;
+  void SetFontSize(int pixels);
 
   void Rectangle(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
@@ -31,10 +34,9 @@ class Canvas {
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
 
-  // The one face and size every canvas writes with.
-  static QFont Font();
-
  private:
+  QFont Font() const;
+
   Picture* picture_;
 };
 

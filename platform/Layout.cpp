@@ -6,8 +6,22 @@ namespace platform {
 
 namespace {
 
+// The classic faces are not on a free system; their metric twins stand in for
+// them whatever fontconfig would pick, so every machine lays out alike.
+void SubstituteClassicFaces() {
+  static const bool done = [] {
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    return true;
+  }();
+  (void)done;
+}
+
 QFont Make(const QString& family, FontSpec spec) {
+  SubstituteClassicFaces();
   QFont font(family);
+  // Full hinting gives whole-pixel advances, the widths the layout was designed with.
+  font.setHintingPreference(QFont::PreferFullHinting);
   font.setPixelSize(spec.pixels);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);

@@ -15,6 +15,8 @@ struct CanvasState {
   Colour pen = clBlack;
   Colour brush = clWhite;
   Colour font = clBlack;
+  // Small enough that a two-digit label stays within 15 x 15 pixels.
+  int fontSize = 11;
   int penX = 0;
   int penY = 0;
 };

@@ -1,0 +1,83 @@
+#include "ExamplePictures.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Drawing.h"
+#include "ExampleGraphs.h"
+#include "Grid.h"
+
+namespace graph {
+
+namespace {
+
+// Grid positions of the nodes "0", "1", ... of each example graph in its file.
+const std::vector<int> Graph1Positions{1, 2, 3, 6, 7, 8, 11, 12, 13};
+const std::vector<int> Graph2Positions{6, 8, 2, 11, 13};
+
+void DrawOnGrid(platform::PictureBox& surface, const ExampleGraph& example,
+                const std::vector<int>& positions, const std::string& title) {
+  GraphStore store;
+  BuildGrid(store);
+  ClearPicture(surface, true);
+  platform::Canvas canvas = surface.GetCanvas();
+  canvas.TextOut(8, 6, title);
+  const auto pointOf = [&](const std::string& name) {
+    return GridPointOf(store, positions[static_cast<std::size_t>(TextToInt(name))]);
+  };
+  // Centre to centre, so that the discs drawn over them cut every line at their rim.
+  for (const std::string& edge : example.edges) {
+    const std::size_t dash = edge.find('-');
+    const GridPoint from = pointOf(edge.substr(0, dash));
+    const GridPoint to = pointOf(edge.substr(dash + 1));
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+  }
+  for (std::size_t node = 0; node < example.nodes.Count(); ++node) {
+    DrawNode(store, surface, positions[node], example.nodes[node]);
+  }
+}
+
+}  // namespace
+
+platform::Picture BuiltInPicture() {
+  constexpr std::array<int, 3> CentreX{67, 197, 327};
+  constexpr std::array<int, 3> CentreY{52, 150, 248};
+  constexpr int HalfWidth = 34;
+  constexpr int HalfHeight = 26;
+  const auto centreOf = [&](const std::string& name) {
+    const int node = TextToInt(name);
+    return GridPoint{CentreX[static_cast<std::size_t>(node % 3)],
+                     CentreY[static_cast<std::size_t>(node / 3)]};
+  };
+  platform::Picture picture(394, 300);
+  platform::Canvas canvas = picture.GetCanvas();
+  const ExampleGraph& example = ExampleGraph1();
+  for (const std::string& edge : example.edges) {
+    const std::size_t dash = edge.find('-');
+    const GridPoint from = centreOf(edge.substr(0, dash));
+    const GridPoint to = centreOf(edge.substr(dash + 1));
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+  }
+  canvas.SetFontSize(32);
+  for (const std::string& name : example.nodes) {
+    const GridPoint centre = centreOf(name);
+    canvas.Ellipse(centre.x - HalfWidth, centre.y - HalfHeight, centre.x + HalfWidth,
+                   centre.y + HalfHeight);
+    canvas.TextOut(centre.x - canvas.TextWidth(name) / 2, centre.y - canvas.TextHeight(name) / 2,
+                   name);
+  }
+  return picture;
+}
+
+void DrawExampleGraph1(platform::PictureBox& surface) {
+  DrawOnGrid(surface, ExampleGraph1(), Graph1Positions, "Beispiel-Graph (1): 9 Knoten");
+}
+
+void DrawExampleGraph2(platform::PictureBox& surface) {
+  DrawOnGrid(surface, ExampleGraph2(), Graph2Positions, "Beispiel-Graph (2): 5 Knoten");
+}
+
+}  // namespace graph
