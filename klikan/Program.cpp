@@ -24,11 +24,6 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
   Form4 = std::make_unique<TForm4>();
   Form6 = std::make_unique<heuristic::TForm6>(Form1->Store, *Form4, Random, *dialogs);
   Form1->Attach(*Form4, {Form2.get(), Form3.get(), Form6.get()});
-  // Closing the main window ends the program, whatever other window is open.
-  for (QWidget* window : {static_cast<QWidget*>(Form2.get()), static_cast<QWidget*>(Form3.get()),
-                          static_cast<QWidget*>(Form4.get()), static_cast<QWidget*>(Form6.get())}) {
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-  }
 }
 
 Program::~Program() = default;

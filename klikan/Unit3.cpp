@@ -30,6 +30,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
   Panel1->setFrameShadow(QFrame::Raised);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
   Memo1 = Place(platform::MakeMemo(VersionNoteLines(), Panel1), 8, 8, 449, 153);
+  // The notes fit the memo, which has no scroll bars of its own.
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   BitBtn1 =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel1), 8,
             168, 97, 25);

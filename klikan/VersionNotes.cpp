@@ -12,8 +12,7 @@ QStringList VersionNoteLines() {
       QStringLiteral("- Cliquen suchen, Wiederholungen entfernen, sortieren, sichern."),
       QStringLiteral("- Entscheidung: Gibt es eine Clique mit mindestens k Knoten?"),
       QStringLiteral("- Heuristik: Ein Zufallslauf zählt die Besuche der Knoten."),
-      QStringLiteral("- Export und Import: Bild-, Knoten- und Kanten-Datei."),
-      QStringLiteral("- klikbau: Graph-Editor, exportiert dieselben drei Dateien."),
+      QStringLiteral("- Export/Import: Bild-, Knoten-, Kanten-Datei, auch von klikbau."),
   };
 }
 

@@ -1,5 +1,7 @@
 #include "Memo.h"
 
+#include <QTextDocument>
+
 namespace platform {
 
 QPlainTextEdit* MakeMemo(const QStringList& lines, QWidget* parent) {
@@ -7,6 +9,8 @@ QPlainTextEdit* MakeMemo(const QStringList& lines, QWidget* parent) {
   memo->setPlainText(lines.join(u'\n'));
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setTabChangesFocus(true);
+  // The classic memo keeps its text close to the frame.
+  memo->document()->setDocumentMargin(1);
   return memo;
 }
 
