@@ -15,9 +15,9 @@ QStyle::StandardPixmap PixmapOf(Glyph glyph) {
     case Glyph::Close:
       return QStyle::SP_DialogCloseButton;
     case Glyph::Help:
-      return QStyle::SP_DialogHelpButton;
+      return QStyle::SP_MessageBoxQuestion;
     case Glyph::Ignore:
-      return QStyle::SP_DialogDiscardButton;
+      return QStyle::SP_ArrowForward;
     case Glyph::No:
       return QStyle::SP_DialogNoButton;
   }
