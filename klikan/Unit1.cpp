@@ -12,12 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "EditToolsOf.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
 #include "graph/ExamplePictures.h"
+#include "graph/GraphFiles.h"
 #include "graph/Grid.h"
 #include "heuristic/Unit6.h"
 #include "platform/AppIcon.h"
@@ -412,20 +414,43 @@ void TForm1::BitBtn7Click() {
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
 }
 
-void TForm1::Button1Click() {}
+void TForm1::Button1Click() {
+  graph::AddNode(EditToolsOf(*this), Store, *Image1, dialogs_);
+}
 
-void TForm1::BitBtn11Click() {}
+void TForm1::BitBtn11Click() {
+  graph::DeleteFreePositions(EditToolsOf(*this), Store, *Image1);
+}
 
-void TForm1::Button2Click() {}
+void TForm1::Button2Click() {
+  graph::AddEdge(EditToolsOf(*this), Store, *Image1, dialogs_);
+}
 
-void TForm1::UpDown4Click() {}
+void TForm1::UpDown4Click() {
+  graph::ShowPosition(EditToolsOf(*this), Store);
+}
 
-void TForm1::UpDown2Click() {}
+void TForm1::UpDown2Click() {
+  graph::ShowEdgeEnd(EditToolsOf(*this), graph::EdgeEnd::First);
+}
 
-void TForm1::UpDown3Click() {}
+void TForm1::UpDown3Click() {
+  graph::ShowEdgeEnd(EditToolsOf(*this), graph::EdgeEnd::Second);
+}
 
-void TForm1::BitBtn4Click() {}
+void TForm1::BitBtn4Click() {
+  if (graph::ImportGraph(Store, *Image1, dialogs_, OpenPictureDialog1, OpenDialog1)) return;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{GroupBox7, Button1, Button2, BitBtn4, BitBtn5, Label1,
+                                       Label3, Edit4, Edit5, UpDown2, UpDown3}) {
+    control->hide();
+  }
+  // Choosing the first item shows example graph 1 with its picture, as a click on it does.
+  RadioGroup1->SetItemIndex(0);
+}
 
-void TForm1::BitBtn5Click() {}
+void TForm1::BitBtn5Click() {
+  graph::ExportGraph(Store, *Image1, dialogs_, SavePictureDialog1, SaveDialog1);
+}
 
 }  // namespace klikan

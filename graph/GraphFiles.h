@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+#include "GraphStore.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+
+namespace graph {
+
+// A node file or edge file may hold no more lines than a one-byte count covers.
+inline constexpr std::size_t MaxFileLines = 255;
+
+// Writes the surface's picture, NodeList and EdgeList to three files, each
+// chosen in its own dialog: pictureDialog for the bitmap, textDialog for the
+// two lists. A cancelled dialog or a file that cannot be written skips only
+// that file.
+void ExportGraph(const GraphStore& store, platform::PictureBox& surface, platform::Dialogs& dialogs,
+                 platform::FileDialog& pictureDialog, platform::FileDialog& textDialog);
+
+// Reads a picture into the surface and NodeList and EdgeList from three chosen
+// files. The import succeeds when both lists are non-empty. Otherwise it says
+// so, puts the lists of example graph 1 back and returns false; showing that
+// graph's picture and leaving the build mode is the window's part.
+[[nodiscard]] bool ImportGraph(AnalysisStore& store, platform::PictureBox& surface,
+                               platform::Dialogs& dialogs, platform::FileDialog& pictureDialog,
+                               platform::FileDialog& textDialog);
+
+}  // namespace graph

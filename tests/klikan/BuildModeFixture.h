@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "klikan/Program.h"
+#include "klikan/Unit1.h"
+#include "platform/PictureBox.h"
+#include "platform/RadioGroup.h"
+#include "platform/UpDown.h"
+#include "support/ScriptedDialogs.h"
+
+namespace testsupport {
+
+// klikan with its main window shown and the graph selection on "Graph
+// erstellen", driven through its real controls.
+class BuildModeTest : public ::testing::Test {
+ protected:
+  BuildModeTest() {
+    program.ShowMainWindow();
+    ChooseItem(2);
+  }
+
+  klikan::TForm1& Form() { return *program.Form1; }
+
+  static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+  void ChooseItem(int item) { Click(Form().RadioGroup1->Item(item)); }
+
+  // Steps the spinner arrow by arrow, as a user does.
+  static void StepTo(platform::UpDown* spinner, int value) {
+    while (spinner->Position() < value) Click(spinner->UpButton());
+    while (spinner->Position() > value) Click(spinner->DownButton());
+  }
+
+  void PlaceNode(int position) {
+    StepTo(Form().UpDown4, position);
+    Click(Form().Button1);
+  }
+
+  void JoinNodes(int first, int second) {
+    StepTo(Form().UpDown2, first);
+    StepTo(Form().UpDown3, second);
+    Click(Form().Button2);
+  }
+
+  const QImage& Drawing() { return Form().Image1->GetPicture().Image(); }
+
+  // Answers the next three file dialogs; nothing stands for "cancel".
+  void AnswerDialogs(std::optional<std::string> picture, std::optional<std::string> nodes,
+                     std::optional<std::string> edges) {
+    dialogs.Answer(std::move(picture));
+    dialogs.Answer(std::move(nodes));
+    dialogs.Answer(std::move(edges));
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const ScriptedDialogs::Shown& shown : dialogs.Messages()) texts.push_back(shown.text);
+    return texts;
+  }
+
+  ScriptedDialogs dialogs;
+  klikan::Program program{&dialogs};
+};
+
+}  // namespace testsupport
