@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test headless: the normal
-# build, the sanitizer build and the formatting check.
+# build, the sanitizer build, the formatting check and a short run of the fuzz targets.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 root="$(cd "$here/.." && pwd)"
@@ -23,3 +23,6 @@ echo "== sanitizer build"
 "$here/build.sh" sanitize
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
+
+echo "== fuzzing"
+"$here/fuzz.sh" 10

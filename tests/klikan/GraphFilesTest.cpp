@@ -21,6 +21,8 @@ using testsupport::ReadBytes;
 using testsupport::TempFolder;
 using testsupport::WriteBytes;
 using Texts = std::vector<std::string>;
+// Message texts and captions, dialog names and filters, in the order shown.
+using Sequence = std::vector<std::pair<std::string, std::string>>;
 
 const std::string Notice = "Cliquen-Problem: Meldung";
 const std::string Failure = "Cliquen-Problem: Fehler";
@@ -49,6 +51,11 @@ std::string Lines(int count) {
 
 class GraphFiles : public BuildModeTest {
  protected:
+  Sequence ShownInOrder() const {
+    Sequence sequence;
+    for (const auto& shown : dialogs.shown) sequence.emplace_back(shown.text, shown.caption);
+    return sequence;
+  }
   void Export(std::optional<std::string> picture, std::optional<std::string> nodes,
               std::optional<std::string> edges) {
     AnswerDialogs(std::move(picture), std::move(nodes), std::move(edges));
@@ -112,16 +119,11 @@ TEST_F(GraphFiles, ExportWritesThePictureAndBothListsByteForByte) {
   ASSERT_TRUE(written);
   EXPECT_EQ(written->Image(), Drawing());
 
-  ASSERT_EQ(dialogs.shown.size(), 5u);
-  EXPECT_EQ(dialogs.shown[0].text, "SavePictureDialog1");
-  EXPECT_EQ(dialogs.shown[0].caption, "*bmp");
-  EXPECT_EQ(dialogs.shown[1].text, "Knoten-Datei erstellen!");
-  EXPECT_EQ(dialogs.shown[1].caption, Notice);
-  EXPECT_EQ(dialogs.shown[2].text, "SaveDialog1");
-  EXPECT_EQ(dialogs.shown[2].caption, "Text-Datei *.txt|*txt");
-  EXPECT_EQ(dialogs.shown[3].text, "Kanten-Datei erstellen!");
-  EXPECT_EQ(dialogs.shown[3].caption, Notice);
-  EXPECT_EQ(dialogs.shown[4].text, "SaveDialog1");
+  EXPECT_EQ(ShownInOrder(), (Sequence{{"SavePictureDialog1", "*bmp"},
+                                      {"Knoten-Datei erstellen!", Notice},
+                                      {"SaveDialog1", "Text-Datei *.txt|*txt"},
+                                      {"Kanten-Datei erstellen!", Notice},
+                                      {"SaveDialog1", "Text-Datei *.txt|*txt"}}));
   EXPECT_EQ(Form().Store.NodeList, (TextList{"0", "1", "2"}));
   ExpectBuildMode();
 }
@@ -182,18 +184,13 @@ TEST_F(GraphFiles, ImportGivesBackWhatWasExported) {
   EXPECT_EQ(Drawing(), drawing);
   ExpectBuildMode();
 
-  ASSERT_EQ(dialogs.shown.size(), 6u);
-  EXPECT_EQ(dialogs.shown[0].text, "Graphen öffnen!");
-  EXPECT_EQ(dialogs.shown[0].caption, Notice);
-  EXPECT_EQ(dialogs.shown[1].text, "OpenPictureDialog1");
-  EXPECT_EQ(dialogs.shown[1].caption, "*bmp");
-  EXPECT_EQ(dialogs.shown[2].text, "Knoten-Datei öffnen!");
-  EXPECT_EQ(dialogs.shown[2].caption, Notice);
-  EXPECT_EQ(dialogs.shown[3].text, "OpenDialog1");
-  EXPECT_EQ(dialogs.shown[3].caption, "Knoten/ Kante: Text-Datei *.txt|*.txt");
-  EXPECT_EQ(dialogs.shown[4].text, "Kanten-Datei öffnen!");
-  EXPECT_EQ(dialogs.shown[4].caption, Notice);
-  EXPECT_EQ(dialogs.shown[5].text, "OpenDialog1");
+  const std::string textFilter = "Knoten/ Kante: Text-Datei *.txt|*.txt";
+  EXPECT_EQ(ShownInOrder(), (Sequence{{"Graphen öffnen!", Notice},
+                                      {"OpenPictureDialog1", "*bmp"},
+                                      {"Knoten-Datei öffnen!", Notice},
+                                      {"OpenDialog1", textFilter},
+                                      {"Kanten-Datei öffnen!", Notice},
+                                      {"OpenDialog1", textFilter}}));
   // Nothing on the grid comes from the files.
   EXPECT_EQ(Form().Store.PositionUsed, (std::array<std::uint8_t, 15>{}));
 }
