@@ -67,7 +67,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
 bool ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& consume,
                       std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     SetError(error, ErrnoText());
     return false;

@@ -303,6 +303,7 @@ TEST_F(GraphFiles, FailedImportShowsThePictureOfExampleGraph1) {
 // A file that cannot be read makes the import fail, with a message that names it.
 TEST_F(GraphFiles, UnreadableTextFileFailsTheImport) {
   std::filesystem::create_directory(folder.Path("folder.txt"));
+  ASSERT_EQ(::mkfifo(folder.Path("pipe.txt").c_str(), 0600), 0);
   WriteGoodLists();
   struct Case {
     const char* label;
@@ -311,6 +312,7 @@ TEST_F(GraphFiles, UnreadableTextFileFailsTheImport) {
   };
   const Case cases[] = {{"missing node file", folder.Path("missing.txt"), true},
                         {"folder as node file", folder.Path("folder.txt"), true},
+                        {"named pipe as node file", folder.Path("pipe.txt"), true},
                         {"missing edge file", folder.Path("missing.txt"), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -375,9 +377,10 @@ TEST_F(GraphFiles, UnloadablePictureKeepsTheDrawingAndTheImportGoesOn) {
   WriteBytes(folder.Path("cut.bmp"), whole.substr(0, whole.size() / 2));
   WriteBytes(folder.Path("text.bmp"), "0\r\n1\r\n");
   std::filesystem::create_directory(folder.Path("folder.bmp"));
+  ASSERT_EQ(::mkfifo(folder.Path("pipe.bmp").c_str(), 0600), 0);
   WriteGoodLists();
   const QImage drawing = Drawing();
-  for (const char* name : {"cut.bmp", "text.bmp", "folder.bmp", "missing.bmp"}) {
+  for (const char* name : {"cut.bmp", "text.bmp", "folder.bmp", "pipe.bmp", "missing.bmp"}) {
     SCOPED_TRACE(name);
     dialogs.shown.clear();
     Import(folder.Path(name), folder.Path("n.txt"), folder.Path("e.txt"));
