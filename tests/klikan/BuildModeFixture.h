@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "graph/ExampleGraphs.h"
 #include "klikan/Program.h"
 #include "klikan/Unit1.h"
+#include "platform/FileIo.h"
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
@@ -26,7 +28,9 @@ namespace testsupport {
 // erstellen", driven through its real controls.
 class BuildModeTest : public ::testing::Test {
  protected:
-  BuildModeTest() {
+  // The program files are read from programFolder.
+  explicit BuildModeTest(std::string programFolder = platform::ProgramFolder())
+      : program(&dialogs, std::move(programFolder)) {
     program.ShowMainWindow();
     ChooseItem(2);
   }
@@ -64,6 +68,21 @@ class BuildModeTest : public ::testing::Test {
     dialogs.Answer(std::move(edges));
   }
 
+  // Example graph 1 as after choosing it by hand, every build control hidden.
+  void ExpectExampleGraph1Restored() {
+    EXPECT_EQ(Form().Store.NodeList, graph::ExampleGraph1().nodes);
+    EXPECT_EQ(Form().Store.EdgeList, graph::ExampleGraph1().edges);
+    EXPECT_EQ(Form().Store.NodeCount, 9);
+    EXPECT_EQ(Form().Store.EdgeCount, 13);
+    EXPECT_EQ(Form().RadioGroup1->ItemIndex(), 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Form().GroupBox7, Form().Button1, Form().Button2, Form().BitBtn4, Form().BitBtn5,
+             Form().BitBtn11, Form().Label1, Form().Label2, Form().Label3, Form().Edit4,
+             Form().Edit5, Form().Edit6, Form().UpDown2, Form().UpDown3, Form().UpDown4}) {
+      EXPECT_TRUE(control->isHidden()) << control->metaObject()->className();
+    }
+  }
+
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
     for (const ScriptedDialogs::Shown& shown : dialogs.Messages()) texts.push_back(shown.text);
@@ -71,7 +90,7 @@ class BuildModeTest : public ::testing::Test {
   }
 
   ScriptedDialogs dialogs;
-  klikan::Program program{&dialogs};
+  klikan::Program program;
 };
 
 }  // namespace testsupport

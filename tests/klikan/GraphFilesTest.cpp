@@ -8,6 +8,7 @@
 
 #include "BuildModeFixture.h"
 #include "graph/ExampleGraphs.h"
+#include "graph/ExamplePictures.h"
 #include "platform/FileIo.h"
 #include "platform/Lamp.h"
 #include "platform/Picture.h"
@@ -84,19 +85,6 @@ class GraphFiles : public BuildModeTest {
     EXPECT_EQ(Form().RadioGroup1->ItemIndex(), 2);
     EXPECT_TRUE(Form().GroupBox7->isVisibleTo(&Form()));
     EXPECT_TRUE(Form().BitBtn4->isVisibleTo(&Form()));
-  }
-  void ExpectExampleGraph1Restored() {
-    EXPECT_EQ(Form().Store.NodeList, graph::ExampleGraph1().nodes);
-    EXPECT_EQ(Form().Store.EdgeList, graph::ExampleGraph1().edges);
-    EXPECT_EQ(Form().Store.NodeCount, 9);
-    EXPECT_EQ(Form().Store.EdgeCount, 13);
-    EXPECT_EQ(Form().RadioGroup1->ItemIndex(), 0);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Form().GroupBox7, Form().Button1, Form().Button2, Form().BitBtn4, Form().BitBtn5,
-             Form().BitBtn11, Form().Label1, Form().Label2, Form().Label3, Form().Edit4,
-             Form().Edit5, Form().Edit6, Form().UpDown2, Form().UpDown3, Form().UpDown4}) {
-      EXPECT_TRUE(control->isHidden()) << control->metaObject()->className();
-    }
   }
 
   TempFolder folder;
@@ -293,11 +281,35 @@ TEST_F(GraphFiles, FailedImportFallsBackToExampleGraph1) {
 TEST_F(GraphFiles, FailedImportShowsThePictureOfExampleGraph1) {
   const std::string file = platform::ProgramFolder() + graph::ExampleGraph1().pictureFile;
   const auto example = platform::Picture::LoadFromFile(file);
-  if (!example) GTEST_SKIP() << "no example picture beside the program";
+  ASSERT_TRUE(example);
   BuildSmallGraph();
   Export(folder.Path("g"), std::nullopt, std::nullopt);
   Import(folder.Path("g.bmp"), std::nullopt, std::nullopt);
   EXPECT_EQ(Drawing(), example->Image());
+}
+
+// The program folder of a klikan that finds none of its program files.
+struct MissingProgramFiles {
+  TempFolder programFolder;
+};
+
+class FallbackWithoutExamplePicture : private MissingProgramFiles, public BuildModeTest {
+ protected:
+  FallbackWithoutExamplePicture() : BuildModeTest(programFolder.Root().string()) {}
+};
+
+TEST_F(FallbackWithoutExamplePicture, StillRestoresExampleGraph1WithAMessage) {
+  dialogs.shown.clear();
+  AnswerDialogs(std::nullopt, std::nullopt, std::nullopt);
+  Click(Form().BitBtn4);
+  const auto messages = dialogs.Messages();
+  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_EQ(messages[3].text, "Import gescheitert!");
+  EXPECT_EQ(messages[4].text.rfind("Die Programmdatei \"beispiel-graph_01.bmp\"", 0), 0u)
+      << messages[4].text;
+  EXPECT_EQ(messages[4].caption, Failure);
+  ExpectExampleGraph1Restored();
+  EXPECT_EQ(Drawing(), graph::BuiltInPicture().Image());
 }
 
 // A file that cannot be read makes the import fail, with a message that names it.
