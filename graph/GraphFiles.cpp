@@ -58,7 +58,7 @@ void ImportPicture(platform::PictureBox& surface, Dialogs& dialogs, FileDialog& 
 void ImportList(TextList& list, const char* kind, Dialogs& dialogs, FileDialog& dialog) {
   const std::optional<std::string> chosen = dialogs.Execute(dialog);
   if (!chosen) return;
-  const platform::LoadResult result = list.LoadFromFile(*chosen, MaxFileLines);
+  const platform::LoadResult result = list.LoadFromFile(*chosen, MaxFileLines, MaxLineBytes);
   const std::string file = std::string(kind) + " " + Quoted(*chosen);
   if (result.status == platform::LoadStatus::CannotRead) {
     dialogs.Message(file + " kann nicht gelesen werden: " + result.error, FailureCaption);
@@ -66,6 +66,10 @@ void ImportList(TextList& list, const char* kind, Dialogs& dialogs, FileDialog& 
     dialogs.Message(
         file + " hat mehr als " + std::to_string(MaxFileLines) + " Zeilen und wird nicht gelesen!",
         FailureCaption);
+  } else if (result.status == platform::LoadStatus::LineTooLong) {
+    dialogs.Message(file + " hat eine Zeile mit mehr als " + std::to_string(MaxLineBytes) +
+                        " Zeichen und wird nicht gelesen!",
+                    FailureCaption);
   }
 }
 

@@ -10,6 +10,9 @@ namespace graph {
 
 // A node file or edge file may hold no more lines than a one-byte count covers.
 inline constexpr std::size_t MaxFileLines = 255;
+// Names and edge texts are short; a longer line means the file is no graph
+// file, and refusing it bounds what reading it may cost.
+inline constexpr std::size_t MaxLineBytes = 64 * 1024;
 
 // Writes the surface's picture, NodeList and EdgeList to three files, each
 // chosen in its own dialog: pictureDialog for the bitmap, textDialog for the

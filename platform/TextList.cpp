@@ -17,7 +17,8 @@ unsigned char Fold(unsigned char c) {
 // Feeds bytes through the reading rule, so a file can be read in pieces.
 class LineCutter {
  public:
-  LineCutter(TextList& out, std::size_t maxLines) : out_(out), maxLines_(maxLines) {}
+  LineCutter(TextList& out, std::size_t maxLines, std::size_t maxLineBytes = TextList::Unlimited)
+      : out_(out), maxLines_(maxLines), maxLineBytes_(maxLineBytes) {}
 
   // Returns false once the text has ended (NUL) or too many lines were cut.
   bool Feed(std::string_view bytes) {
@@ -42,6 +43,10 @@ class LineCutter {
         if (overflow_) return false;
         continue;
       }
+      if (current_.size() >= maxLineBytes_) {
+        lineTooLong_ = true;
+        return false;
+      }
       current_.push_back(ch);
       open_ = true;
     }
@@ -49,10 +54,11 @@ class LineCutter {
   }
 
   void Finish() {
-    if (open_ && !overflow_) EndLine();
+    if (open_ && !overflow_ && !lineTooLong_) EndLine();
   }
 
   bool Overflow() const { return overflow_; }
+  bool LineTooLong() const { return lineTooLong_; }
 
  private:
   enum class Pending { None, Cr, Lf };
@@ -69,10 +75,12 @@ class LineCutter {
 
   TextList& out_;
   std::size_t maxLines_;
+  std::size_t maxLineBytes_;
   std::string current_;
   bool open_ = false;
   bool ended_ = false;
   bool overflow_ = false;
+  bool lineTooLong_ = false;
   Pending pending_ = Pending::None;
 };
 
@@ -131,11 +139,12 @@ bool TextList::SaveToFile(const std::string& path, std::string* error) const {
   return WriteFileAtomically(path, ToText(), error);
 }
 
-LoadResult TextList::LoadFromFile(const std::string& path, std::size_t maxLines) {
+LoadResult TextList::LoadFromFile(const std::string& path, std::size_t maxLines,
+                                  std::size_t maxLineBytes) {
   lines_.clear();
   LoadResult result;
   TextList read;
-  LineCutter cutter(read, maxLines);
+  LineCutter cutter(read, maxLines, maxLineBytes);
   const bool ok = ReadFileInChunks(
       path, [&cutter](std::string_view chunk) { return cutter.Feed(chunk); }, &result.error);
   if (!ok) {
@@ -145,6 +154,10 @@ LoadResult TextList::LoadFromFile(const std::string& path, std::size_t maxLines)
   cutter.Finish();
   if (cutter.Overflow()) {
     result.status = LoadStatus::TooManyLines;
+    return result;
+  }
+  if (cutter.LineTooLong()) {
+    result.status = LoadStatus::LineTooLong;
     return result;
   }
   *this = std::move(read);

@@ -9,7 +9,7 @@
 namespace platform {
 
 // Outcome of reading a text file into a list.
-enum class LoadStatus { Ok, CannotRead, TooManyLines };
+enum class LoadStatus { Ok, CannotRead, TooManyLines, LineTooLong };
 
 struct LoadResult {
   LoadStatus status = LoadStatus::Ok;
@@ -52,8 +52,10 @@ class TextList {
   // Replaces the file as a whole or leaves it untouched.
   bool SaveToFile(const std::string& path, std::string* error = nullptr) const;
   // Replaces the list by the file's lines; on failure the list is left empty.
-  // A file of more than maxLines lines is refused after reading just past the limit.
-  LoadResult LoadFromFile(const std::string& path, std::size_t maxLines = Unlimited);
+  // A file of more than maxLines lines, or with a line of more than maxLineBytes
+  // bytes, is refused after reading just past the limit.
+  LoadResult LoadFromFile(const std::string& path, std::size_t maxLines = Unlimited,
+                          std::size_t maxLineBytes = Unlimited);
 
   friend bool operator==(const TextList&, const TextList&) = default;
 

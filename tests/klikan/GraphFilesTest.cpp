@@ -9,6 +9,7 @@
 #include "BuildModeFixture.h"
 #include "graph/ExampleGraphs.h"
 #include "graph/ExamplePictures.h"
+#include "graph/GraphFiles.h"
 #include "platform/FileIo.h"
 #include "platform/Lamp.h"
 #include "platform/Picture.h"
@@ -379,6 +380,20 @@ TEST_F(GraphFiles, TextFileOfMoreThan255LinesFailsTheImport) {
     EXPECT_EQ(messages[4].text, "Import gescheitert!");
     ExpectExampleGraph1Restored();
   }
+}
+
+// A file without line ends is refused once its line outgrows any name, not read whole.
+TEST_F(GraphFiles, TextFileWithAnEndlessLineFailsTheImport) {
+  WriteBytes(folder.Path("endless.txt"), std::string(graph::MaxLineBytes + 1, '7'));
+  WriteGoodLists();
+  Import(std::nullopt, folder.Path("endless.txt"), folder.Path("e.txt"));
+  const auto messages = dialogs.Messages();
+  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_EQ(messages[2].text, "Die Knoten-Datei \"" + folder.Path("endless.txt") +
+                                  "\" hat eine Zeile mit mehr als 65536 Zeichen und wird nicht "
+                                  "gelesen!");
+  EXPECT_EQ(messages[2].caption, Failure);
+  ExpectExampleGraph1Restored();
 }
 
 // A picture that cannot be loaded leaves the surface alone; the lists still come in.

@@ -116,6 +116,16 @@ TEST(TextList, LoadRefusesMoreLinesThanAllowed) {
   EXPECT_EQ(list.Count(), 256u);
 }
 
+TEST(TextList, LoadRefusesALineLongerThanAllowed) {
+  TempFolder folder;
+  WriteBytes(folder.Path("long.txt"), "ok\r\n" + std::string(1000, 'x'));
+  TextList list;
+  EXPECT_EQ(list.LoadFromFile(folder.Path("long.txt"), 255, 999).status, LoadStatus::LineTooLong);
+  EXPECT_TRUE(list.Empty());
+  EXPECT_TRUE(list.LoadFromFile(folder.Path("long.txt"), 255, 1000));
+  EXPECT_EQ(list, (TextList{"ok", std::string(1000, 'x')}));
+}
+
 TEST(TextList, DeleteShiftsLaterEntriesDown) {
   TextList list{"a", "b", "c"};
   list.Delete(0);
