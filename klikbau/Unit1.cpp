@@ -1,12 +1,140 @@
 #include "Unit1.h"
 
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "graph/Drawing.h"
+#include "graph/Grid.h"
+#include "platform/BitBtn.h"
 #include "platform/Layout.h"
+#include "platform/PictureBox.h"
+#include "platform/UpDown.h"
 
 namespace klikbau {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("Cliquen-Problem: Graphen erstellen"));
-  platform::PlaceWindow(this, 104, 177, 928, 443);
+using platform::CourierNew;
+using platform::Glyph;
+using platform::MakeBitBtn;
+using platform::Place;
+
+namespace {
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(CourierNew({.pixels = 16}));
+  return label;
 }
+
+QLineEdit* Display(QWidget* parent) {
+  auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+  edit->setFont(CourierNew({.pixels = 16}));
+  edit->setEnabled(false);
+  return edit;
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+  setWindowTitle(QStringLiteral("Cliquen-Problem: Graphen erstellen"));
+  setFont(CourierNew({.pixels = 11}));
+  platform::PlaceWindow(this, 104, 177, 928, 443);
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+void TForm1::CreateControls() {
+  Panel1 = Place(new QFrame(this), 8, 8, 897, 393);
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  Image1 = Place(new platform::PictureBox(Panel1), 16, 56, 550, 300);
+  StaticText1 = Place(new QLabel(QStringLiteral("Graphen erstellen"), Panel1), 16, 16, 225, 27);
+  StaticText1->setFont(CourierNew({.pixels = 21, .underline = true}));
+  platform::SetTextColour(StaticText1, platform::clRed);
+  GroupBox1 = Place(new QGroupBox(QStringLiteral("Werkzeuge"), Panel1), 576, 48, 313, 249);
+
+  GroupBox4 = Place(new QGroupBox(QStringLiteral("Knoten erstellen"), GroupBox1), 8, 16, 297, 113);
+  StaticText3 = Place(Caption(QStringLiteral("Position:"), GroupBox4), 8, 27, 94, 22);
+  Edit1 = Place(Display(GroupBox4), 104, 23, 41, 26);
+  UpDown1 = Place(new platform::UpDown(0, 14, 0, GroupBox4), 152, 24, 17, 25);
+  BitBtn4 = Place(new QPushButton(QStringLiteral("Knoten"), GroupBox4), 189, 24, 92, 25);
+  StaticText6 = Place(Caption(QStringLiteral("Positionsnummer:"), GroupBox4), 8, 75, 164, 22);
+  BitBtn6 = Place(new QPushButton(QStringLiteral("Löschen"), GroupBox4), 189, 72, 92, 25);
+
+  GroupBox3 = Place(new QGroupBox(QStringLiteral("Kanten erstellen"), GroupBox1), 8, 136, 297, 105);
+  StaticText4 = Place(Caption(QStringLiteral("v1:"), GroupBox3), 7, 27, 34, 22);
+  Edit2 = Place(Display(GroupBox3), 40, 23, 41, 26);
+  UpDown2 = Place(new platform::UpDown(0, 14, 0, GroupBox3), 88, 24, 17, 25);
+  StaticText5 = Place(Caption(QStringLiteral("v2:"), GroupBox3), 151, 27, 34, 22);
+  Edit3 = Place(Display(GroupBox3), 184, 24, 41, 26);
+  UpDown3 = Place(new platform::UpDown(0, 14, 0, GroupBox3), 232, 24, 17, 25);
+  BitBtn5 = Place(new QPushButton(QStringLiteral("Kante"), GroupBox3), 96, 64, 92, 25);
+  UpDown2->setEnabled(false);
+  UpDown3->setEnabled(false);
+  BitBtn5->setEnabled(false);
+
+  GroupBox2 = Place(new QGroupBox(QStringLiteral("Programmsteuerung"), Panel1), 576, 304, 313, 57);
+  BitBtn3 = Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Export"), GroupBox2), 8, 24, 92, 25);
+  BitBtn3->setDefault(true);
+  BitBtn2 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Reset"), GroupBox2), 112, 24, 92, 25);
+  BitBtn1 =
+      Place(MakeBitBtn(Glyph::Close, QStringLiteral("S&chließen"), GroupBox2), 216, 24, 92, 25);
+  StaticText2 = Place(new QLabel(QStringLiteral("Lehrprogramm zum Cliquen-Problem"), Panel1), 648,
+                      368, 235, 18);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(UpDown1, &platform::UpDown::Click, this, &TForm1::UpDown1Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+  connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+  connect(UpDown2, &platform::UpDown::Click, this, &TForm1::UpDown2Click);
+  connect(UpDown3, &platform::UpDown::Click, this, &TForm1::UpDown3Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::FormCreate() {
+  graph::ClearPicture(*Image1, false);
+  graph::ResetOccupancy(Store);
+  graph::BuildGrid(Store);
+  graph::DrawPositionLabels(Store, *Image1);
+}
+
+void TForm1::BitBtn2Click() {
+  Store.NodeList.Clear();
+  Store.EdgeList.Clear();
+  graph::ClearPicture(*Image1, false);
+  UpDown1->SetPosition(0);
+  Edit1->setText(QStringLiteral("0"));
+  graph::ResetOccupancy(Store);
+  graph::DrawPositionLabels(Store, *Image1);
+  BitBtn5->setEnabled(false);
+  BitBtn6->setEnabled(true);
+  UpDown2->SetPosition(0);
+  UpDown3->SetPosition(0);
+  Edit2->setText(QStringLiteral("0"));
+  Edit3->setText(QStringLiteral("0"));
+  UpDown2->setEnabled(false);
+  UpDown3->setEnabled(false);
+}
+
+void TForm1::UpDown1Click() {}
+
+void TForm1::BitBtn4Click() {}
+
+void TForm1::BitBtn6Click() {}
+
+void TForm1::UpDown2Click() {}
+
+void TForm1::UpDown3Click() {}
+
+void TForm1::BitBtn5Click() {}
+
+void TForm1::BitBtn3Click() {}
 
 }  // namespace klikbau

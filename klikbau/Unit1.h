@@ -2,14 +2,75 @@
 
 #include <QWidget>
 
+#include "graph/GraphStore.h"
+#include "platform/Dialogs.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class PictureBox;
+class UpDown;
+}  // namespace platform
+
 namespace klikbau {
 
-// The one window of the graph builder.
+// The one window of the graph builder. It owns the program's graph.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(platform::Dialogs& dialogs, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void UpDown1Click();
+  void BitBtn4Click();
+  void BitBtn6Click();
+  void UpDown2Click();
+  void UpDown3Click();
+  void BitBtn5Click();
+  void BitBtn3Click();
+  void BitBtn2Click();
+
+  graph::GraphStore Store;
+
+  QFrame* Panel1;
+  platform::PictureBox* Image1;
+  QLabel* StaticText1;
+  QGroupBox* GroupBox1;
+  QGroupBox* GroupBox4;
+  QLabel* StaticText3;
+  QLineEdit* Edit1;
+  platform::UpDown* UpDown1;
+  QPushButton* BitBtn4;
+  QLabel* StaticText6;
+  QPushButton* BitBtn6;
+  QGroupBox* GroupBox3;
+  QLabel* StaticText4;
+  QLineEdit* Edit2;
+  platform::UpDown* UpDown2;
+  QLabel* StaticText5;
+  QLineEdit* Edit3;
+  platform::UpDown* UpDown3;
+  QPushButton* BitBtn5;
+  QGroupBox* GroupBox2;
+  QPushButton* BitBtn3;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn1;
+  QLabel* StaticText2;
+
+  platform::FileDialog SavePictureDialog1{platform::FileDialog::Kind::Save, "SavePictureDialog1",
+                                          "", ""};
+  platform::FileDialog SaveDialog1{platform::FileDialog::Kind::Save, "SaveDialog1", "", ""};
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+
+  platform::Dialogs& dialogs_;
 };
 
 }  // namespace klikbau

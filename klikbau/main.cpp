@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include "Unit1.h"
+#include "platform/QtDialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  klikbau::TForm1 form;
+  platform::QtDialogs dialogs(nullptr);
+  klikbau::TForm1 form(dialogs);
+  dialogs.SetOwner(&form);
   form.show();
   return app.exec();
 }

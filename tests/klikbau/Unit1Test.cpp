@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScriptedDialogs.h"
+
 namespace {
 
 TEST(BuilderWindow, HasItsCaption) {
-  klikbau::TForm1 form;
+  testsupport::ScriptedDialogs dialogs;
+  klikbau::TForm1 form(dialogs);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Cliquen-Problem: Graphen erstellen"));
 }
 
