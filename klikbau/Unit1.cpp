@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "graph/Drawing.h"
+#include "graph/GraphFiles.h"
 #include "graph/Grid.h"
 #include "platform/BitBtn.h"
 #include "platform/Layout.h"
@@ -123,18 +124,43 @@ void TForm1::BitBtn2Click() {
   UpDown3->setEnabled(false);
 }
 
-void TForm1::UpDown1Click() {}
+graph::EditTools TForm1::Tools() const {
+  return {.positionSelector = UpDown1,
+          .positionDisplay = Edit1,
+          .eraseButton = BitBtn6,
+          .firstEndSelector = UpDown2,
+          .firstEndDisplay = Edit2,
+          .secondEndSelector = UpDown3,
+          .secondEndDisplay = Edit3,
+          .edgeButton = BitBtn5};
+}
 
-void TForm1::BitBtn4Click() {}
+void TForm1::UpDown1Click() {
+  graph::ShowPosition(Tools(), Store);
+}
 
-void TForm1::BitBtn6Click() {}
+void TForm1::BitBtn4Click() {
+  graph::AddNode(Tools(), Store, *Image1, dialogs_);
+}
 
-void TForm1::UpDown2Click() {}
+void TForm1::BitBtn6Click() {
+  graph::DeleteFreePositions(Tools(), Store, *Image1);
+}
 
-void TForm1::UpDown3Click() {}
+void TForm1::UpDown2Click() {
+  graph::ShowEdgeEnd(Tools(), graph::EdgeEnd::First);
+}
 
-void TForm1::BitBtn5Click() {}
+void TForm1::UpDown3Click() {
+  graph::ShowEdgeEnd(Tools(), graph::EdgeEnd::Second);
+}
 
-void TForm1::BitBtn3Click() {}
+void TForm1::BitBtn5Click() {
+  graph::AddEdge(Tools(), Store, *Image1, dialogs_);
+}
+
+void TForm1::BitBtn3Click() {
+  graph::ExportGraph(Store, *Image1, dialogs_, SavePictureDialog1, SaveDialog1);
+}
 
 }  // namespace klikbau

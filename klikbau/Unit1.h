@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "graph/Editing.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 
@@ -69,6 +70,8 @@ class TForm1 : public QWidget {
  private:
   void CreateControls();
   void ConnectHandlers();
+  // The builder's own controls in the roles the shared editing tools expect.
+  graph::EditTools Tools() const;
 
   platform::Dialogs& dialogs_;
 };
