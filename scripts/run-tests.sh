@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test headless: the normal
-# build, the sanitizer build, the formatting check and a short run of the fuzz targets.
+# formatting check, a short run of the fuzz targets, the normal build and the sanitizer build.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 root="$(cd "$here/.." && pwd)"
@@ -15,6 +15,10 @@ trap 'rm -rf "$runtime"' EXIT
 echo "== formatting"
 "$here/check-format.sh"
 
+# Before the test runs, so that the last lines printed are ctest's summary.
+echo "== fuzzing"
+"$here/fuzz.sh" 10
+
 echo "== normal build"
 "$here/build.sh" default
 ctest --preset default
@@ -23,6 +27,3 @@ echo "== sanitizer build"
 "$here/build.sh" sanitize
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
-
-echo "== fuzzing"
-"$here/fuzz.sh" 10
