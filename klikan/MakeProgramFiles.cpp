@@ -7,31 +7,11 @@
 #include <string>
 
 #include "graph/ExamplePictures.h"
-#include "platform/Canvas.h"
-#include "platform/Colours.h"
+#include "graph/ProgramIcons.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
 namespace {
-
-// A clique of four in the look of the drawing surface: red discs on a framed white square.
-platform::Picture DrawIcon() {
-  platform::Picture icon(32, 32);
-  platform::Canvas canvas = icon.GetCanvas();
-  canvas.Rectangle(0, 0, 32, 32);
-  constexpr int Corners[4][2] = {{8, 8}, {23, 8}, {8, 23}, {23, 23}};
-  for (int i = 0; i < 4; ++i) {
-    for (int j = i + 1; j < 4; ++j) {
-      canvas.MoveTo(Corners[i][0], Corners[i][1]);
-      canvas.LineTo(Corners[j][0], Corners[j][1]);
-    }
-  }
-  canvas.SetBrushColour(platform::clRed);
-  for (const auto& corner : Corners) {
-    canvas.Ellipse(corner[0] - 4, corner[1] - 4, corner[0] + 5, corner[1] + 5);
-  }
-  return icon;
-}
 
 bool SavePicture(platform::PictureBox& surface, const std::filesystem::path& path) {
   std::string error;
@@ -42,7 +22,7 @@ bool SavePicture(platform::PictureBox& surface, const std::filesystem::path& pat
 
 bool SaveIcon(const std::filesystem::path& path) {
   QImageWriter writer(QString::fromStdString(path.string()), "ico");
-  if (writer.write(DrawIcon().Image())) return true;
+  if (writer.write(graph::KlikanIcon(32))) return true;
   std::fprintf(stderr, "%s: %s\n", path.c_str(), writer.errorString().toLocal8Bit().constData());
   return false;
 }

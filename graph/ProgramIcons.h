@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace graph {
+
+// The icons of the two programs at any square size, drawn to scale from one design
+// of 32 x 32 units: klikan's is a clique of four, klikbau's a graph taking shape on
+// the grid of positions.
+QImage KlikanIcon(int size);
+QImage KlikbauIcon(int size);
+
+}  // namespace graph
