@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,40 +58,35 @@ QString Q(const fs::path& path) {
 
 // The value of a key in a menu entry, or nothing when the key is missing.
 std::string EntryValue(const std::string& entry, const std::string& key) {
-  const std::string start = "\n" + key + "=";
-  const std::size_t at = ("\n" + entry).find(start);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + start.size() - 1;
-  return entry.substr(from, entry.find('\n', from) - from);
+  std::istringstream lines(entry);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return {};
 }
 
 // The installed programs' own output, without what the offscreen platform says of
 // every window it shows.
 std::string WithoutPlatformNoise(const std::string& output) {
+  std::istringstream lines(output);
   std::string kept;
-  std::size_t from = 0;
-  while (from < output.size()) {
-    const std::size_t end = std::min(output.find('\n', from), output.size());
-    const std::string line = output.substr(from, end - from);
+  for (std::string line; std::getline(lines, line);) {
     if (line.find("propagateSizeHints") == std::string::npos &&
         line.find("does not support raise()") == std::string::npos) {
       kept += line + "\n";
     }
-    from = end + 1;
   }
   return kept;
 }
 
 // The package names of a Depends field, without their versions.
 std::set<std::string> PackageNames(const std::string& depends) {
+  std::istringstream items(depends);
   std::set<std::string> names;
-  std::size_t from = 0;
-  while (from < depends.size()) {
-    const std::size_t end = std::min(depends.find(',', from), depends.size());
-    const std::size_t start = depends.find_first_not_of(' ', from);
-    if (start < end)
-      names.insert(depends.substr(start, depends.find_first_of(" (\n,", start) - start));
-    from = end + 1;
+  for (std::string item; std::getline(items, item, ',');) {
+    std::istringstream words(item);
+    std::string name;
+    if (words >> name) names.insert(name);
   }
   return names;
 }
