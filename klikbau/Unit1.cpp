@@ -2,13 +2,16 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "graph/Drawing.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
+#include "graph/ProgramIcons.h"
 #include "platform/BitBtn.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
@@ -42,6 +45,10 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
   setWindowTitle(QStringLiteral("Cliquen-Problem: Graphen erstellen"));
   setFont(CourierNew({.pixels = 11}));
   platform::PlaceWindow(this, 104, 177, 928, 443);
+  // The builder reads no file, so its window icon is drawn here.
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(graph::KlikbauIcon(size)));
+  setWindowIcon(icon);
   CreateControls();
   ConnectHandlers();
   FormCreate();

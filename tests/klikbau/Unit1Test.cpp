@@ -97,6 +97,7 @@ TEST_F(BuilderWindow, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_TRUE(form.BitBtn3->isDefault());
   EXPECT_TRUE(form.SavePictureDialog1.filter.empty());
   EXPECT_TRUE(form.SaveDialog1.filter.empty());
+  EXPECT_FALSE(form.windowIcon().isNull());
 }
 
 TEST_F(BuilderWindow, CloseButtonClosesTheWindow) {
