@@ -32,7 +32,6 @@
 #include "platform/Progress.h"
 #include "platform/RadioGroup.h"
 #include "platform/Random.h"
-#include "platform/TextCodec.h"
 #include "platform/TypedCharacter.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFront.h"
@@ -267,6 +266,14 @@ void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Pict
   graph::AppendExampleGraph(Store, example);
 }
 
+void TForm1::ClearGraph() {
+  Store.NodeList.Clear();
+  Store.EdgeList.Clear();
+  Store.CliqueList.Clear();
+  Store.NodeCount = 0;
+  Store.EdgeCount = 0;
+}
+
 void TForm1::FormCreate() {
   random_.SeedFromClock();
   LoadProgramIcon();
@@ -277,11 +284,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::RadioGroup1Click() {
-  Store.NodeList.Clear();
-  Store.EdgeList.Clear();
-  Store.CliqueList.Clear();
-  Store.NodeCount = 0;
-  Store.EdgeCount = 0;
+  ClearGraph();
   ListBox1->clear();
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
   const int item = RadioGroup1->ItemIndex();
@@ -319,9 +322,8 @@ void TForm1::BitBtn8Click() {
   Edit2->clear();
   Edit3->clear();
   BitBtn7->setEnabled(false);
-  for (QWidget* control : {static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(Button2),
-                           static_cast<QWidget*>(Button1), static_cast<QWidget*>(BitBtn4),
-                           static_cast<QWidget*>(BitBtn5)}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{GroupBox7, Button2, Button1, BitBtn4, BitBtn5}) {
     control->hide();
   }
   Edit4->setText(QStringLiteral("0"));
@@ -334,11 +336,7 @@ void TForm1::BitBtn8Click() {
   UpDown2->SetPosition(0);
   UpDown3->hide();
   UpDown3->SetPosition(0);
-  Store.NodeList.Clear();
-  Store.EdgeList.Clear();
-  Store.CliqueList.Clear();
-  Store.NodeCount = 0;
-  Store.EdgeCount = 0;
+  ClearGraph();
 }
 
 void TForm1::BitBtn6Click() {
@@ -346,9 +344,7 @@ void TForm1::BitBtn6Click() {
   for (QPushButton* button : {BitBtn7, Button3, Button4, Button5}) button->setEnabled(true);
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
   cliques::RunCliqueSearch(Store, *progress_);
-  for (const std::string& clique : Store.CliqueList) {
-    ListBox1->addItem(platform::ToQString(clique));
-  }
+  platform::ShowLines(*ListBox1, Store.CliqueList);
 }
 
 void TForm1::BitBtn1Click() {
@@ -360,9 +356,7 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn10Click() {
-  windows_.heuristic->show();
-  windows_.heuristic->raise();
-  windows_.heuristic->activateWindow();
+  platform::ShowInFront(windows_.heuristic);
   windows_.heuristic->Image1->RemovePicture();
 }
 

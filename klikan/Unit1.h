@@ -156,6 +156,8 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  // Empties the graph and the cliques found, as the graph selection and Reset do.
+  void ClearGraph();
   // Everything that only the build mode shows.
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
