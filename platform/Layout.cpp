@@ -17,15 +17,15 @@ void SubstituteClassicFaces() {
   (void)done;
 }
 
-QFont Make(const QString& family, FontSpec spec) {
+QFont Make(const QString& family, FontSpec style) {
   SubstituteClassicFaces();
   QFont font(family);
   // Full hinting gives whole-pixel advances, the widths the layout was designed with.
   font.setHintingPreference(QFont::PreferFullHinting);
-  font.setPixelSize(spec.pixels);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
+  font.setPixelSize(style.pixels);
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  font.setUnderline(style.underline);
   return font;
 }
 
@@ -40,11 +40,11 @@ void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHe
   window->resize(outerWidth - 16, outerHeight - 39);
 }
 
-QFont CourierNew(FontSpec spec) {
-  return Make(QStringLiteral("Courier New"), spec);
+QFont CourierNew(FontSpec style) {
+  return Make(QStringLiteral("Courier New"), style);
 }
-QFont SansSerif(FontSpec spec) {
-  return Make(QStringLiteral("MS Sans Serif"), spec);
+QFont SansSerif(FontSpec style) {
+  return Make(QStringLiteral("MS Sans Serif"), style);
 }
 
 void SetTextColour(QWidget* widget, Colour colour) {

@@ -27,8 +27,8 @@ struct FontSpec {
 };
 
 // "Courier New" and "MS Sans Serif" resolve to metric-compatible free faces.
-QFont CourierNew(FontSpec spec);
-QFont SansSerif(FontSpec spec);
+QFont CourierNew(FontSpec style);
+QFont SansSerif(FontSpec style);
 
 void SetTextColour(QWidget* widget, Colour colour);
 void SetBackgroundColour(QWidget* widget, Colour colour);
