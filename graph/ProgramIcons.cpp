@@ -1,6 +1,7 @@
 #include "ProgramIcons.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPointF>
 #include <algorithm>
 #include <array>
@@ -95,6 +96,24 @@ QImage KlikbauIcon(int size) {
   icon.Line(pointOf(Nodes[2]), pointOf(Nodes[3]));
   for (const auto& node : Nodes) icon.Disc(pointOf(node), 4, platform::clNavy, platform::clBlack);
   return image;
+}
+
+namespace {
+
+QIcon WindowIconOf(QImage (*draw)(int)) {
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(draw(size)));
+  return icon;
+}
+
+}  // namespace
+
+QIcon KlikanWindowIcon() {
+  return WindowIconOf(&KlikanIcon);
+}
+
+QIcon KlikbauWindowIcon() {
+  return WindowIconOf(&KlikbauIcon);
 }
 
 }  // namespace graph

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 namespace graph {
@@ -9,5 +10,9 @@ namespace graph {
 // the grid of positions.
 QImage KlikanIcon(int size);
 QImage KlikbauIcon(int size);
+
+// The same at the sizes a window's title bar and task bar ask for.
+QIcon KlikanWindowIcon();
+QIcon KlikbauWindowIcon();
 
 }  // namespace graph

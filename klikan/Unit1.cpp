@@ -21,6 +21,7 @@
 #include "graph/ExamplePictures.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
+#include "graph/ProgramIcons.h"
 #include "heuristic/Unit6.h"
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
@@ -67,6 +68,8 @@ TForm1::TForm1(platform::Dialogs& dialogs, platform::Random& random, std::string
       random_(random),
       programFolder_(std::move(programFolder)) {
   setWindowTitle(QStringLiteral("Cliquen-Problem"));
+  // The window's own icon; icon.ico is the application's, read at creation.
+  setWindowIcon(graph::KlikanWindowIcon());
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, -5, 262, 1220, 679);
   CreateControls();

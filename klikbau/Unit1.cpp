@@ -46,9 +46,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
   setFont(CourierNew({.pixels = 11}));
   platform::PlaceWindow(this, 104, 177, 928, 443);
   // The builder reads no file, so its window icon is drawn here.
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(graph::KlikbauIcon(size)));
-  setWindowIcon(icon);
+  setWindowIcon(graph::KlikbauWindowIcon());
   CreateControls();
   ConnectHandlers();
   FormCreate();

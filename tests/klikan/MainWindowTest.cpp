@@ -301,6 +301,8 @@ class MainWindowWithoutProgramFiles : public MainWindow {
 TEST_F(MainWindowWithoutProgramFiles, KeepsTheBuiltInPictureAndShowsABlankOne) {
   ExpectMessagesNaming({"icon.ico", "beispiel-graph_01.bmp"});
   EXPECT_TRUE(QApplication::windowIcon().isNull());
+  // The window keeps its own built-in icon.
+  EXPECT_FALSE(Form().windowIcon().isNull());
   ExpectExampleGraph(Graph1Nodes, Graph1Edges);
   EXPECT_EQ(Shown(), graph::BuiltInPicture().Image());
   EXPECT_EQ(Shown().size(), QSize(394, 300));
