@@ -6,6 +6,7 @@
 
 #include "Drawing.h"
 #include "ExampleGraphs.h"
+#include "GraphText.h"
 #include "Grid.h"
 
 namespace graph {
@@ -15,6 +16,18 @@ namespace {
 // Grid positions of the nodes "0", "1", ... of each example graph in its file.
 const std::vector<int> Graph1Positions{1, 2, 3, 6, 7, 8, 11, 12, 13};
 const std::vector<int> Graph2Positions{6, 8, 2, 11, 13};
+
+// Every edge as a line from centre to centre; centreOf gives a node's point.
+template <typename CentreOf>
+void DrawEdgeLines(platform::Canvas& canvas, const ExampleGraph& example, CentreOf centreOf) {
+  for (const std::string& edge : example.edges) {
+    const EdgeEnds ends = SplitEdge(edge);
+    const GridPoint from = centreOf(std::string(ends.left));
+    const GridPoint to = centreOf(std::string(ends.right));
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+  }
+}
 
 void DrawOnGrid(platform::PictureBox& surface, const ExampleGraph& example,
                 const std::vector<int>& positions, const std::string& title) {
@@ -27,13 +40,7 @@ void DrawOnGrid(platform::PictureBox& surface, const ExampleGraph& example,
     return GridPointOf(store, positions[static_cast<std::size_t>(TextToInt(name))]);
   };
   // Centre to centre, so that the discs drawn over them cut every line at their rim.
-  for (const std::string& edge : example.edges) {
-    const std::size_t dash = edge.find('-');
-    const GridPoint from = pointOf(edge.substr(0, dash));
-    const GridPoint to = pointOf(edge.substr(dash + 1));
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
-  }
+  DrawEdgeLines(canvas, example, pointOf);
   for (std::size_t node = 0; node < example.nodes.Count(); ++node) {
     DrawNode(store, surface, positions[node], example.nodes[node]);
   }
@@ -54,13 +61,7 @@ platform::Picture BuiltInPicture() {
   platform::Picture picture(394, 300);
   platform::Canvas canvas = picture.GetCanvas();
   const ExampleGraph& example = ExampleGraph1();
-  for (const std::string& edge : example.edges) {
-    const std::size_t dash = edge.find('-');
-    const GridPoint from = centreOf(edge.substr(0, dash));
-    const GridPoint to = centreOf(edge.substr(dash + 1));
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
-  }
+  DrawEdgeLines(canvas, example, centreOf);
   canvas.SetFontSize(32);
   for (const std::string& name : example.nodes) {
     const GridPoint centre = centreOf(name);
