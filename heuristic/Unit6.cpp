@@ -60,9 +60,7 @@ TForm6::TForm6(graph::AnalysisStore& store, platform::Progress& progress, platfo
 }
 
 void TForm6::CreateControls() {
-  Panel1 = Place(new QFrame(this), 8, 8, 1041, 441);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1 = Place(platform::MakePanel(this), 8, 8, 1041, 441);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
 
   StaticText5 = TextAt(QStringLiteral("Graphen-Heuristik"), Panel1, 8, 8, 19, true);

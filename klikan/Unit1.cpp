@@ -83,9 +83,7 @@ void TForm1::Attach(platform::Progress& progress, const CompanionWindows& window
 }
 
 void TForm1::CreateControls() {
-  Panel1 = Place(new QFrame(this), 8, 8, 1185, 625);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1 = Place(platform::MakePanel(this), 8, 8, 1185, 625);
   Panel1->setFont(CourierNew({.pixels = 11}));
 
   StaticText1 =

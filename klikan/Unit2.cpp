@@ -29,9 +29,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_QuitOnClose, false);
   platform::PlaceWindow(this, 399, 167, 689, 410);
 
-  Panel1 = Place(new QFrame(this), 8, 8, 657, 353);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1 = Place(platform::MakePanel(this), 8, 8, 657, 353);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
   ScrollBox1 = Place(new QScrollArea(Panel1), 8, 8, 505, 305);
   TMemo1 = Place(platform::MakeMemo(HelpTextLines(), ScrollBox1), 0, 0, 481, 985);

@@ -25,9 +25,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_QuitOnClose, false);
   platform::PlaceWindow(this, 192, 125, 481, 244);
 
-  Panel1 = Place(new QFrame(this), 0, 0, 465, 201);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1 = Place(platform::MakePanel(this), 0, 0, 465, 201);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
   Memo1 = Place(platform::MakeMemo(VersionNoteLines(), Panel1), 8, 8, 449, 153);
   // The notes fit the memo, which has no scroll bars of its own.

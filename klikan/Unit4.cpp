@@ -18,9 +18,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Fortschritt"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 637, 335, 504, 161);
-  Panel1 = Place(new QFrame(this), 8, 8, 473, 105);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1 = Place(platform::MakePanel(this), 8, 8, 473, 105);
   StaticText1 = Place(new QLabel(QStringLiteral("Berechnungs-Fortschritt"), Panel1), 8, 8, 234, 22);
   StaticText1->setFont(CourierNew({.pixels = 16}));
   platform::SetTextColour(StaticText1, platform::clRed);

@@ -53,9 +53,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
 }
 
 void TForm1::CreateControls() {
-  Panel1 = Place(new QFrame(this), 8, 8, 897, 393);
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1 = Place(platform::MakePanel(this), 8, 8, 897, 393);
   Image1 = Place(new platform::PictureBox(Panel1), 16, 56, 550, 300);
   StaticText1 = Place(new QLabel(QStringLiteral("Graphen erstellen"), Panel1), 16, 16, 225, 27);
   StaticText1->setFont(CourierNew({.pixels = 21, .underline = true}));

@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include <QFrame>
 #include <QPalette>
 
 namespace platform {
@@ -34,6 +35,13 @@ QColor ToQColor(Colour c) {
 }
 
 }  // namespace
+
+QFrame* MakePanel(QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  return panel;
+}
 
 void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHeight) {
   window->move(left, top);

@@ -6,6 +6,8 @@
 
 #include "Colours.h"
 
+class QFrame;
+
 namespace platform {
 
 // Puts a control at its designed place and size within its parent.
@@ -14,6 +16,9 @@ W* Place(W* widget, int x, int y, int width, int height) {
   widget->setGeometry(x, y, width, height);
   return widget;
 }
+
+// A raised panel, the classic window's frame for its controls.
+QFrame* MakePanel(QWidget* parent);
 
 // Places a top-level window by its designed outer size: the frame of the
 // classic desktop took 8 pixels at each side and 31 for the title bar.
