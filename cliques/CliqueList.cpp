@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliqueList.h"
 
 #include <algorithm>

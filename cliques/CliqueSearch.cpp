@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliqueSearch.h"
 
 #include <map>

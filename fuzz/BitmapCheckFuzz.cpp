@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the check that a bitmap file is whole. The buffer is
 // exactly as long as the input, so any read past its end is caught.
 #include <cstddef>

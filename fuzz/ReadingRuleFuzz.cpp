@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cuts arbitrary bytes by the reading rule of the node and edge files and holds
 // the result against a plain second reading of the same rule.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EditRules.h"
 
 #include <algorithm>

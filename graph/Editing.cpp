@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Editing.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExampleGraphs.h"
 
 namespace graph {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GraphText.h"
 
 namespace graph {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Grid.h"
 
 #include <charconv>

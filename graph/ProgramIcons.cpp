@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramIcons.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit6.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the files klikan reads from its folder: the pictures of the two example
 // graphs and the program icon. Run by the build: MakeProgramFiles <folder>.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QuestionMark.h"
 
 #include <QPainter>

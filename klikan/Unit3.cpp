@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
 #include <QEvent>

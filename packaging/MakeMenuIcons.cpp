@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the menu icons of both programs into a hicolor icon tree:
 // MakeMenuIcons <folder> writes <folder>/hicolor/<N>x<N>/apps/<program>.png.
 #include <QImage>

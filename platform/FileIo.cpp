@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileIo.h"
 
 #include <fcntl.h>

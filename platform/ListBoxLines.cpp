@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListBoxLines.h"
 
 #include <QListWidget>

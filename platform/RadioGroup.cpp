@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RadioGroup.h"
 
 #include <QButtonGroup>

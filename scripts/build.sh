@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds one preset: build.sh [default|sanitize]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

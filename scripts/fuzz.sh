@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and libFuzzer and runs each for the given
 # number of seconds: fuzz.sh [seconds]. New inputs collect in build/fuzz/corpus;
 # an input that breaks a target is kept in build/fuzz/artifacts.

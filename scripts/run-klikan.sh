@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts the analysis program.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"

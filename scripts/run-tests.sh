@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test headless: the normal
 # formatting check, a short run of the fuzz targets, the normal build and the sanitizer build.
 set -euo pipefail

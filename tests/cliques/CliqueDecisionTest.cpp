@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cliques/CliqueDecision.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cliques/CliqueList.h"
 
 #include <gtest/gtest.h>

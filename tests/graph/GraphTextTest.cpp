@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graph/GraphText.h"
 
 #include <gtest/gtest.h>

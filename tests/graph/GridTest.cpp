@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graph/Grid.h"
 
 #include <gtest/gtest.h>

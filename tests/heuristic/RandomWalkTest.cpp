@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heuristic/RandomWalk.h"
 
 #include <gtest/gtest.h>

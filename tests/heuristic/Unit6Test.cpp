@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heuristic/Unit6.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heuristic/VisitChart.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "klikan/Unit2.h"
 
 #include <gtest/gtest.h>

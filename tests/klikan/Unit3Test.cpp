@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "klikan/Unit3.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "klikbau/Unit1.h"
 
 #include <gtest/gtest.h>
