@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CliqueSearch.h"
 
+#include <cstddef>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "graph/GraphText.h"
 
@@ -26,18 +29,17 @@ class NeighbourCache {
  public:
   explicit NeighbourCache(const graph::AnalysisStore& store) : store_(store) {}
 
-  bool IsAdjacentToAll(const TextList& members, const std::string& candidate) {
-    auto found = neighbours_.find(candidate);
+  bool IsAdjacentToAll(std::span<const std::uint32_t> members, std::uint32_t candidate) {
+    const std::string& name = store_.NodeList[candidate];
+    auto found = neighbours_.find(name);
     if (found == neighbours_.end()) {
-      found =
-          neighbours_
-              .emplace(candidate,
-                       graph::NeighbourNames(
-                           IncidentEdges(store_.EdgeList, candidate, store_.EdgeCount), candidate))
-              .first;
+      found = neighbours_
+                  .emplace(name, graph::NeighbourNames(
+                                     IncidentEdges(store_.EdgeList, name, store_.EdgeCount), name))
+                  .first;
     }
-    for (const std::string& member : members) {
-      if (found->second.IndexOf(member) < 0) return false;
+    for (const std::uint32_t member : members) {
+      if (found->second.IndexOf(store_.NodeList[member]) < 0) return false;
     }
     return true;
   }
@@ -47,26 +49,37 @@ class NeighbourCache {
   std::map<std::string, TextList, std::less<>> neighbours_;
 };
 
-void GrowFrom(graph::AnalysisStore& store, NeighbourCache& cache, const std::string& start) {
-  TextList clique{start};
-  TextList candidates;
-  for (const std::string& name : store.NodeList) {
-    if (name != start) candidates.Add(name);
+std::string CliqueText(const TextList& nodes, const std::vector<std::uint32_t>& clique) {
+  TextList members;
+  for (const std::uint32_t member : clique) members.Add(nodes[member]);
+  return graph::FormatClique(members);
+}
+
+void GrowFrom(graph::AnalysisStore& store, NeighbourCache& cache, std::uint32_t start,
+              SearchObserver& observer) {
+  observer.RoundStarted(start);
+  std::vector<std::uint32_t> clique{start};
+  std::vector<std::uint32_t> candidates;
+  for (std::uint32_t node = 0; node < store.NodeList.Count(); ++node) {
+    if (store.NodeList[node] != store.NodeList[start]) candidates.push_back(node);
   }
   std::size_t next = 0;
-  while (!candidates.Empty()) {
-    if (cache.IsAdjacentToAll(clique, candidates[next])) {
-      clique.Add(candidates[next]);
-      candidates.Delete(next);
+  while (!candidates.empty()) {
+    const bool adjacent = cache.IsAdjacentToAll(clique, candidates[next]);
+    observer.CandidateTested(clique, candidates, next, adjacent);
+    if (adjacent) {
+      clique.push_back(candidates[next]);
+      candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(next));
     } else {
       ++next;
     }
-    if (next == candidates.Count()) {
-      store.CliqueList.Add(graph::FormatClique(clique));
-      if (clique.Count() > 2) {
-        clique.Delete(clique.Count() - 1);
+    if (next == candidates.size()) {
+      store.CliqueList.Add(CliqueText(store.NodeList, clique));
+      observer.CliqueRecorded(store.CliqueList[store.CliqueList.Count() - 1]);
+      if (clique.size() > 2) {
+        clique.pop_back();
       } else {
-        candidates.Clear();
+        candidates.clear();
       }
       next = 0;
     }
@@ -76,16 +89,21 @@ void GrowFrom(graph::AnalysisStore& store, NeighbourCache& cache, const std::str
 }  // namespace
 
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress) {
+  SearchObserver ignoresEverything;
+  RunCliqueSearch(store, progress, ignoresEverything);
+}
+
+void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress,
+                     SearchObserver& observer) {
   store.RefreshCounts();
   progress.Show();
   DeleteNodesWithoutEdges(store);
   store.RefreshNodeCount();
   progress.SetMaximum(store.NodeCount);
+  observer.SearchStarted(store.NodeList);
   NeighbourCache cache(store);
   for (int s = 0; s < store.NodeCount; ++s) {
-    // Copied: the list is not changed during the run, but the name must outlive any change.
-    const std::string start = store.NodeList[static_cast<std::size_t>(s)];
-    GrowFrom(store, cache, start);
+    GrowFrom(store, cache, static_cast<std::uint32_t>(s), observer);
     progress.SetPosition(s + 1);
   }
   progress.Close();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/GraphText.h"
+#include "WalkNeighbours.h"
 
 namespace heuristic {
 
@@ -13,37 +13,7 @@ namespace {
 
 using platform::TextList;
 
-// Each node's neighbours as indices into NodeList, in the order the text
-// operations give them: the node's edges in EdgeList order, one entry per edge.
-// The graph cannot change during a walk, so the edge texts are read once here
-// instead of at every step.
-class Neighbours {
- public:
-  explicit Neighbours(const graph::AnalysisStore& store) {
-    first_.reserve(store.NodeList.Count() + 1);
-    first_.push_back(0);
-    for (const std::string& name : store.NodeList) {
-      const TextList edges = graph::IncidentEdges(store.EdgeList, name, store.EdgeCount);
-      for (const std::string& neighbour : graph::NeighbourNames(edges, name)) {
-        // An end that names no node is neither counted nor walked to.
-        const int index = store.NodeList.IndexOf(neighbour);
-        if (index >= 0) targets_.push_back(static_cast<std::uint32_t>(index));
-      }
-      first_.push_back(static_cast<std::uint32_t>(targets_.size()));
-    }
-  }
-
-  std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(first_.size() - 1); }
-  std::uint32_t Count(std::uint32_t node) const { return first_[node + 1] - first_[node]; }
-  std::uint32_t At(std::uint32_t node, std::uint32_t i) const { return targets_[first_[node] + i]; }
-  bool AnyNodeHasOne() const { return !targets_.empty(); }
-
- private:
-  std::vector<std::uint32_t> first_;  // node i's neighbours: targets_[first_[i] .. first_[i + 1])
-  std::vector<std::uint32_t> targets_;
-};
-
-std::uint32_t DrawStartNode(const Neighbours& neighbours, platform::Random& random) {
+std::uint32_t DrawStartNode(const WalkNeighbours& neighbours, platform::Random& random) {
   std::uint32_t node = random.Below(neighbours.NodeCount());
   while (neighbours.Count(node) == 0) node = random.Below(neighbours.NodeCount());
   return node;
@@ -52,7 +22,7 @@ std::uint32_t DrawStartNode(const Neighbours& neighbours, platform::Random& rand
 // What the steps add to each node's count. A step's gains for the neighbours
 // depend only on the node it leaves, so the walk counts the departures from
 // each node and adds the neighbours' gains once at the end.
-std::vector<std::uint64_t> Walk(const Neighbours& neighbours, std::uint32_t start,
+std::vector<std::uint64_t> Walk(const WalkNeighbours& neighbours, std::uint32_t start,
                                 std::int32_t iterations, platform::Progress& progress,
                                 platform::Random& random) {
   std::vector<std::uint64_t> gains(neighbours.NodeCount(), 0);
@@ -92,7 +62,7 @@ void IncrementCounter(TextList& counters, std::size_t index) {
 std::optional<TextList> RunRandomWalk(graph::AnalysisStore& store, std::int32_t iterations,
                                       platform::Progress& progress, platform::Random& random) {
   store.RefreshCounts();
-  const Neighbours neighbours(store);
+  const WalkNeighbours neighbours(store);
   if (!neighbours.AnyNodeHasOne()) return std::nullopt;
   TextList visitCounts;
   for (std::uint32_t node = 0; node < neighbours.NodeCount(); ++node) visitCounts.Add("0");
