@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the real programs under Xvfb, drives each to a state the README shows and
+# writes its screenshot into docs/:
+#   screenshots.sh            every shot in SHOTS
+#   screenshots.sh NAME...    only these (docs/NAME.png)
+# A shot is one function shot_NAME and one line in SHOTS. Points given to click are
+# window-relative pixels, the designed places of the controls; without a window
+# manager a window has no frame, so the designed client area starts at (0, 0).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bin="$root/build/default/bin"
+docs="$root/docs"
+
+SHOTS=(
+  klikan-start
+  klikan-build-mode
+  help-window
+  help-window-end
+  version-window
+  heuristic-window
+  klikbau
+)
+
+# --- the few verbs a shot is written in -------------------------------------
+
+# start PROGRAM: starts build/default/bin/PROGRAM with its own fresh state.
+start() {
+  "$bin/$1" >>"$work/programs.log" 2>&1 &
+  program_pid=$!
+}
+
+# window TITLE: prints the id of the shown window with exactly this title.
+window() {
+  local id
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return
+    fi
+    sleep 0.1
+  done
+  echo "no window \"$1\"" >&2
+  return 1
+}
+
+# gone TITLE: waits until no window with this title is shown (a run has ended).
+gone() {
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "window \"$1\" still open" >&2
+  return 1
+}
+
+# click WINDOW X Y [BUTTON [TIMES]]: presses a mouse button at a window-relative point.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool click --repeat "${5:-1}" --delay 50 "${4:-1}"
+  settle
+}
+
+# keys WINDOW KEY...: types keys into the window under the pointer's focus.
+keys() {
+  local id="$1"
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --delay 50 "$@"
+  settle
+}
+
+settle() {
+  sleep 0.3
+}
+
+# save WINDOW NAME: writes the window's picture to docs/NAME.png.
+save() {
+  settle
+  import -window "$1" -strip -define png:exclude-chunks=date,time "$docs/$2.png"
+  echo "docs/$2.png"
+}
+
+stop() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+# --- the shots ---------------------------------------------------------------
+
+shot_klikan-start() {
+  start klikan
+  save "$(window "Cliquen-Problem")" klikan-start
+}
+
+shot_klikan-build-mode() {
+  start klikan
+  local main
+  main="$(window "Cliquen-Problem")"
+  click "$main" 40 172 # "Graph erstellen: max. 15 Knoten"
+  save "$main" klikan-build-mode
+}
+
+shot_help-window() {
+  start klikan
+  click "$(window "Cliquen-Problem")" 629 612 # "Hilfe"
+  save "$(window "Cliquen-Problem: Hilfe")" help-window
+}
+
+shot_help-window-end() {
+  start klikan
+  click "$(window "Cliquen-Problem")" 629 612 # "Hilfe"
+  local help
+  help="$(window "Cliquen-Problem: Hilfe")"
+  click "$help" 250 150 5 40 # the wheel, down to the text's end
+  save "$help" help-window-end
+}
+
+shot_version-window() {
+  start klikan
+  click "$(window "Cliquen-Problem")" 712 612 # "Version"
+  save "$(window "Cliquen-Problem: Version")" version-window
+}
+
+shot_heuristic-window() {
+  start klikan
+  click "$(window "Cliquen-Problem")" 296 564 # "Heuristik"
+  local heuristic
+  heuristic="$(window "Cliquen-Problem: Heuristik")"
+  click "$heuristic" 728 364 # "Ausführen", 100 steps
+  gone "Cliquen-Problem: Fortschritt"
+  save "$heuristic" heuristic-window
+}
+
+# klikbau: "Position" up by COUNT, then "Knoten".
+klikbau_node_after() {
+  [[ "$2" -gt 0 ]] && click "$1" 752 102 1 "$2"
+  click "$1" 827 108
+}
+
+# klikbau: sets v1 and v2 up by COUNT1 and COUNT2 from 0, "Kante", then both back to 0.
+klikbau_edge() {
+  [[ "$2" -gt 0 ]] && click "$1" 688 222 1 "$2"
+  [[ "$3" -gt 0 ]] && click "$1" 832 222 1 "$3"
+  click "$1" 734 268
+  [[ "$2" -gt 0 ]] && click "$1" 688 234 1 "$2"
+  [[ "$3" -gt 0 ]] && click "$1" 832 234 1 "$3"
+  return 0
+}
+
+shot_klikbau() {
+  start klikbau
+  local builder
+  builder="$(window "Cliquen-Problem: Graphen erstellen")"
+  # Nodes 0 to 4 at positions 1, 5, 7, 9 and 12.
+  klikbau_node_after "$builder" 1
+  klikbau_node_after "$builder" 4
+  klikbau_node_after "$builder" 2
+  klikbau_node_after "$builder" 2
+  klikbau_node_after "$builder" 3
+  click "$builder" 827 156 # "Löschen" clears the free positions and opens the edge tools
+  klikbau_edge "$builder" 0 1
+  klikbau_edge "$builder" 0 2
+  klikbau_edge "$builder" 1 2
+  klikbau_edge "$builder" 2 3
+  klikbau_edge "$builder" 2 4
+  klikbau_edge "$builder" 3 4
+  save "$builder" klikbau
+}
+
+# --- running them ------------------------------------------------------------
+
+"$root/scripts/build.sh" default >/dev/null
+
+work="$(mktemp -d)"
+chmod 700 "$work"
+cleanup() {
+  [[ -n "${program_pid:-}" ]] && stop
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and names it on the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+xdotool mousemove 0 0
+
+for name in "${@:-${SHOTS[@]}}"; do
+  if ! declare -F "shot_$name" >/dev/null; then
+    echo "no shot \"$name\"; the shots are: ${SHOTS[*]}" >&2
+    exit 1
+  fi
+  "shot_$name"
+  stop
+done
