@@ -7,22 +7,20 @@ namespace graph {
 
 using platform::Canvas;
 
-void ClearPicture(platform::PictureBox& surface, bool withFrame) {
-  surface.SetPicture(platform::Picture(SurfaceWidth, SurfaceHeight));
-  if (withFrame) surface.GetCanvas().Rectangle(0, 0, SurfaceWidth, SurfaceHeight);
+platform::Picture BlankSurface(bool withFrame) {
+  platform::Picture picture(SurfaceWidth, SurfaceHeight);
+  if (withFrame) picture.GetCanvas().Rectangle(0, 0, SurfaceWidth, SurfaceHeight);
+  return picture;
 }
 
-void DrawPositionLabels(const GraphStore& store, platform::PictureBox& surface) {
-  Canvas canvas = surface.GetCanvas();
+void DrawPositionLabels(const GraphStore& store, Canvas& canvas) {
   for (int p = 0; p < PositionCount; ++p) {
     const GridPoint point = GridPointOf(store, p);
     canvas.TextOut(point.x, point.y, std::to_string(p));
   }
 }
 
-void DrawNode(const GraphStore& store, platform::PictureBox& surface, int position,
-              const std::string& name) {
-  Canvas canvas = surface.GetCanvas();
+void DrawNode(const GraphStore& store, Canvas& canvas, int position, const std::string& name) {
   const GridPoint point = GridPointOf(store, position);
   const int halfWidth = canvas.TextWidth(name) / 2;
   const int halfHeight = canvas.TextHeight(name) / 2;
@@ -41,8 +39,7 @@ int Towards(int a, int b) {
 
 }  // namespace
 
-void DrawEdge(const GraphStore& store, platform::PictureBox& surface, int position1,
-              int position2) {
+void DrawEdge(const GraphStore& store, Canvas& canvas, int position1, int position2) {
   const std::string text1 = std::to_string(position1);
   const std::string text2 = std::to_string(position2);
   const int rowStep = Towards(GridRow(text1), GridRow(text2));
@@ -51,13 +48,11 @@ void DrawEdge(const GraphStore& store, platform::PictureBox& surface, int positi
   const GridPoint p2 = GridPointOf(store, position2);
   // Each end moves 30 pixels towards the other along every axis on which the
   // grid rows or columns differ: to the disc's rim, or the corner of its square.
-  Canvas canvas = surface.GetCanvas();
   canvas.MoveTo(p1.x + 30 * columnStep, p1.y + 30 * rowStep);
   canvas.LineTo(p2.x - 30 * columnStep, p2.y - 30 * rowStep);
 }
 
-void EraseFreeLabels(const GraphStore& store, platform::PictureBox& surface) {
-  Canvas canvas = surface.GetCanvas();
+void EraseFreeLabels(const GraphStore& store, Canvas& canvas) {
   canvas.SetPenColour(platform::clWhite);
   for (int p = 0; p < PositionCount; ++p) {
     if (store.PositionUsed[static_cast<std::size_t>(p)] != 0) continue;

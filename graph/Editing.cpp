@@ -1,76 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "Editing.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-
 #include "Drawing.h"
 #include "EditRules.h"
-#include "platform/UpDown.h"
 
 namespace graph {
 
-namespace {
-
-const std::string ErrorCaption = "Cliquen-Problem: Error";
-
-}  // namespace
-
-void ShowPosition(const EditTools& tools, const GraphStore& store) {
-  const int position = tools.positionSelector->Position();
-  QString text = QString::number(position);
+std::string PositionText(const GraphStore& store, int position) {
+  std::string text = std::to_string(position);
   if (store.PositionUsed[static_cast<std::size_t>(position)] == 1) text += '!';
-  tools.positionDisplay->setText(text);
+  return text;
 }
 
-void AddNode(const EditTools& tools, GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs) {
-  const int position = tools.positionSelector->Position();
+EditView AddNode(GraphStore& store, platform::Canvas& canvas, int position) {
   if (store.PositionUsed[static_cast<std::size_t>(position)] == 1) {
-    dialogs.Message("Position schon belegt!", ErrorCaption);
-    return;
+    return {.message = "Position schon belegt!"};
   }
   const std::optional<int> number = NewNodeNumber(store);
-  if (!number) {
-    dialogs.Message("Keine freie Knotennummer von 0 bis 14!", ErrorCaption);
-    return;
-  }
+  if (!number) return {.message = "Keine freie Knotennummer von 0 bis 14!"};
   const std::string name = std::to_string(*number);
   store.NodePosition[static_cast<std::size_t>(*number)] = position;
   store.NodeList.Add(name);
   store.PositionUsed[static_cast<std::size_t>(position)] = 1;
-  tools.positionDisplay->setText(tools.positionDisplay->text() + '!');
-  DrawNode(store, surface, position, name);
+  DrawNode(store, canvas, position, name);
+  return {.positionText = PositionText(store, position)};
 }
 
-void DeleteFreePositions(const EditTools& tools, const GraphStore& store,
-                         platform::PictureBox& surface) {
-  EraseFreeLabels(store, surface);
-  tools.eraseButton->setEnabled(false);
-  tools.edgeButton->setEnabled(true);
-  tools.firstEndSelector->setEnabled(true);
-  tools.secondEndSelector->setEnabled(true);
+EditView DeleteFreePositions(const GraphStore& store, platform::Canvas& canvas) {
+  EraseFreeLabels(store, canvas);
+  return {.eraseEnabled = false, .edgeToolsEnabled = true};
 }
 
-void ShowEdgeEnd(const EditTools& tools, EdgeEnd end) {
-  const bool first = end == EdgeEnd::First;
-  const platform::UpDown* selector = first ? tools.firstEndSelector : tools.secondEndSelector;
-  QLineEdit* display = first ? tools.firstEndDisplay : tools.secondEndDisplay;
-  display->setText(QString::number(selector->Position()));
-}
-
-void AddEdge(const EditTools& tools, GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs) {
-  const int first = tools.firstEndSelector->Position();
-  const int second = tools.secondEndSelector->Position();
+EditView AddEdge(GraphStore& store, platform::Canvas& canvas, int first, int second) {
   std::optional<std::string> edge = NewEdgeText(store, first, second);
-  if (!edge) {
-    dialogs.Message("Ungültige Kante!", ErrorCaption);
-    return;
-  }
+  if (!edge) return {.message = "Ungültige Kante!"};
   store.EdgeList.Add(std::move(*edge));
-  DrawEdge(store, surface, store.NodePosition[static_cast<std::size_t>(first)],
+  DrawEdge(store, canvas, store.NodePosition[static_cast<std::size_t>(first)],
            store.NodePosition[static_cast<std::size_t>(second)]);
+  return {};
 }
 
 }  // namespace graph

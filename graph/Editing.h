@@ -1,46 +1,38 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "GraphStore.h"
-#include "platform/Dialogs.h"
-#include "platform/PictureBox.h"
-
-class QAbstractButton;
-class QLineEdit;
-
-namespace platform {
-class UpDown;
-}
+#include "platform/Canvas.h"
 
 namespace graph {
 
-// The controls through which a window offers the editing tools; each program
-// passes its own.
-struct EditTools {
-  platform::UpDown* positionSelector = nullptr;
-  QLineEdit* positionDisplay = nullptr;
-  QAbstractButton* eraseButton = nullptr;
-  platform::UpDown* firstEndSelector = nullptr;
-  QLineEdit* firstEndDisplay = nullptr;
-  platform::UpDown* secondEndSelector = nullptr;
-  QLineEdit* secondEndDisplay = nullptr;
-  QAbstractButton* edgeButton = nullptr;
+// The caption of every message an editing step gives.
+inline constexpr const char* EditMessageCaption = "Cliquen-Problem: Error";
+
+// What an editing step asks the window to show; a field left empty leaves its
+// control as it is. A step that gives a message changes nothing else.
+struct EditView {
+  std::optional<std::string> message{};
+  // The display of the chosen position.
+  std::optional<std::string> positionText{};
+  // The button that erases the labels of the free positions.
+  std::optional<bool> eraseEnabled{};
+  // Both end selectors and the edge button.
+  std::optional<bool> edgeToolsEnabled{};
 };
 
 enum class EdgeEnd { First, Second };
 
 // The chosen position, marked "!" when a node sits on it.
-void ShowPosition(const EditTools& tools, const GraphStore& store);
-// Places a new node on the chosen position and draws it.
-void AddNode(const EditTools& tools, GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs);
+std::string PositionText(const GraphStore& store, int position);
+// Places a new node on the position and draws it.
+EditView AddNode(GraphStore& store, platform::Canvas& canvas, int position);
 // Erases the labels of the free positions and opens the edge tools.
-void DeleteFreePositions(const EditTools& tools, const GraphStore& store,
-                         platform::PictureBox& surface);
-// The chosen node number of one end.
-void ShowEdgeEnd(const EditTools& tools, EdgeEnd end);
-// Joins the two chosen nodes by an edge and draws it.
-void AddEdge(const EditTools& tools, GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs);
+EditView DeleteFreePositions(const GraphStore& store, platform::Canvas& canvas);
+// Joins the nodes numbered first and second by an edge and draws it.
+EditView AddEdge(GraphStore& store, platform::Canvas& canvas, int first, int second);
 
 }  // namespace graph

@@ -30,12 +30,12 @@ void DrawEdgeLines(platform::Canvas& canvas, const ExampleGraph& example, Centre
   }
 }
 
-void DrawOnGrid(platform::PictureBox& surface, const ExampleGraph& example,
-                const std::vector<int>& positions, const std::string& title) {
+platform::Picture DrawOnGrid(const ExampleGraph& example, const std::vector<int>& positions,
+                             const std::string& title) {
   GraphStore store;
   BuildGrid(store);
-  ClearPicture(surface, true);
-  platform::Canvas canvas = surface.GetCanvas();
+  platform::Picture picture = BlankSurface(true);
+  platform::Canvas canvas = picture.GetCanvas();
   canvas.TextOut(8, 6, title);
   const auto pointOf = [&](const std::string& name) {
     return GridPointOf(store, positions[static_cast<std::size_t>(TextToInt(name))]);
@@ -43,8 +43,9 @@ void DrawOnGrid(platform::PictureBox& surface, const ExampleGraph& example,
   // Centre to centre, so that the discs drawn over them cut every line at their rim.
   DrawEdgeLines(canvas, example, pointOf);
   for (std::size_t node = 0; node < example.nodes.Count(); ++node) {
-    DrawNode(store, surface, positions[node], example.nodes[node]);
+    DrawNode(store, canvas, positions[node], example.nodes[node]);
   }
+  return picture;
 }
 
 }  // namespace
@@ -74,12 +75,12 @@ platform::Picture BuiltInPicture() {
   return picture;
 }
 
-void DrawExampleGraph1(platform::PictureBox& surface) {
-  DrawOnGrid(surface, ExampleGraph1(), Graph1Positions, "Beispiel-Graph (1): 9 Knoten");
+platform::Picture ExampleGraph1Picture() {
+  return DrawOnGrid(ExampleGraph1(), Graph1Positions, "Beispiel-Graph (1): 9 Knoten");
 }
 
-void DrawExampleGraph2(platform::PictureBox& surface) {
-  DrawOnGrid(surface, ExampleGraph2(), Graph2Positions, "Beispiel-Graph (2): 5 Knoten");
+platform::Picture ExampleGraph2Picture() {
+  return DrawOnGrid(ExampleGraph2(), Graph2Positions, "Beispiel-Graph (2): 5 Knoten");
 }
 
 }  // namespace graph

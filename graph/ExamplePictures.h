@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace graph {
 
@@ -12,7 +11,7 @@ platform::Picture BuiltInPicture();
 
 // The pictures of the example graph files: the graph on the grid in the look of
 // the build mode, with the graph's name in the top-left corner.
-void DrawExampleGraph1(platform::PictureBox& surface);
-void DrawExampleGraph2(platform::PictureBox& surface);
+platform::Picture ExampleGraph1Picture();
+platform::Picture ExampleGraph2Picture();
 
 }  // namespace graph

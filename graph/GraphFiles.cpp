@@ -25,12 +25,12 @@ void ReportUnwritable(Dialogs& dialogs, const std::string& path, const std::stri
                   FailureCaption);
 }
 
-void ExportPicture(platform::PictureBox& surface, Dialogs& dialogs, FileDialog& dialog) {
+void ExportPicture(const platform::Picture& picture, Dialogs& dialogs, FileDialog& dialog) {
   const std::optional<std::string> chosen = dialogs.Execute(dialog);
   if (!chosen) return;
   const std::string path = *chosen + ".bmp";
   std::string error;
-  if (!surface.GetPicture().SaveToBitmap(path, &error)) ReportUnwritable(dialogs, path, error);
+  if (!picture.SaveToBitmap(path, &error)) ReportUnwritable(dialogs, path, error);
 }
 
 void ExportList(const TextList& list, Dialogs& dialogs, FileDialog& dialog) {
@@ -41,18 +41,16 @@ void ExportList(const TextList& list, Dialogs& dialogs, FileDialog& dialog) {
   if (!list.SaveToFile(path, &error)) ReportUnwritable(dialogs, path, error);
 }
 
-// A picture that cannot be loaded leaves the surface as it was.
-void ImportPicture(platform::PictureBox& surface, Dialogs& dialogs, FileDialog& dialog) {
+std::optional<platform::Picture> ImportPicture(Dialogs& dialogs, FileDialog& dialog) {
   const std::optional<std::string> chosen = dialogs.Execute(dialog);
-  if (!chosen) return;
+  if (!chosen) return std::nullopt;
   std::string error;
   std::optional<platform::Picture> picture = platform::Picture::LoadFromFile(*chosen, &error);
   if (!picture) {
     dialogs.Message("Das Bild " + Quoted(*chosen) + " kann nicht geladen werden: " + error,
                     FailureCaption);
-    return;
   }
-  surface.SetPicture(std::move(*picture));
+  return picture;
 }
 
 // A file that cannot be read, or is too long, leaves the list empty.
@@ -76,21 +74,23 @@ void ImportList(TextList& list, const char* kind, Dialogs& dialogs, FileDialog& 
 
 }  // namespace
 
-void ExportGraph(const GraphStore& store, platform::PictureBox& surface, Dialogs& dialogs,
+void ExportGraph(const GraphStore& store, const platform::Picture& picture, Dialogs& dialogs,
                  FileDialog& pictureDialog, FileDialog& textDialog) {
-  ExportPicture(surface, dialogs, pictureDialog);
+  ExportPicture(picture, dialogs, pictureDialog);
   dialogs.Message("Knoten-Datei erstellen!", NoticeCaption);
   ExportList(store.NodeList, dialogs, textDialog);
   dialogs.Message("Kanten-Datei erstellen!", NoticeCaption);
   ExportList(store.EdgeList, dialogs, textDialog);
 }
 
-bool ImportGraph(AnalysisStore& store, platform::PictureBox& surface, Dialogs& dialogs,
-                 FileDialog& pictureDialog, FileDialog& textDialog) {
+bool ImportGraph(AnalysisStore& store, Dialogs& dialogs, FileDialog& pictureDialog,
+                 FileDialog& textDialog,
+                 const std::function<void(platform::Picture)>& showPicture) {
   store.NodeList.Clear();
   store.EdgeList.Clear();
   dialogs.Message("Graphen öffnen!", NoticeCaption);
-  ImportPicture(surface, dialogs, pictureDialog);
+  std::optional<platform::Picture> picture = ImportPicture(dialogs, pictureDialog);
+  if (picture) showPicture(std::move(*picture));
   dialogs.Message("Knoten-Datei öffnen!", NoticeCaption);
   ImportList(store.NodeList, "Die Knoten-Datei", dialogs, textDialog);
   store.RefreshNodeCount();

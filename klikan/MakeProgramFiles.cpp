@@ -7,23 +7,22 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ProgramIcons.h"
 #include "graph/ExamplePictures.h"
-#include "graph/ProgramIcons.h"
 #include "platform/Picture.h"
-#include "platform/PictureBox.h"
 
 namespace {
 
-bool SavePicture(platform::PictureBox& surface, const std::filesystem::path& path) {
+bool SavePicture(const platform::Picture& picture, const std::filesystem::path& path) {
   std::string error;
-  if (surface.GetPicture().SaveToBitmap(path.string(), &error)) return true;
+  if (picture.SaveToBitmap(path.string(), &error)) return true;
   std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
   return false;
 }
 
 bool SaveIcon(const std::filesystem::path& path) {
   QImageWriter writer(QString::fromStdString(path.string()), "ico");
-  if (writer.write(graph::KlikanIcon(32))) return true;
+  if (writer.write(common::KlikanIcon(32))) return true;
   std::fprintf(stderr, "%s: %s\n", path.c_str(), writer.errorString().toLocal8Bit().constData());
   return false;
 }
@@ -39,11 +38,8 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const std::filesystem::path folder(argv[1]);
-  platform::PictureBox surface(nullptr);
-  graph::DrawExampleGraph1(surface);
-  bool ok = SavePicture(surface, folder / "beispiel-graph_01.bmp");
-  graph::DrawExampleGraph2(surface);
-  ok = SavePicture(surface, folder / "beispiel-graph_02.bmp") && ok;
+  bool ok = SavePicture(graph::ExampleGraph1Picture(), folder / "beispiel-graph_01.bmp");
+  ok = SavePicture(graph::ExampleGraph2Picture(), folder / "beispiel-graph_02.bmp") && ok;
   ok = SaveIcon(folder / "icon.ico") && ok;
   return ok ? 0 : 1;
 }

@@ -18,13 +18,14 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
     OwnDialogs = std::make_unique<platform::QtDialogs>(nullptr);
     dialogs = OwnDialogs.get();
   }
-  Form1 = std::make_unique<TForm1>(*dialogs, Random, std::move(programFolder));
-  if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   Form2 = std::make_unique<TForm2>();
   Form3 = std::make_unique<TForm3>();
   Form4 = std::make_unique<TForm4>();
-  Form6 = std::make_unique<heuristic::TForm6>(Form1->Store, *Form4, Random, *dialogs);
-  Form1->Attach(*Form4, {Form2.get(), Form3.get(), Form6.get()});
+  Form6 = std::make_unique<heuristic::TForm6>(Store, *Form4, Random, *dialogs);
+  Form1 = std::make_unique<TForm1>(Store, *dialogs, Random, *Form4,
+                                   CompanionWindows{Form2.get(), Form3.get(), Form6.get()},
+                                   std::move(programFolder));
+  if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
 }
 
 Program::~Program() = default;

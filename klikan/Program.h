@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/QtDialogs.h"
@@ -20,7 +21,8 @@ class TForm2;
 class TForm3;
 class TForm4;
 
-// The analysis program's windows, created in their order, and what they share.
+// The analysis program's windows and what they share. The main window comes
+// last, so that everything it hands work to exists when it is made.
 class Program {
  public:
   // Without dialogs the program shows Qt's own message boxes and file dialogs.
@@ -32,12 +34,13 @@ class Program {
   void ShowMainWindow();
 
   platform::Random Random;
+  graph::AnalysisStore Store;
   std::unique_ptr<platform::QtDialogs> OwnDialogs;
-  std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TForm2> Form2;
   std::unique_ptr<TForm3> Form3;
   std::unique_ptr<TForm4> Form4;
   std::unique_ptr<heuristic::TForm6> Form6;
+  std::unique_ptr<TForm1> Form1;
 };
 
 }  // namespace klikan

@@ -13,16 +13,15 @@
 #include <optional>
 #include <string>
 
-#include "EditToolsOf.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
+#include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
 #include "graph/ExamplePictures.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
-#include "graph/ProgramIcons.h"
 #include "heuristic/Unit6.h"
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
@@ -62,25 +61,32 @@ QLineEdit* DisplayEdit(const QString& text, QWidget* parent, int fontPixels) {
 
 }  // namespace
 
-TForm1::TForm1(platform::Dialogs& dialogs, platform::Random& random, std::string programFolder,
-               QWidget* parent)
+TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform::Random& random,
+               platform::Progress& progress, const CompanionWindows& windows,
+               std::string programFolder, QWidget* parent)
     : QWidget(parent),
+      Store(store),
       dialogs_(dialogs),
       random_(random),
+      progress_(progress),
+      windows_(windows),
       programFolder_(std::move(programFolder)) {
   setWindowTitle(QStringLiteral("Cliquen-Problem"));
   // The window's own icon; icon.ico is the application's, read at creation.
-  setWindowIcon(graph::KlikanWindowIcon());
+  setWindowIcon(common::KlikanWindowIcon());
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, -5, 262, 1220, 679);
   CreateControls();
+  editTools_ = {.positionSelector = UpDown4,
+                .positionDisplay = Edit6,
+                .eraseButton = BitBtn11,
+                .firstEndSelector = UpDown2,
+                .firstEndDisplay = Edit4,
+                .secondEndSelector = UpDown3,
+                .secondEndDisplay = Edit5,
+                .edgeButton = Button2};
   ConnectHandlers();
   FormCreate();
-}
-
-void TForm1::Attach(platform::Progress& progress, const CompanionWindows& windows) {
-  progress_ = &progress;
-  windows_ = windows;
 }
 
 void TForm1::CreateControls() {
@@ -299,8 +305,9 @@ void TForm1::RadioGroup1Click() {
     graph::ResetOccupancy(Store);
     UpDown4->SetPosition(0);
     Edit6->setText(QStringLiteral("0"));
-    graph::ClearPicture(*Image1, true);
-    graph::DrawPositionLabels(Store, *Image1);
+    Image1->SetPicture(graph::BlankSurface(true));
+    platform::Canvas canvas = Image1->GetCanvas();
+    graph::DrawPositionLabels(Store, canvas);
     return;
   }
   if (item == 0) {
@@ -345,7 +352,7 @@ void TForm1::BitBtn6Click() {
   ListBox1->clear();
   for (QPushButton* button : {BitBtn7, Button3, Button4, Button5}) button->setEnabled(true);
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
-  cliques::RunCliqueSearch(Store, *progress_);
+  cliques::RunCliqueSearch(Store, progress_);
   platform::ShowLines(*ListBox1, Store.CliqueList);
 }
 
@@ -405,37 +412,40 @@ void TForm1::UpDown1Click() {
 
 void TForm1::BitBtn7Click() {
   const int k = Edit1->text().toInt();
-  const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, *progress_);
+  const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, progress_);
   Edit3->setText(QString::number(answer.maximum));
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
 }
 
 void TForm1::Button1Click() {
-  graph::AddNode(EditToolsOf(*this), Store, *Image1, dialogs_);
+  common::AddNode(editTools_, Store, *Image1, dialogs_);
 }
 
 void TForm1::BitBtn11Click() {
-  graph::DeleteFreePositions(EditToolsOf(*this), Store, *Image1);
+  common::DeleteFreePositions(editTools_, Store, *Image1);
 }
 
 void TForm1::Button2Click() {
-  graph::AddEdge(EditToolsOf(*this), Store, *Image1, dialogs_);
+  common::AddEdge(editTools_, Store, *Image1, dialogs_);
 }
 
 void TForm1::UpDown4Click() {
-  graph::ShowPosition(EditToolsOf(*this), Store);
+  common::ShowPosition(editTools_, Store);
 }
 
 void TForm1::UpDown2Click() {
-  graph::ShowEdgeEnd(EditToolsOf(*this), graph::EdgeEnd::First);
+  common::ShowEdgeEnd(editTools_, graph::EdgeEnd::First);
 }
 
 void TForm1::UpDown3Click() {
-  graph::ShowEdgeEnd(EditToolsOf(*this), graph::EdgeEnd::Second);
+  common::ShowEdgeEnd(editTools_, graph::EdgeEnd::Second);
 }
 
 void TForm1::BitBtn4Click() {
-  if (graph::ImportGraph(Store, *Image1, dialogs_, OpenPictureDialog1, OpenDialog1)) return;
+  const auto showPicture = [this](platform::Picture picture) {
+    Image1->SetPicture(std::move(picture));
+  };
+  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
   for (QWidget* control :
        std::initializer_list<QWidget*>{GroupBox7, Button1, Button2, BitBtn4, BitBtn5, Label1,
                                        Label3, Edit4, Edit5, UpDown2, UpDown3}) {
@@ -446,7 +456,7 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::BitBtn5Click() {
-  graph::ExportGraph(Store, *Image1, dialogs_, SavePictureDialog1, SaveDialog1);
+  graph::ExportGraph(Store, Image1->GetPicture(), dialogs_, SavePictureDialog1, SaveDialog1);
 }
 
 }  // namespace klikan

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/EditTools.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
@@ -37,24 +38,22 @@ class UpDown;
 
 namespace klikan {
 
-// The windows the main window opens; they are created after it.
+// The windows the main window opens; they are created before it.
 struct CompanionWindows {
   QWidget* help = nullptr;     // TForm2
   QWidget* version = nullptr;  // TForm3
   ::heuristic::TForm6* heuristic = nullptr;
 };
 
-// The main window of the analysis program. It owns the program's one graph store.
+// The main window of the analysis program, on the program's one graph store.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   // The program files are read from programFolder; tests point it elsewhere.
-  TForm1(platform::Dialogs& dialogs, platform::Random& random,
+  TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform::Random& random,
+         platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
-
-  // The progress window and the other windows exist only once this one does.
-  void Attach(platform::Progress& progress, const CompanionWindows& windows);
 
   void FormCreate();
   void RadioGroup1Click();
@@ -80,7 +79,7 @@ class TForm1 : public QWidget {
   // Typed characters are swallowed so that typing neither edits nor searches.
   bool ListBox1KeyPress(QKeyEvent* event);
 
-  graph::AnalysisStore Store;
+  graph::AnalysisStore& Store;
 
   QFrame* Panel1;
   QLabel* StaticText1;
@@ -171,9 +170,10 @@ class TForm1 : public QWidget {
 
   platform::Dialogs& dialogs_;
   platform::Random& random_;
+  platform::Progress& progress_;
+  const CompanionWindows windows_;
   std::string programFolder_;
-  platform::Progress* progress_ = nullptr;
-  CompanionWindows windows_;
+  common::EditTools editTools_;
 };
 
 }  // namespace klikan

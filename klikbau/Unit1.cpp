@@ -9,10 +9,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
-#include "graph/ProgramIcons.h"
 #include "platform/BitBtn.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
@@ -47,8 +47,16 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
   setFont(CourierNew({.pixels = 11}));
   platform::PlaceWindow(this, 104, 177, 928, 443);
   // The builder reads no file, so its window icon is drawn here.
-  setWindowIcon(graph::KlikbauWindowIcon());
+  setWindowIcon(common::KlikbauWindowIcon());
   CreateControls();
+  editTools_ = {.positionSelector = UpDown1,
+                .positionDisplay = Edit1,
+                .eraseButton = BitBtn6,
+                .firstEndSelector = UpDown2,
+                .firstEndDisplay = Edit2,
+                .secondEndSelector = UpDown3,
+                .secondEndDisplay = Edit3,
+                .edgeButton = BitBtn5};
   ConnectHandlers();
   FormCreate();
 }
@@ -104,20 +112,22 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-  graph::ClearPicture(*Image1, false);
+  Image1->SetPicture(graph::BlankSurface(false));
   graph::ResetOccupancy(Store);
   graph::BuildGrid(Store);
-  graph::DrawPositionLabels(Store, *Image1);
+  platform::Canvas canvas = Image1->GetCanvas();
+  graph::DrawPositionLabels(Store, canvas);
 }
 
 void TForm1::BitBtn2Click() {
   Store.NodeList.Clear();
   Store.EdgeList.Clear();
-  graph::ClearPicture(*Image1, false);
+  Image1->SetPicture(graph::BlankSurface(false));
   UpDown1->SetPosition(0);
   Edit1->setText(QStringLiteral("0"));
   graph::ResetOccupancy(Store);
-  graph::DrawPositionLabels(Store, *Image1);
+  platform::Canvas canvas = Image1->GetCanvas();
+  graph::DrawPositionLabels(Store, canvas);
   BitBtn5->setEnabled(false);
   BitBtn6->setEnabled(true);
   UpDown2->SetPosition(0);
@@ -128,43 +138,32 @@ void TForm1::BitBtn2Click() {
   UpDown3->setEnabled(false);
 }
 
-graph::EditTools TForm1::Tools() const {
-  return {.positionSelector = UpDown1,
-          .positionDisplay = Edit1,
-          .eraseButton = BitBtn6,
-          .firstEndSelector = UpDown2,
-          .firstEndDisplay = Edit2,
-          .secondEndSelector = UpDown3,
-          .secondEndDisplay = Edit3,
-          .edgeButton = BitBtn5};
-}
-
 void TForm1::UpDown1Click() {
-  graph::ShowPosition(Tools(), Store);
+  common::ShowPosition(editTools_, Store);
 }
 
 void TForm1::BitBtn4Click() {
-  graph::AddNode(Tools(), Store, *Image1, dialogs_);
+  common::AddNode(editTools_, Store, *Image1, dialogs_);
 }
 
 void TForm1::BitBtn6Click() {
-  graph::DeleteFreePositions(Tools(), Store, *Image1);
+  common::DeleteFreePositions(editTools_, Store, *Image1);
 }
 
 void TForm1::UpDown2Click() {
-  graph::ShowEdgeEnd(Tools(), graph::EdgeEnd::First);
+  common::ShowEdgeEnd(editTools_, graph::EdgeEnd::First);
 }
 
 void TForm1::UpDown3Click() {
-  graph::ShowEdgeEnd(Tools(), graph::EdgeEnd::Second);
+  common::ShowEdgeEnd(editTools_, graph::EdgeEnd::Second);
 }
 
 void TForm1::BitBtn5Click() {
-  graph::AddEdge(Tools(), Store, *Image1, dialogs_);
+  common::AddEdge(editTools_, Store, *Image1, dialogs_);
 }
 
 void TForm1::BitBtn3Click() {
-  graph::ExportGraph(Store, *Image1, dialogs_, SavePictureDialog1, SaveDialog1);
+  graph::ExportGraph(Store, Image1->GetPicture(), dialogs_, SavePictureDialog1, SaveDialog1);
 }
 
 }  // namespace klikbau

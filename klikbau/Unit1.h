@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "graph/Editing.h"
+#include "common/EditTools.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 
@@ -71,10 +71,9 @@ class TForm1 : public QWidget {
  private:
   void CreateControls();
   void ConnectHandlers();
-  // The builder's own controls in the roles the shared editing tools expect.
-  graph::EditTools Tools() const;
 
   platform::Dialogs& dialogs_;
+  common::EditTools editTools_;
 };
 
 }  // namespace klikbau

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graph/ProgramIcons.h"
+#include "common/ProgramIcons.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ int main(int argc, char* argv[]) {
   for (int size : Sizes) {
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
     const std::filesystem::path apps = std::filesystem::path(argv[1]) / "hicolor" / name / "apps";
-    ok = SaveIcon(graph::KlikanIcon(size), apps / "klikan.png") && ok;
-    ok = SaveIcon(graph::KlikbauIcon(size), apps / "klikbau.png") && ok;
+    ok = SaveIcon(common::KlikanIcon(size), apps / "klikan.png") && ok;
+    ok = SaveIcon(common::KlikbauIcon(size), apps / "klikbau.png") && ok;
   }
   return ok ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "graph/Grid.h"
-#include "platform/PictureBox.h"
 #include "support/PicturePixels.h"
 
 namespace {
@@ -22,21 +21,20 @@ using testsupport::PixelsOf;
 
 class Drawing : public ::testing::Test {
  protected:
-  Drawing() : surface(nullptr) {
-    surface.resize(graph::SurfaceWidth, graph::SurfaceHeight);
+  Drawing() {
     graph::BuildGrid(store);
     graph::ResetOccupancy(store);
-    graph::ClearPicture(surface, false);
   }
 
-  const platform::Picture& Drawn() { return surface.GetPicture(); }
+  const platform::Picture& Drawn() { return picture; }
 
   graph::GraphStore store;
-  platform::PictureBox surface;
+  platform::Picture picture = graph::BlankSurface(false);
+  platform::Canvas canvas = picture.GetCanvas();
 };
 
 TEST_F(Drawing, FrameOnlyWhenAsked) {
-  graph::ClearPicture(surface, true);
+  picture = graph::BlankSurface(true);
   ASSERT_EQ(Drawn().Width(), 550);
   ASSERT_EQ(Drawn().Height(), 300);
   const std::set<Pixel> ink = InkOf(Drawn());
@@ -48,24 +46,24 @@ TEST_F(Drawing, FrameOnlyWhenAsked) {
   EXPECT_EQ(Drawn().Pixel(1, 1), clWhite);
   EXPECT_EQ(Drawn().Pixel(548, 298), clWhite);
 
-  graph::ClearPicture(surface, false);
+  picture = graph::BlankSurface(false);
   EXPECT_TRUE(InkOf(Drawn()).empty());
 }
 
 TEST_F(Drawing, NewPictureStartsInTheDefaultCanvasState) {
-  platform::Canvas old = surface.GetCanvas();
+  platform::Canvas old = picture.GetCanvas();
   old.SetPenColour(clRed);
   old.SetFontColour(clRed);
-  graph::ClearPicture(surface, true);
-  const platform::Canvas canvas = surface.GetCanvas();
+  picture = graph::BlankSurface(true);
+  const platform::Canvas canvas = picture.GetCanvas();
   EXPECT_EQ(canvas.PenColour(), clBlack);
   EXPECT_EQ(canvas.BrushColour(), clWhite);
   EXPECT_EQ(canvas.FontColour(), clBlack);
 }
 
 TEST_F(Drawing, NodeIsADiscWithItsRedNameInTheMiddle) {
-  graph::DrawPositionLabels(store, surface);
-  graph::DrawNode(store, surface, 7, "0");
+  graph::DrawPositionLabels(store, canvas);
+  graph::DrawNode(store, canvas, 7, "0");
   const std::set<Pixel> red = PixelsOf(Drawn(), clRed);
   ASSERT_FALSE(red.empty());
   const Box name = BoundsOf(red);
@@ -80,7 +78,7 @@ TEST_F(Drawing, NodeIsADiscWithItsRedNameInTheMiddle) {
   for (int x = 262; x <= 284; ++x) {
     for (int y = 135; y <= 165; ++y) EXPECT_NE(Drawn().Pixel(x, y), clBlack) << x << ", " << y;
   }
-  EXPECT_EQ(surface.GetCanvas().FontColour(), clBlack);
+  EXPECT_EQ(picture.GetCanvas().FontColour(), clBlack);
 }
 
 struct EdgeCase {
@@ -94,7 +92,7 @@ class DrawEdge : public Drawing, public ::testing::WithParamInterface<EdgeCase> 
 // the second end's.
 TEST_P(DrawEdge, JoinsTheDiscsOfItsPositions) {
   const EdgeCase c = GetParam();
-  graph::DrawEdge(store, surface, c.from, c.to);
+  graph::DrawEdge(store, canvas, c.from, c.to);
   const std::set<Pixel> ink = InkOf(Drawn());
   EXPECT_TRUE(ink.count(c.start));
   EXPECT_FALSE(ink.count(c.end));
@@ -125,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{7, 2, {273, 120}, {273, 90}}));
 
 TEST_F(Drawing, EdgeCrossesTheDiscBetweenItsEnds) {
-  graph::DrawNode(store, surface, 1, "1");
-  graph::DrawEdge(store, surface, 0, 2);
+  graph::DrawNode(store, canvas, 1, "1");
+  graph::DrawEdge(store, canvas, 0, 2);
   for (int x = 150; x <= 194; ++x) EXPECT_EQ(Drawn().Pixel(x, 60), clBlack) << x;
 }
 
 TEST_F(Drawing, LabelsStandAtTheGridPointsWithinFifteenPixels) {
-  graph::DrawPositionLabels(store, surface);
+  graph::DrawPositionLabels(store, canvas);
   std::set<Pixel> outside = InkOf(Drawn());
   for (int p = 0; p < graph::PositionCount; ++p) {
     const graph::GridPoint at = graph::GridPointOf(store, p);
@@ -145,14 +143,14 @@ TEST_F(Drawing, LabelsStandAtTheGridPointsWithinFifteenPixels) {
 }
 
 TEST_F(Drawing, EraseFreeLabelsCoversEveryLabelOfAFreePosition) {
-  graph::DrawPositionLabels(store, surface);
-  graph::EraseFreeLabels(store, surface);
+  graph::DrawPositionLabels(store, canvas);
+  graph::EraseFreeLabels(store, canvas);
   EXPECT_TRUE(InkOf(Drawn()).empty());
-  EXPECT_EQ(surface.GetCanvas().PenColour(), clBlack);
+  EXPECT_EQ(picture.GetCanvas().PenColour(), clBlack);
 
-  graph::DrawPositionLabels(store, surface);
+  graph::DrawPositionLabels(store, canvas);
   store.PositionUsed[12] = 1;
-  graph::EraseFreeLabels(store, surface);
+  graph::EraseFreeLabels(store, canvas);
   const Box left = BoundsOf(InkOf(Drawn()));
   EXPECT_GE(left.left, 273);
   EXPECT_GE(left.top, 240);
@@ -161,19 +159,19 @@ TEST_F(Drawing, EraseFreeLabelsCoversEveryLabelOfAFreePosition) {
 }
 
 TEST_F(Drawing, EraseFreeLabelsPaintsNothingWhenEveryPositionIsTaken) {
-  graph::DrawPositionLabels(store, surface);
+  graph::DrawPositionLabels(store, canvas);
   store.PositionUsed.fill(1);
   const QImage before = Drawn().Image();
-  graph::EraseFreeLabels(store, surface);
+  graph::EraseFreeLabels(store, canvas);
   EXPECT_EQ(Drawn().Image(), before);
-  EXPECT_EQ(surface.GetCanvas().PenColour(), clBlack);
+  EXPECT_EQ(picture.GetCanvas().PenColour(), clBlack);
 }
 
 TEST_F(Drawing, AfterErasingLinesAreBlackAndNamesRedAgain) {
-  graph::EraseFreeLabels(store, surface);
-  graph::DrawEdge(store, surface, 0, 2);
+  graph::EraseFreeLabels(store, canvas);
+  graph::DrawEdge(store, canvas, 0, 2);
   EXPECT_EQ(Drawn().Pixel(150, 60), clBlack);
-  graph::DrawNode(store, surface, 9, "3");
+  graph::DrawNode(store, canvas, 9, "3");
   EXPECT_FALSE(PixelsOf(Drawn(), clRed).empty());
 }
 

@@ -25,27 +25,27 @@ class Sketch {
   Sketch() {
     graph::BuildGrid(store_);
     graph::ResetOccupancy(store_);
-    graph::ClearPicture(box_, true);
-    graph::DrawPositionLabels(store_, box_);
+    graph::DrawPositionLabels(store_, canvas_);
   }
   Sketch& Node(int position, const std::string& name) {
     store_.PositionUsed[static_cast<std::size_t>(position)] = 1;
-    graph::DrawNode(store_, box_, position, name);
+    graph::DrawNode(store_, canvas_, position, name);
     return *this;
   }
   Sketch& Edge(int position1, int position2) {
-    graph::DrawEdge(store_, box_, position1, position2);
+    graph::DrawEdge(store_, canvas_, position1, position2);
     return *this;
   }
   Sketch& EraseFreeLabels() {
-    graph::EraseFreeLabels(store_, box_);
+    graph::EraseFreeLabels(store_, canvas_);
     return *this;
   }
-  const QImage& Image() { return box_.GetPicture().Image(); }
+  const QImage& Image() { return picture_.Image(); }
 
  private:
   graph::GraphStore store_;
-  platform::PictureBox box_{nullptr};
+  platform::Picture picture_ = graph::BlankSurface(true);
+  platform::Canvas canvas_ = picture_.GetCanvas();
 };
 
 std::array<std::int32_t, 15> Unplaced() {

@@ -129,16 +129,16 @@ TEST_F(Builder, DrawsWithTheSharedPrimitivesWithoutAFrame) {
   graph::BuildGrid(expected);
   graph::ResetOccupancy(expected);
   expected.PositionUsed[7] = expected.PositionUsed[2] = expected.PositionUsed[11] = 1;
-  platform::PictureBox reference(nullptr);
-  graph::ClearPicture(reference, false);
-  graph::DrawPositionLabels(expected, reference);
-  graph::DrawNode(expected, reference, 7, "0");
-  graph::DrawNode(expected, reference, 2, "1");
-  graph::DrawNode(expected, reference, 11, "2");
-  graph::EraseFreeLabels(expected, reference);
-  graph::DrawEdge(expected, reference, 7, 2);
-  graph::DrawEdge(expected, reference, 11, 2);
-  EXPECT_EQ(form.Image1->GetPicture().Image(), reference.GetPicture().Image());
+  platform::Picture reference = graph::BlankSurface(false);
+  platform::Canvas canvas = reference.GetCanvas();
+  graph::DrawPositionLabels(expected, canvas);
+  graph::DrawNode(expected, canvas, 7, "0");
+  graph::DrawNode(expected, canvas, 2, "1");
+  graph::DrawNode(expected, canvas, 11, "2");
+  graph::EraseFreeLabels(expected, canvas);
+  graph::DrawEdge(expected, canvas, 7, 2);
+  graph::DrawEdge(expected, canvas, 11, 2);
+  EXPECT_EQ(form.Image1->GetPicture().Image(), reference.Image());
   EXPECT_EQ(form.Image1->GetPicture().Pixel(0, 0), platform::clWhite);
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/Colours.h"
 
-namespace graph {
+namespace common {
 
 namespace {
 
@@ -117,4 +117,4 @@ QIcon KlikbauWindowIcon() {
   return WindowIconOf(&KlikbauIcon);
 }
 
-}  // namespace graph
+}  // namespace common

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace graph {
+namespace common {
 
 // The icons of the two programs at any square size, drawn to scale from one design
 // of 32 x 32 units: klikan's is a clique of four, klikbau's a graph taking shape on
@@ -16,4 +16,4 @@ QImage KlikbauIcon(int size);
 QIcon KlikanWindowIcon();
 QIcon KlikbauWindowIcon();
 
-}  // namespace graph
+}  // namespace common

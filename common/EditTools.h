@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "graph/Editing.h"
+#include "graph/GraphStore.h"
+#include "platform/Dialogs.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace platform {
+class PictureBox;
+class UpDown;
+}  // namespace platform
+
+namespace common {
+
+// The controls through which a window offers the editing tools; each window
+// fills one in once, after making its controls.
+struct EditTools {
+  platform::UpDown* positionSelector = nullptr;
+  QLineEdit* positionDisplay = nullptr;
+  QAbstractButton* eraseButton = nullptr;
+  platform::UpDown* firstEndSelector = nullptr;
+  QLineEdit* firstEndDisplay = nullptr;
+  platform::UpDown* secondEndSelector = nullptr;
+  QLineEdit* secondEndDisplay = nullptr;
+  QAbstractButton* edgeButton = nullptr;
+};
+
+// The editing steps of graph/Editing on the chosen positions and nodes, with
+// their outcome written into the controls.
+void ShowPosition(const EditTools& tools, const graph::GraphStore& store);
+void AddNode(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
+             platform::Dialogs& dialogs);
+void DeleteFreePositions(const EditTools& tools, const graph::GraphStore& store,
+                         platform::PictureBox& surface);
+// The chosen node number of one end.
+void ShowEdgeEnd(const EditTools& tools, graph::EdgeEnd end);
+void AddEdge(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
+             platform::Dialogs& dialogs);
+
+}  // namespace common
