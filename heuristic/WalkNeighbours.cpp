@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "WalkNeighbours.h"
 
-#include <string>
-
-#include "graph/GraphText.h"
+#include "graph/NodeLinks.h"
 
 namespace heuristic {
 
 WalkNeighbours::WalkNeighbours(const graph::AnalysisStore& store) {
-  first_.reserve(store.NodeList.Count() + 1);
+  const graph::NodeLinks links(store.NodeList, store.EdgeList, store.EdgeCount);
+  first_.reserve(links.NodeCount() + 1);
   first_.push_back(0);
-  for (const std::string& name : store.NodeList) {
-    const platform::TextList edges = graph::IncidentEdges(store.EdgeList, name, store.EdgeCount);
-    for (const std::string& neighbour : graph::NeighbourNames(edges, name)) {
-      const int index = store.NodeList.IndexOf(neighbour);
-      if (index >= 0) targets_.push_back(static_cast<std::uint32_t>(index));
+  for (std::uint32_t node = 0; node < links.NodeCount(); ++node) {
+    for (const std::uint32_t neighbour : links.Neighbours(node)) {
+      if (neighbour != graph::NodeLinks::NoNode) targets_.push_back(neighbour);
     }
     first_.push_back(static_cast<std::uint32_t>(targets_.size()));
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "graph/ExampleGraphs.h"
+#include "graph/GraphText.h"
+#include "support/OddGraphs.h"
 #include "support/RecordingProgress.h"
 #include "support/Stores.h"
 
@@ -99,8 +101,64 @@ INSTANTIATE_TEST_SUITE_P(
             "loop", {"0", "1", "2"}, {"0-0", "1-2"}, {"(0)", "(1-2)", "(2-1)"}, {"0", "1", "2"}},
         SearchCase{
             "repeatedName", {"0", "1", "1"}, {"0-1"}, {"(0-1)", "(1-0)", "(1-0)"}, {"0", "1", "1"}},
+        // Members are looked up among a candidate's neighbours with letter case
+        // ignored; ends and the start's own name are compared exactly.
+        SearchCase{"letterCaseLookUp", {"a", "B"}, {"a-b", "B-A"}, {"(a-B)", "(B-a)"}, {"a", "B"}},
+        SearchCase{"onlyTheExactNameLeftOut",
+                   {"a", "a", "A"},
+                   {"a-A"},
+                   {"(a-A)", "(a-A)", "(A-a-a)"},
+                   {"a", "a", "A"}},
+        SearchCase{"endsComparedExactly", {"a", "A"}, {"a-x"}, {}, {"a"}},
         SearchCase{"noEdges", {"0", "1", "2"}, {}, {}, {}}, SearchCase{"empty", {}, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The search as the rules word it, on names: each adjacency asked by the text
+// operations, candidates kept as names.
+TextList TextRuleCliques(AnalysisStore store) {
+  store.RefreshCounts();
+  TextList nodes;
+  for (const std::string& name : store.NodeList) {
+    if (!graph::IncidentEdges(store.EdgeList, name, store.EdgeCount).Empty()) nodes.Add(name);
+  }
+  TextList records;
+  for (std::size_t s = 0; s < static_cast<std::uint8_t>(nodes.Count()); ++s) {
+    TextList clique{nodes[s]};
+    TextList candidates;
+    for (const std::string& name : nodes) {
+      if (name != nodes[s]) candidates.Add(name);
+    }
+    std::size_t next = 0;
+    while (!candidates.Empty()) {
+      if (graph::IsAdjacentToAll(store.EdgeList, store.EdgeCount, clique, candidates[next])) {
+        clique.Add(candidates[next]);
+        candidates.Delete(next);
+      } else {
+        ++next;
+      }
+      if (next == candidates.Count()) {
+        records.Add(graph::FormatClique(clique));
+        if (clique.Count() > 2) {
+          clique.Delete(clique.Count() - 1);
+        } else {
+          candidates.Clear();
+        }
+        next = 0;
+      }
+    }
+  }
+  return records;
+}
+
+TEST(CliqueSearch, RecordsWhatTheTextRulesGiveOnOddNames) {
+  for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+    AnalysisStore store = testsupport::OddGraph(seed);
+    const TextList expected = TextRuleCliques(store);
+    RecordingProgress progress;
+    cliques::RunCliqueSearch(store, progress);
+    ASSERT_EQ(store.CliqueList, expected) << "seed " << seed;
+  }
+}
 
 TEST(CliqueSearch, ReportsProgressPerStartNode) {
   AnalysisStore store;

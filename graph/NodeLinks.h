@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/TextList.h"
+
+namespace graph {
+
+// The text operations on node names and edge texts, resolved to NodeList
+// indices once: a search or walk on a graph that cannot change then compares
+// integers where the operations would compare or look up names, with the same
+// outcome on every input.
+class NodeLinks {
+ public:
+  static constexpr std::uint32_t NoNode = UINT32_MAX;
+
+  // Reads the first edgeCount entries of edges, as IncidentEdges does.
+  NodeLinks(const platform::TextList& nodes, const platform::TextList& edges,
+            std::uint8_t edgeCount);
+
+  std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(sameName_.size()); }
+  // The first node whose name is exactly this node's.
+  std::uint32_t SameName(std::uint32_t node) const { return sameName_[node]; }
+  // The first node whose name equals this node's with letter case ignored:
+  // what TextList::IndexOf finds for it.
+  std::uint32_t LikeName(std::uint32_t node) const { return likeName_[node]; }
+  // NeighbourNames(IncidentEdges(...)) of this node, in the same order, each
+  // name as what TextList::IndexOf finds for it in the node list, or NoNode.
+  std::span<const std::uint32_t> Neighbours(std::uint32_t node) const {
+    const std::uint32_t name = nameOf_[node];
+    return std::span<const std::uint32_t>(ends_).subspan(first_[name],
+                                                         first_[name + 1] - first_[name]);
+  }
+
+ private:
+  std::vector<std::uint32_t> sameName_;
+  std::vector<std::uint32_t> likeName_;
+  // Nodes of the same exact name share one list of neighbours.
+  std::vector<std::uint32_t> nameOf_;  // dense index of the node's exact name
+  std::vector<std::uint32_t> first_;   // name i's neighbours: ends_[first_[i] .. first_[i + 1])
+  std::vector<std::uint32_t> ends_;
+};
+
+}  // namespace graph
