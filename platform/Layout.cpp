@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Layout.h"
 
+#include <algorithm>
+
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace platform {
 
@@ -35,6 +39,11 @@ QColor ToQColor(Colour c) {
   return QColor(c.r, c.g, c.b);
 }
 
+int FitAlong(int start, int length, int areaStart, int areaLength) {
+  if (length >= areaLength) return areaStart;
+  return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
 }  // namespace
 
 QFrame* MakePanel(QWidget* parent) {
@@ -44,8 +53,16 @@ QFrame* MakePanel(QWidget* parent) {
   return panel;
 }
 
+QPoint FitOnScreen(QRect designed, QRect available) {
+  return {FitAlong(designed.left(), designed.width(), available.left(), available.width()),
+          FitAlong(designed.top(), designed.height(), available.top(), available.height())};
+}
+
 void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHeight) {
-  window->move(left, top);
+  const QRect designed(left, top, outerWidth, outerHeight);
+  QScreen* screen = QGuiApplication::screenAt(designed.center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  window->move(screen ? FitOnScreen(designed, screen->availableGeometry()) : designed.topLeft());
   window->resize(outerWidth - 16, outerHeight - 39);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -22,8 +24,15 @@ W* Place(W* widget, int x, int y, int width, int height) {
 QFrame* MakePanel(QWidget* parent);
 
 // Places a top-level window by its designed outer size: the frame of the
-// classic desktop took 8 pixels at each side and 31 for the title bar.
+// classic desktop took 8 pixels at each side and 31 for the title bar. Where the
+// designed place leaves part of the window off the screen's available area, the
+// window is moved (never resized) just as far as it needs to fit.
 void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHeight);
+
+// The top-left corner that keeps the outer rectangle on the available area, as
+// near to its designed place as it can be; a window larger than the area keeps
+// its left or top edge on the area's.
+QPoint FitOnScreen(QRect designed, QRect available);
 
 struct FontSpec {
   int pixels = 11;
