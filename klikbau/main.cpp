@@ -3,9 +3,11 @@
 
 #include "Unit1.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtTranslation.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  platform::InstallGermanQtTexts();
   platform::QtDialogs dialogs(nullptr);
   klikbau::TForm1 form(dialogs);
   dialogs.SetOwner(&form);
