@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QSize>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -35,22 +37,26 @@ const std::vector<std::string> ProgramFiles{"icon.ico", "beispiel-graph_01.bmp",
 const std::vector<int> IconSizes{16, 32, 48, 64, 128, 256};
 
 struct Outcome {
-  int exitCode = -1;  // -1: did not start, did not end, or died of a signal
-  std::string output;
+  int exitCode = -1;   // -1: did not start, did not end, or died of a signal
+  std::string output;  // standard output, with standard error unless kept apart
+  std::string errors;  // standard error, when kept apart
 };
 
-// Runs a command to its end, with standard output and error together.
-Outcome RunToEnd(const QString& program, const QStringList& arguments) {
+// Runs a command to its end.
+Outcome RunToEnd(const QString& program, const QStringList& arguments,
+                 QProcess::ProcessChannelMode channels = QProcess::MergedChannels) {
   QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setProcessChannelMode(channels);
   process.start(program, arguments);
   if (!process.waitForFinished(60'000)) {
     process.kill();
     process.waitForFinished();
-    return {-1, program.toStdString() + ": " + process.errorString().toStdString()};
+    return {-1, program.toStdString() + ": " + process.errorString().toStdString(), {}};
   }
-  const std::string output = process.readAll().toStdString();
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, output};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(),
+          channels == QProcess::MergedChannels ? std::string()
+                                               : process.readAllStandardError().toStdString()};
 }
 
 QString Q(const fs::path& path) {
@@ -91,6 +97,56 @@ std::set<std::string> PackageNames(const std::string& depends) {
   }
   return names;
 }
+
+// Every element's text and every attribute of an XML document, keyed by its path
+// ("component/releases/release@version"), equal keys in the order of the document.
+std::multimap<std::string, std::string> XmlValues(const std::string& xml) {
+  std::multimap<std::string, std::string> values;
+  std::vector<std::string> path;
+  QXmlStreamReader reader(QByteArray::fromStdString(xml));
+  while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
+    if (reader.isStartElement()) {
+      path.push_back((path.empty() ? "" : path.back() + "/") +
+                     reader.name().toString().toStdString());
+      for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        values.emplace(path.back() + "@" + attribute.name().toString().toStdString(),
+                       attribute.value().toString().toStdString());
+      }
+    } else if (reader.isCharacters() && !reader.isWhitespace() && !path.empty()) {
+      values.emplace(path.back(), reader.text().toString().toStdString());
+    } else if (reader.isEndElement()) {
+      path.pop_back();
+    }
+  }
+  EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  return values;
+}
+
+std::string FirstValue(const std::multimap<std::string, std::string>& values,
+                       const std::string& key) {
+  const auto found = values.find(key);
+  return found == values.end() ? std::string() : found->second;
+}
+
+// The text of a stand-alone licence paragraph of a machine-readable copyright file:
+// its continuation lines without their leading blank, "." for an empty line. A line
+// of blanks only ends the paragraph.
+std::string LicenceText(const std::string& copyright, const std::string& licence) {
+  const std::string heading = "\n\nLicense: " + licence + "\n";
+  const std::size_t start = copyright.find(heading);
+  if (start == std::string::npos) return {};
+  std::istringstream lines(copyright.substr(start + heading.size()));
+  std::string text;
+  for (std::string line; std::getline(lines, line) && line.starts_with(" ") &&
+                         line.find_first_not_of(" \t") != std::string::npos;) {
+    text += (line == " ." ? "" : line.substr(1)) + "\n";
+  }
+  return text;
+}
+
+// The folder the manual pages name as the program folder, where the Debian package
+// puts it.
+const std::string DocumentedProgramFolder = "/usr/lib/cliquen/";
 
 // The folder the launcher bin/klikan leads to: the folder klikan runs from.
 fs::path ProgramFolderOf(const fs::path& prefix) {
@@ -162,6 +218,97 @@ TEST_F(InstalledTree, IsCompleteAndStaysSoWhenMoved) {
   ExpectCompleteTree(moved);
 }
 
+TEST_F(InstalledTree, CarriesTheLicenceAndTheChangelogOfThisVersion) {
+  const fs::path doc = prefix / "share/doc/cliquen";
+  const std::string copyright = ReadBytes((doc / "copyright").string());
+  EXPECT_TRUE(copyright.starts_with(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+      << copyright;
+  EXPECT_NE(copyright.find("\n\nFiles: *\nCopyright: 2026 the Cliquen-Problem authors\n"
+                           "License: MIT\n"),
+            std::string::npos)
+      << copyright;
+  const std::string licence = ReadBytes(KLIK_SOURCE_FOLDER "/LICENSE");
+  const std::size_t terms = licence.find("Permission is hereby granted");
+  ASSERT_NE(terms, std::string::npos);
+  EXPECT_EQ(LicenceText(copyright, "MIT"), licence.substr(terms));
+
+  const Outcome changelog = RunToEnd("gzip", {"-dc", Q(doc / "changelog.gz")});
+  ASSERT_EQ(changelog.exitCode, 0) << changelog.output;
+  EXPECT_TRUE(changelog.output.starts_with("cliquen (" KLIK_VERSION ") ")) << changelog.output;
+}
+
+TEST_F(InstalledTree, ManualPagesRenderAndNameTheFilesAndTheProgramFolder) {
+  struct Page {
+    std::string folder;
+    std::string program;
+    std::string whatis;
+    std::vector<std::string> fileKinds;
+  };
+  const std::vector<std::string> english{"graph picture", "node file", "edge file"};
+  const std::vector<std::string> german{"Graphenbild", "Knoten-Datei", "Kanten-Datei"};
+  const std::vector<Page> pages{
+      {"man1", "klikan", "klikan - find cliques in undirected graphs", english},
+      {"de/man1", "klikan", "klikan - Cliquen in ungerichteten Graphen finden", german},
+      {"man1", "klikbau", "klikbau - build graphs for the clique problem", english},
+      {"de/man1", "klikbau", "klikbau - Graphen für das Cliquen-Problem erstellen", german},
+  };
+  for (const Page& page : pages) {
+    const fs::path file = prefix / "share/man" / page.folder / (page.program + ".1.gz");
+    ASSERT_TRUE(fs::is_regular_file(file)) << file;
+    const Outcome shown =
+        RunToEnd("env", {"LC_ALL=C.UTF-8", "MANWIDTH=80", "man", "--warnings", "-l", Q(file)},
+                 QProcess::SeparateChannels);
+    EXPECT_EQ(shown.exitCode, 0) << file << "\n" << shown.errors;
+    EXPECT_EQ(shown.errors, "") << file;
+    std::vector<std::string> mentions{page.whatis, DocumentedProgramFolder, "beispiel-graph_01.bmp",
+                                      "beispiel-graph_02.bmp"};
+    mentions.insert(mentions.end(), page.fileKinds.begin(), page.fileKinds.end());
+    if (page.program == "klikan") mentions.push_back("icon.ico");
+    for (const std::string& mention : mentions) {
+      EXPECT_NE(shown.output.find(mention), std::string::npos)
+          << file << " lacks \"" << mention << "\":\n"
+          << shown.output;
+    }
+  }
+}
+
+TEST_F(InstalledTree, MetainfoIsValidAndAgreesWithTheMenuEntries) {
+  const std::string readme = ReadBytes(KLIK_SOURCE_FOLDER "/README.md");
+  for (const std::string& program : Programs) {
+    const std::string id = "org.example.cliquen." + program;
+    const fs::path file = prefix / "share/metainfo" / (id + ".metainfo.xml");
+    const Outcome validation = RunToEnd("appstreamcli", {"validate", "--no-net", Q(file)});
+    EXPECT_EQ(validation.exitCode, 0) << "appstream installed?\n" << validation.output;
+
+    const auto values = XmlValues(ReadBytes(file.string()));
+    EXPECT_EQ(FirstValue(values, "component/id"), id);
+    EXPECT_EQ(FirstValue(values, "component/project_license"), "MIT");
+    EXPECT_EQ(FirstValue(values, "component/releases/release@version"), KLIK_VERSION);
+
+    const std::string launchable = FirstValue(values, "component/launchable");
+    EXPECT_EQ(launchable, program + ".desktop");
+    const std::string entry = ReadBytes((prefix / "share/applications" / launchable).string());
+    ASSERT_FALSE(entry.empty()) << launchable;
+    EXPECT_EQ(FirstValue(values, "component/name"), EntryValue(entry, "Name"));
+    EXPECT_EQ(FirstValue(values, "component/summary"), EntryValue(entry, "Comment"));
+    std::string categories;
+    const auto [first, last] = values.equal_range("component/categories/category");
+    for (auto category = first; category != last; ++category) categories += category->second + ";";
+    EXPECT_EQ(categories, EntryValue(entry, "Categories"));
+
+    // A software centre loads the screenshot from the project's pages, which publish
+    // the README with its pictures.
+    const std::string homepage = FirstValue(values, "component/url");
+    const std::string image = FirstValue(values, "component/screenshots/screenshot/image");
+    EXPECT_TRUE(homepage.starts_with("https://")) << homepage;
+    ASSERT_TRUE(image.starts_with(homepage + "/docs/")) << image;
+    const std::string picture = image.substr(homepage.size() + 1);
+    EXPECT_NE(readme.find("](" + picture + ")"), std::string::npos) << picture;
+    EXPECT_TRUE(fs::is_regular_file(fs::path(KLIK_SOURCE_FOLDER) / picture)) << picture;
+  }
+}
+
 TEST_F(InstalledTree, KlikanDrawsExampleGraph1FromItsInstalledFile) {
   const std::string folder = ProgramFolderOf(prefix).string() + "/";
   QApplication::setWindowIcon(QIcon());
@@ -205,26 +352,51 @@ TEST_F(InstalledTree, ProgramsRunThroughTheirLaunchersUntilStopped) {
   }
 }
 
-TEST(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtAndFonts) {
-#ifdef KLIK_SANITIZE
-  GTEST_SKIP() << "the sanitizer build is not for shipping";
+// The package is made once for its tests, as a packager makes it.
+class DebianPackage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+#ifndef KLIK_SANITIZE
+    temp = std::make_unique<TempFolder>();
+    const fs::path out = temp->Root() / "out";
+    const Outcome packed = RunToEnd(KLIK_CPACK, {"-G", "DEB", "-B", Q(out), "--config",
+                                                 KLIK_BUILD_FOLDER "/CPackConfig.cmake"});
+    packing = packed.output;
+    if (packed.exitCode != 0) return;
+    std::vector<fs::path> packages;
+    for (const auto& entry : fs::directory_iterator(out)) {
+      if (entry.path().extension() == ".deb") packages.push_back(entry.path());
+    }
+    if (packages.size() == 1) package = Q(packages.front());
 #endif
-  TempFolder temp;
-  const fs::path out = temp.Root() / "out";
-  const Outcome packed = RunToEnd(
-      KLIK_CPACK, {"-G", "DEB", "-B", Q(out), "--config", KLIK_BUILD_FOLDER "/CPackConfig.cmake"});
-  ASSERT_EQ(packed.exitCode, 0) << packed.output;
-  std::vector<fs::path> packages;
-  for (const auto& entry : fs::directory_iterator(out)) {
-    if (entry.path().extension() == ".deb") packages.push_back(entry.path());
   }
-  ASSERT_EQ(packages.size(), 1u) << packed.output;
-  const QString package = Q(packages.front());
+  static void TearDownTestSuite() {
+    temp.reset();
+  }
 
-  const fs::path root = temp.Root() / "root";
+  void SetUp() override {
+#ifdef KLIK_SANITIZE
+    GTEST_SKIP() << "the sanitizer build is not for shipping";
+#endif
+    ASSERT_FALSE(package.isEmpty()) << "no single package made:\n" << packing;
+  }
+
+  static std::unique_ptr<TempFolder> temp;
+  static std::string packing;
+  static QString package;
+};
+
+std::unique_ptr<TempFolder> DebianPackage::temp;
+std::string DebianPackage::packing;
+QString DebianPackage::package;
+
+TEST_F(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtAndFonts) {
+  const fs::path root = temp->Root() / "root";
   const Outcome unpacked = RunToEnd("dpkg-deb", {"-x", package, Q(root)});
   ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
   ExpectCompleteTree(root / "usr");
+  EXPECT_EQ((ProgramFolderOf(root / "usr") / "").string(),
+            fs::canonical(root).string() + DocumentedProgramFolder);
 
   const Outcome depends = RunToEnd("dpkg-deb", {"-f", package, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output;
@@ -232,6 +404,14 @@ TEST(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtAndFonts) {
   for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation"}) {
     EXPECT_TRUE(declared.contains(needed)) << needed << " missing from: " << depends.output;
   }
+}
+
+TEST_F(DebianPackage, LintianReportsNoErrorAndNoWarning) {
+  // Lintian says on standard error that it runs as root; its findings go to standard output.
+  const Outcome lintian =
+      RunToEnd("lintian", {"--fail-on", "error,warning", package}, QProcess::SeparateChannels);
+  EXPECT_EQ(lintian.exitCode, 0) << "lintian installed?\n" << lintian.output << lintian.errors;
+  EXPECT_EQ(lintian.output, "");
 }
 
 }  // namespace
