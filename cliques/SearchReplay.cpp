@@ -12,6 +12,12 @@ std::span<const std::string> SearchReplay::RecordedSoFar() const {
   return std::span(recording_.Recorded()).first(count);
 }
 
+bool SearchReplay::CurrentRecords() const {
+  if (position_ == 0) return false;
+  const std::size_t before = position_ == 1 ? 0 : recording_.Steps()[position_ - 2].recordedAfter;
+  return Current().recordedAfter > before;
+}
+
 bool SearchReplay::Step() {
   if (AtEnd()) return false;
   ++position_;
@@ -20,10 +26,9 @@ bool SearchReplay::Step() {
 
 bool SearchReplay::ToNextClique() {
   if (AtEnd()) return false;
-  const std::size_t recorded = RecordedSoFar().size();
   do {
     ++position_;
-  } while (!AtEnd() && Current().recordedAfter == recorded);
+  } while (!AtEnd() && !CurrentRecords());
   return true;
 }
 

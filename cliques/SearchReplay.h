@@ -23,6 +23,8 @@ class SearchReplay {
   const SearchStep& Current() const { return recording_.Steps()[position_ - 1]; }
   // The texts recorded up to and with the step shown last.
   std::span<const std::string> RecordedSoFar() const;
+  // Whether the step shown last ended a pass, so that its text was recorded.
+  bool CurrentRecords() const;
 
   // Each returns false, and stays, when there is no step left.
   bool Step();

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cliques/SearchReplay.h"
+#include "graph/GraphStore.h"
+#include "platform/Colours.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace platform {
+class Lamp;
+}
+
+namespace klikan {
+
+// The colours of the clique grown (K) and of the candidate under test, in this
+// window and on the main drawing.
+inline constexpr platform::Colour CliqueMarkColour{0, 255, 255};
+inline constexpr platform::Colour CandidateMarkColour{255, 165, 0};
+
+// Replays the search "Berechnen!" runs on the graph in store, one adjacency test
+// at a time, without touching the store.
+class SearchReplayWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SearchReplayWindow(const graph::AnalysisStore& store, QWidget* parent = nullptr);
+
+  // Records the search on the graph as it is now and goes back before its first step.
+  void StartOver();
+
+  void StepClick();
+  void NextCliqueClick();
+  void ToEndClick();
+  void RunClick();
+  void SpeedChange();
+  void TimerTick();
+
+  const cliques::SearchReplay& Replay() const { return replay_; }
+  bool Running() const { return timer_.isActive(); }
+  int StepInterval() const { return timer_.interval(); }
+  // Node names to mark on the drawing: none while the window is hidden or
+  // before the first step.
+  std::vector<std::string> MarkedClique() const;
+  std::optional<std::string> MarkedCandidate() const;
+
+  QFrame* Panel;
+  QLabel* StepLabel;
+  QLabel* StartLabel;
+  // Legend: the colours K and the candidate have on the drawing.
+  platform::Lamp* CliqueLamp;
+  QLabel* CliqueLabel;
+  platform::Lamp* CandidateLamp;
+  QLabel* CandidatesLabel;
+  QListWidget* CandidatesList;
+  QLabel* QuestionLabel;
+  QLabel* AnswerLabel;
+  QLabel* RecordedLabel;
+  QListWidget* RecordedList;
+  QPushButton* StepButton;
+  QPushButton* NextCliqueButton;
+  QPushButton* ToEndButton;
+  QPushButton* RestartButton;
+  QPushButton* RunButton;
+  QLabel* SpeedLabel;
+  QSpinBox* SpeedBox;
+  QPushButton* CloseButton;
+
+ signals:
+  // The step shown changed, or the window was shown or hidden.
+  void MarksChanged();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+  void Pause();
+  void ShowStep();
+  void ShowNoStepYet();
+  void ShowCurrentStep();
+  void ShowRecorded();
+  QString NodeName(std::uint32_t node) const;
+
+  const graph::AnalysisStore& store_;
+  cliques::SearchReplay replay_;
+  QTimer timer_;
+};
+
+}  // namespace klikan

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+#include "klikan/SearchReplayWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "graph/ExampleGraphs.h"
+#include "support/Stores.h"
+
+namespace {
+
+using klikan::SearchReplayWindow;
+
+QStringList Items(const QListWidget& list) {
+  QStringList items;
+  for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+  return items;
+}
+
+// The one candidate drawn in the candidate's colour, or -1.
+int MarkedCandidateRow(const QListWidget& list) {
+  const QColor mark(klikan::CandidateMarkColour.r, klikan::CandidateMarkColour.g,
+                    klikan::CandidateMarkColour.b);
+  int marked = -1;
+  for (int i = 0; i < list.count(); ++i) {
+    if (list.item(i)->background().color() == mark &&
+        list.item(i)->background().style() != Qt::NoBrush) {
+      if (marked >= 0) return -2;
+      marked = i;
+    }
+  }
+  return marked;
+}
+
+class ReplayWindow : public ::testing::Test {
+ protected:
+  ReplayWindow() {
+    graph::AppendExampleGraph(store, graph::ExampleGraph1());
+    window.StartOver();
+    window.show();
+  }
+
+  static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  graph::AnalysisStore store;
+  SearchReplayWindow window{store};
+};
+
+TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
+  EXPECT_EQ(window.windowTitle(), "Cliquen-Problem: Suche Schritt für Schritt");
+  EXPECT_EQ(window.StepLabel->text(), "Noch kein Schritt, 124 stehen an.");
+  EXPECT_TRUE(window.MarkedClique().empty());
+  EXPECT_FALSE(window.MarkedCandidate());
+
+  Click(window.StepButton);
+  EXPECT_EQ(window.StepLabel->text(), "Schritt 1 von 124");
+  EXPECT_EQ(window.StartLabel->text(), "Startknoten: 0 (Runde 1 von 9)");
+  EXPECT_EQ(window.CliqueLabel->text(), "Clique K: (0)");
+  EXPECT_EQ(Items(*window.CandidatesList), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
+  EXPECT_EQ(window.QuestionLabel->text(), "Ist 1 mit allen Knoten von K verbunden?");
+  EXPECT_EQ(window.AnswerLabel->text(), "Ja: 1 kommt zu K.");
+  EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(window.MarkedCandidate(), "1");
+
+  Click(window.StepButton);
+  EXPECT_EQ(window.CliqueLabel->text(), "Clique K: (0-1)");
+  EXPECT_EQ(Items(*window.CandidatesList), (QStringList{"2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
+  EXPECT_EQ(window.AnswerLabel->text(), "Nein: 2 bleibt draußen.");
+
+  Click(window.StepButton);
+  EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 1);
+  EXPECT_EQ(window.AnswerLabel->text(), "Ja: 3 kommt zu K.");
+  EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(window.MarkedCandidate(), "3");
+  EXPECT_EQ(window.RecordedList->count(), 0);
+}
+
+TEST_F(ReplayWindow, NextCliqueAndToTheEndGrowTheListOfTexts) {
+  Click(window.NextCliqueButton);
+  EXPECT_EQ(window.StepLabel->text(), "Schritt 8 von 124");
+  EXPECT_EQ(window.CliqueLabel->text(), "Clique K: (0-1-3-4)");
+  EXPECT_EQ(window.AnswerLabel->text(),
+            "Nein: 8 bleibt draußen. Der Durchlauf ist zu Ende, notiert wird (0-1-3-4).");
+  EXPECT_EQ(Items(*window.RecordedList), (QStringList{"(0-1-3-4)"}));
+  Click(window.NextCliqueButton);
+  EXPECT_EQ(window.StepLabel->text(), "Schritt 13 von 124");
+  EXPECT_EQ(Items(*window.RecordedList), (QStringList{"(0-1-3-4)", "(0-1-3)"}));
+
+  Click(window.ToEndButton);
+  EXPECT_EQ(window.StepLabel->text(), "Schritt 124 von 124");
+  EXPECT_EQ(Items(*window.RecordedList),
+            (QStringList{"(0-1-3-4)", "(0-1-3)", "(0-1)", "(1-0-3-4)", "(1-0-3)", "(1-0)",
+                         "(2-4-5)", "(2-4)", "(3-0-1-4)", "(3-0-1)", "(3-0)", "(4-0-1-3)",
+                         "(4-0-1)", "(4-0)", "(5-2-4)", "(5-2)", "(6-7)", "(7-4)", "(8-5)"}));
+  for (QPushButton* button :
+       {window.StepButton, window.NextCliqueButton, window.ToEndButton, window.RunButton})
+    EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(window.StartLabel->text(), "Startknoten: 8 (Runde 9 von 9)");
+
+  Click(window.RestartButton);
+  EXPECT_EQ(window.StepLabel->text(), "Noch kein Schritt, 124 stehen an.");
+  EXPECT_EQ(window.RecordedList->count(), 0);
+  EXPECT_TRUE(window.StepButton->isEnabled());
+  EXPECT_EQ(store.CliqueList.Count(), 0u);
+  EXPECT_EQ(store.NodeList.Count(), 9u);
+}
+
+// A button's access key clicks it a moment later, as a mouse click would look.
+template <typename Condition>
+bool AfterAltKey(QWidget& window, Qt::Key key, Condition condition) {
+  QTest::keyClick(&window, key, Qt::AltModifier);
+  for (int waited = 0; waited < 2000 && !condition(); waited += 10) QTest::qWait(10);
+  return condition();
+}
+
+TEST_F(ReplayWindow, AcceleratorsWorkEachButton) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const cliques::SearchReplay& replay = window.Replay();
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_S, [&] { return replay.Position() == 1; }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_N, [&] { return replay.Position() == 8; }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_E, [&] { return replay.AtEnd(); }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_T, [&] { return replay.Position() == 0; }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_A, [&] { return window.Running(); }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_A, [&] { return !window.Running(); }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_G, [&] { return window.SpeedBox->hasFocus(); }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_C, [&] { return !window.isVisible(); }));
+}
+
+TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
+  window.SpeedBox->setValue(20);
+  EXPECT_EQ(window.StepInterval(), 50);
+  Click(window.RunButton);
+  EXPECT_TRUE(window.Running());
+  EXPECT_EQ(window.RunButton->text(), "&Anhalten");
+  for (int waited = 0; waited < 5000 && window.Replay().Position() < 2; waited += 10)
+    QTest::qWait(10);
+  Click(window.RunButton);
+  EXPECT_FALSE(window.Running());
+  EXPECT_EQ(window.RunButton->text(), "&Abspielen");
+  const std::size_t reached = window.Replay().Position();
+  EXPECT_GE(reached, 2u);
+  QTest::qWait(200);
+  EXPECT_EQ(window.Replay().Position(), reached);
+  window.SpeedBox->setValue(1);
+  EXPECT_EQ(window.StepInterval(), 1000);
+
+  window.StartOver();
+  for (int i = 0; i < 123; ++i) window.StepClick();
+  Click(window.RunButton);
+  window.TimerTick();
+  EXPECT_TRUE(window.Replay().AtEnd());
+  EXPECT_FALSE(window.Running());
+}
+
+TEST_F(ReplayWindow, ClosingRemovesTheMarksAndStopsTheRun) {
+  Click(window.StepButton);
+  Click(window.RunButton);
+  int changes = 0;
+  QObject::connect(&window, &SearchReplayWindow::MarksChanged, [&] { ++changes; });
+  Click(window.CloseButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.Running());
+  EXPECT_GE(changes, 1);
+  EXPECT_TRUE(window.MarkedClique().empty());
+  EXPECT_FALSE(window.MarkedCandidate());
+}
+
+TEST_F(ReplayWindow, GraphChangedThenStartOverReplaysTheNewGraph) {
+  Click(window.NextCliqueButton);
+  store = testsupport::StoreOf({"0", "1", "2"}, {"0-2"});
+  window.StartOver();
+  EXPECT_EQ(window.StepLabel->text(), "Noch kein Schritt, 2 stehen an.");
+  EXPECT_EQ(window.RecordedList->count(), 0);
+  Click(window.ToEndButton);
+  EXPECT_EQ(Items(*window.RecordedList), (QStringList{"(0-2)", "(2-0)"}));
+  EXPECT_EQ(window.StartLabel->text(), "Startknoten: 2 (Runde 2 von 2)");
+  EXPECT_EQ(store.NodeList, (platform::TextList{"0", "1", "2"}));
+
+  store = testsupport::StoreOf({"0", "1"}, {});
+  window.StartOver();
+  EXPECT_EQ(window.StepLabel->text(), "Kein Schritt: der Graph hat keine Kante.");
+  EXPECT_FALSE(window.StepButton->isEnabled());
+  EXPECT_FALSE(window.RunButton->isEnabled());
+}
+
+}  // namespace
