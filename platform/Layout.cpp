@@ -75,9 +75,13 @@ QFont SansSerif(FontSpec style) {
 
 void SetTextColour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(colour));
-  palette.setColor(QPalette::Text, ToQColor(colour));
-  palette.setColor(QPalette::ButtonText, ToQColor(colour));
+  // The disabled group keeps the style's colours: a disabled control must look disabled.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, ToQColor(colour));
+    }
+  }
   widget->setPalette(palette);
 }
 
