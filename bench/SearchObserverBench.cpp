@@ -110,4 +110,3 @@ BENCHMARK(BM_ObserverRatio_LargestInput)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_Recording_LargestInput)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
