@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ExamplePictures.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -9,14 +8,11 @@
 #include "ExampleGraphs.h"
 #include "GraphText.h"
 #include "Grid.h"
+#include "NodeLayout.h"
 
 namespace graph {
 
 namespace {
-
-// Grid positions of the nodes "0", "1", ... of each example graph in its file.
-const std::vector<int> Graph1Positions{1, 2, 3, 6, 7, 8, 11, 12, 13};
-const std::vector<int> Graph2Positions{6, 8, 2, 11, 13};
 
 // Every edge as a line from centre to centre; centreOf gives a node's point.
 template <typename CentreOf>
@@ -51,15 +47,7 @@ platform::Picture DrawOnGrid(const ExampleGraph& example, const std::vector<int>
 }  // namespace
 
 platform::Picture BuiltInPicture() {
-  constexpr std::array<int, 3> CentreX{67, 197, 327};
-  constexpr std::array<int, 3> CentreY{52, 150, 248};
-  constexpr int HalfWidth = 34;
-  constexpr int HalfHeight = 26;
-  const auto centreOf = [&](const std::string& name) {
-    const int node = TextToInt(name);
-    return GridPoint{CentreX[static_cast<std::size_t>(node % 3)],
-                     CentreY[static_cast<std::size_t>(node / 3)]};
-  };
+  const auto centreOf = [](const std::string& name) { return BuiltInCentre(TextToInt(name)); };
   platform::Picture picture(394, 300);
   platform::Canvas canvas = picture.GetCanvas();
   const ExampleGraph& example = ExampleGraph1();
@@ -67,8 +55,8 @@ platform::Picture BuiltInPicture() {
   canvas.SetFontSize(32);
   for (const std::string& name : example.nodes) {
     const GridPoint centre = centreOf(name);
-    canvas.Ellipse(centre.x - HalfWidth, centre.y - HalfHeight, centre.x + HalfWidth,
-                   centre.y + HalfHeight);
+    canvas.Ellipse(centre.x - BuiltInHalfWidth, centre.y - BuiltInHalfHeight,
+                   centre.x + BuiltInHalfWidth, centre.y + BuiltInHalfHeight);
     canvas.TextOut(centre.x - canvas.TextWidth(name) / 2, centre.y - canvas.TextHeight(name) / 2,
                    name);
   }
@@ -76,11 +64,11 @@ platform::Picture BuiltInPicture() {
 }
 
 platform::Picture ExampleGraph1Picture() {
-  return DrawOnGrid(ExampleGraph1(), Graph1Positions, "Beispiel-Graph (1): 9 Knoten");
+  return DrawOnGrid(ExampleGraph1(), Example1Positions(), "Beispiel-Graph (1): 9 Knoten");
 }
 
 platform::Picture ExampleGraph2Picture() {
-  return DrawOnGrid(ExampleGraph2(), Graph2Positions, "Beispiel-Graph (2): 5 Knoten");
+  return DrawOnGrid(ExampleGraph2(), Example2Positions(), "Beispiel-Graph (2): 5 Knoten");
 }
 
 }  // namespace graph

@@ -5,11 +5,15 @@
 #include <optional>
 
 #include "Canvas.h"
+#include "Overlay.h"
 #include "Picture.h"
 
 namespace platform {
 
-// Shows a picture, or none, unscaled from its top-left corner and clipped.
+// Shows a picture, or none, unscaled from its top-left corner and clipped, and
+// over it an overlay. The overlay only tints the picture's white pixels, so the
+// drawing's lines and names stay as they are; the picture never holds it. A new
+// picture, or drawing on it, drops the overlay, which described the old one.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -24,11 +28,24 @@ class PictureBox : public QWidget {
   // The canvas of the picture shown; what it draws appears at the next repaint.
   Canvas GetCanvas();
 
+  const Overlay& GetOverlay() const { return overlay_; }
+  void SetOverlay(Overlay overlay);
+  void ClearOverlay();
+  // The picture as the box shows it, with the overlay; none without a picture.
+  QImage ShownImage() const;
+
+ signals:
+  // The picture was replaced, removed or handed out for drawing.
+  void PictureChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Changed();
+
   std::optional<Picture> picture_;
+  Overlay overlay_;
 };
 
 }  // namespace platform

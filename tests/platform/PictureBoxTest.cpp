@@ -63,4 +63,58 @@ TEST(PictureBox, ShowsNothingOnceItsPictureIsRemoved) {
   EXPECT_EQ(box.GetPicture().Pixel(0, 0), platform::clBlack);
 }
 
+using platform::Overlay;
+using platform::OverlayLayer;
+
+// A white picture with one black pixel and one red one inside the spot below.
+Picture Drawing() {
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(qRgb(255, 255, 255));
+  image.setPixel(20, 20, qRgb(0, 0, 0));
+  image.setPixel(22, 20, qRgb(255, 0, 0));
+  return Picture(image);
+}
+
+Overlay SpotAndLine(platform::Colour spot, platform::Colour line) {
+  return {OverlayLayer{.colour = spot, .lineWidth = 1, .spots = {{20, 20, 6, 6}}, .lines = {}},
+          OverlayLayer{.colour = line, .lineWidth = 3, .spots = {}, .lines = {{0, 20, 59, 20}}}};
+}
+
+TEST(PictureBoxOverlay, TintsOnlyWhitePixelsLaterLayersOnTop) {
+  PictureBox box(nullptr);
+  box.resize(60, 40);
+  box.SetPicture(Drawing());
+  box.SetOverlay(SpotAndLine(platform::clAqua, platform::clYellow));
+  const QImage shown = Shown(box);
+  EXPECT_EQ(shown.pixel(20, 20), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(22, 20), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(20, 16), Aqua());
+  EXPECT_EQ(shown.pixel(10, 21), qRgb(255, 255, 0));
+  EXPECT_EQ(shown.pixel(24, 19), qRgb(255, 255, 0));
+  EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
+  EXPECT_EQ(shown, box.ShownImage());
+  // The picture itself holds no mark.
+  EXPECT_EQ(box.GetPicture().Image(), Drawing().Image());
+}
+
+TEST(PictureBoxOverlay, GoesWithEveryChangeOfThePicture) {
+  const auto actions = {
+      +[](PictureBox& box) { box.SetPicture(Drawing()); },
+      +[](PictureBox& box) { box.GetCanvas().MoveTo(0, 0); },
+      +[](PictureBox& box) { box.RemovePicture(); },
+      +[](PictureBox& box) { box.ClearOverlay(); },
+  };
+  for (const auto action : actions) {
+    PictureBox box(nullptr);
+    box.resize(60, 40);
+    box.SetPicture(Drawing());
+    box.SetOverlay(SpotAndLine(platform::clAqua, platform::clYellow));
+    action(box);
+    EXPECT_TRUE(box.GetOverlay().empty());
+    if (box.HasPicture()) {
+      EXPECT_EQ(Shown(box).pixel(20, 16), qRgb(255, 255, 255));
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "ExactCliques.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
+#include <set>
+#include <span>
+
+#include "CliqueList.h"
+#include "graph/GraphText.h"
+
+namespace cliques {
+
+namespace {
+
+using Word = NodeSet::Word;
+constexpr std::size_t WordBits = NodeSet::WordBits;
+
+template <std::size_t W>
+using Bits = std::array<Word, W>;
+
+template <std::size_t W>
+bool None(const Bits<W>& set) {
+  return std::all_of(set.begin(), set.end(), [](Word w) { return w == 0; });
+}
+
+[[gnu::always_inline]] inline int CountOf(Word word) {
+  return std::popcount(word);
+}
+
+template <std::size_t W>
+int CountOf(const Bits<W>& set) {
+  int count = 0;
+  for (Word w : set) count += CountOf(w);
+  return count;
+}
+
+// Bron–Kerbosch with Tomita's pivot on rows of W words; each maximal clique is
+// kept as its set of members.
+template <std::size_t W>
+class Lister {
+ public:
+  explicit Lister(const IdGraph& graph) : rows_(graph.names.size()) {
+    for (std::size_t id = 0; id < rows_.size(); ++id) {
+      const std::vector<Word>& words = graph.neighbours[id].Words();
+      std::copy(words.begin(), words.end(), rows_[id].begin());
+    }
+  }
+
+  std::vector<Bits<W>> Run() {
+    Bits<W> all{};
+    for (std::size_t id = 0; id < rows_.size(); ++id)
+      all[id / WordBits] |= Word{1} << (id % WordBits);
+    Expand(Bits<W>{}, all, Bits<W>{});
+    return std::move(found_);
+  }
+
+ private:
+  // The node of candidates or excluded with the most candidates among its
+  // neighbours. The search stops early at a node that no other could beat: one
+  // joined to every candidate but itself.
+  [[gnu::always_inline]] const Bits<W>& PivotRow(const Bits<W>& candidates,
+                                                 const Bits<W>& excluded) const {
+    const int candidateCount = CountOf(candidates);
+    const Bits<W>* best = &rows_.front();
+    int bestCount = -1;
+    for (std::size_t w = 0; w < W; ++w) {
+      for (Word bits = candidates[w] | excluded[w]; bits != 0; bits &= bits - 1) {
+        const Word bit = bits & (~bits + 1);
+        const Bits<W>& row = rows_[w * WordBits + static_cast<std::size_t>(std::countr_zero(bits))];
+        int count = 0;
+        for (std::size_t k = 0; k < W; ++k) count += CountOf(candidates[k] & row[k]);
+        if (count > bestCount) {
+          bestCount = count;
+          best = &row;
+          if (count == candidateCount - ((candidates[w] & bit) != 0 ? 1 : 0)) return row;
+        }
+      }
+    }
+    return *best;
+  }
+
+  // Counting bits is most of the work: a second copy uses the processor's own
+  // instruction where it has one, which the baseline lacks.
+  __attribute__((target_clones("popcnt", "default"))) void Expand(const Bits<W>& clique,
+                                                                  Bits<W> candidates,
+                                                                  Bits<W> excluded) {
+    if (None(candidates)) {
+      if (None(excluded)) found_.push_back(clique);
+      return;
+    }
+    const Bits<W>& pivot = PivotRow(candidates, excluded);
+    for (std::size_t w = 0; w < W; ++w) {
+      for (Word branch = candidates[w] & ~pivot[w]; branch != 0; branch &= branch - 1) {
+        const std::size_t id = w * WordBits + static_cast<std::size_t>(std::countr_zero(branch));
+        const Word bit = Word{1} << (id % WordBits);
+        const Bits<W>& row = rows_[id];
+        Bits<W> grown = clique;
+        grown[w] |= bit;
+        Bits<W> nextCandidates;
+        Bits<W> nextExcluded;
+        for (std::size_t k = 0; k < W; ++k) {
+          nextCandidates[k] = candidates[k] & row[k];
+          nextExcluded[k] = excluded[k] & row[k];
+        }
+        Expand(grown, nextCandidates, nextExcluded);
+        candidates[w] &= ~bit;
+        excluded[w] |= bit;
+      }
+    }
+  }
+
+  std::vector<Bits<W>> rows_;
+  std::vector<Bits<W>> found_;
+};
+
+Word ReverseBits(Word word) {
+  word = ((word >> 1) & 0x5555555555555555U) | ((word & 0x5555555555555555U) << 1);
+  word = ((word >> 2) & 0x3333333333333333U) | ((word & 0x3333333333333333U) << 2);
+  word = ((word >> 4) & 0x0F0F0F0F0F0F0F0FU) | ((word & 0x0F0F0F0F0F0F0F0FU) << 4);
+  word = ((word >> 8) & 0x00FF00FF00FF00FFU) | ((word & 0x00FF00FF00FF00FFU) << 8);
+  word = ((word >> 16) & 0x0000FFFF0000FFFFU) | ((word & 0x0000FFFF0000FFFFU) << 16);
+  return (word >> 32) | (word << 32);
+}
+
+// Orders sets descending as numbers, word 0 most significant: a radix sort on
+// digits of 11 bits, least significant first, each pass stable.
+template <std::size_t W>
+void SortDescending(std::span<Bits<W>> sets, std::vector<Bits<W>>& spare) {
+  if (sets.size() < 64) {
+    std::sort(sets.begin(), sets.end(), std::greater<>());
+    return;
+  }
+  spare.resize(sets.size());
+  std::span<Bits<W>> from = sets;
+  std::span<Bits<W>> to(spare.data(), sets.size());
+  constexpr int DigitBits = 11;
+  constexpr Word DigitMask = (Word{1} << DigitBits) - 1;
+  for (std::size_t w = W; w-- > 0;) {
+    for (int shift = 0; shift < 64; shift += DigitBits) {
+      std::array<std::size_t, DigitMask + 2> place{};
+      const auto digit = [&](const Bits<W>& set) {
+        return static_cast<std::size_t>(DigitMask - ((set[w] >> shift) & DigitMask));
+      };
+      for (const Bits<W>& set : from) ++place[digit(set) + 1];
+      for (std::size_t d = 1; d < place.size(); ++d) place[d] += place[d - 1];
+      for (const Bits<W>& set : from) to[place[digit(set)]++] = set;
+      std::swap(from, to);
+    }
+  }
+  // Six passes a word, an even number, leave the result where it began.
+}
+
+// Larger cliques first; of two cliques of one size the one whose smallest
+// differing member comes first in NodeList. With the bits of each word
+// reversed, that is the larger set read as a number.
+template <std::size_t W>
+std::vector<Word> SortedForListing(const IdGraph& graph) {
+  const std::vector<Bits<W>> found = Lister<W>(graph).Run();
+  std::vector<std::size_t> firstOfSize(graph.names.size() + 2, 0);
+  for (const Bits<W>& clique : found) ++firstOfSize[graph.names.size() - CountOf(clique) + 1];
+  for (std::size_t i = 1; i < firstOfSize.size(); ++i) firstOfSize[i] += firstOfSize[i - 1];
+  std::vector<Bits<W>> sorted(found.size());
+  std::vector<std::size_t> next(firstOfSize.begin(), firstOfSize.end() - 1);
+  for (const Bits<W>& clique : found) {
+    Bits<W> reversed;
+    for (std::size_t w = 0; w < W; ++w) reversed[w] = ReverseBits(clique[w]);
+    sorted[next[graph.names.size() - CountOf(clique)]++] = reversed;
+  }
+  std::vector<Bits<W>> spare;
+  for (std::size_t size = 0; size + 1 < firstOfSize.size(); ++size) {
+    SortDescending<W>(std::span<Bits<W>>(sorted).subspan(firstOfSize[size],
+                                                         firstOfSize[size + 1] - firstOfSize[size]),
+                      spare);
+  }
+  std::vector<Word> words;
+  words.reserve(sorted.size() * W);
+  for (const Bits<W>& set : sorted) words.insert(words.end(), set.begin(), set.end());
+  return words;
+}
+
+}  // namespace
+
+MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
+    : names_(graph.names), words_((names_.size() + WordBits - 1) / WordBits) {
+  switch (words_) {
+    case 1:
+      sets_ = SortedForListing<1>(graph);
+      break;
+    case 2:
+      sets_ = SortedForListing<2>(graph);
+      break;
+    case 3:
+      sets_ = SortedForListing<3>(graph);
+      break;
+    case 4:
+      sets_ = SortedForListing<4>(graph);
+      break;
+    default:
+      break;
+  }
+}
+
+std::size_t MaximalCliqueList::Count() const {
+  return sets_.empty() ? 0 : sets_.size() / words_;
+}
+
+std::size_t MaximalCliqueList::LargestSize() const {
+  if (sets_.empty()) return 0;
+  std::size_t size = 0;
+  for (std::size_t w = 0; w < words_; ++w) size += static_cast<std::size_t>(CountOf(sets_[w]));
+  return size;
+}
+
+platform::TextList MaximalCliqueList::Members(std::size_t i) const {
+  platform::TextList members;
+  for (std::size_t w = 0; w < words_; ++w) {
+    // Reversed bits: the highest one set is the smallest id.
+    for (Word bits = sets_[i * words_ + w]; bits != 0;) {
+      const auto lead = static_cast<std::size_t>(std::countl_zero(bits));
+      members.Add(names_[w * WordBits + lead]);
+      bits &= ~(Word{1} << (WordBits - 1 - lead));
+    }
+  }
+  return members;
+}
+
+std::string MaximalCliqueList::Text(std::size_t i) const {
+  return graph::FormatClique(Members(i));
+}
+
+std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
+                                  const platform::TextList& found) {
+  std::set<std::set<std::string>> listed;
+  for (const std::string& entry : found) {
+    const platform::TextList members = CliqueMembers(entry);
+    listed.emplace(members.begin(), members.end());
+  }
+  std::vector<bool> missing;
+  missing.reserve(cliques.Count());
+  for (std::size_t i = 0; i < cliques.Count(); ++i) {
+    const platform::TextList members = cliques.Members(i);
+    missing.push_back(!listed.contains(std::set<std::string>(members.begin(), members.end())));
+  }
+  return missing;
+}
+
+}  // namespace cliques

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "IdGraph.h"
+#include "platform/TextList.h"
+
+namespace cliques {
+
+// The exact listing works on graphs of up to this many nodes; an import lets
+// in at most 255 node names.
+inline constexpr std::size_t ExactNodeLimit = 256;
+
+// Every maximal clique of a graph, largest first; cliques of one size ordered by
+// their members' places in NodeList. A node without edges is a clique of its own.
+class MaximalCliqueList {
+ public:
+  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes.
+  explicit MaximalCliqueList(const IdGraph& graph);
+
+  std::size_t Count() const;
+  std::size_t LargestSize() const;
+  // The members of clique i in NodeList order.
+  platform::TextList Members(std::size_t i) const;
+  // The list's text form, "(" members joined by "-" ")".
+  std::string Text(std::size_t i) const;
+
+ private:
+  std::vector<std::string> names_;
+  std::size_t words_;
+  // Each clique as words_ words of member bits, each word's bits reversed.
+  std::vector<std::uint64_t> sets_;
+};
+
+// For each clique, whether no entry of the found list has the same members,
+// compared as sets of names.
+std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
+                                  const platform::TextList& found);
+
+}  // namespace cliques

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "CliqueMark.h"
+
+#include <optional>
+#include <vector>
+
+namespace graph {
+
+namespace {
+
+constexpr int Margin = 4;
+constexpr int LineWidth = 7;
+
+}  // namespace
+
+platform::OverlayLayer CliqueMark(const TextList& members, KnownDrawing drawing,
+                                  const GraphStore& store, platform::Colour colour) {
+  platform::OverlayLayer mark{.colour = colour, .lineWidth = LineWidth, .spots = {}, .lines = {}};
+  std::vector<NodeSpot> drawn;
+  for (const std::string& member : members) {
+    if (const std::optional<NodeSpot> spot = SpotOf(drawing, store, member)) drawn.push_back(*spot);
+  }
+  for (std::size_t a = 0; a < drawn.size(); ++a) {
+    const NodeSpot& spot = drawn[a];
+    mark.spots.push_back(
+        {spot.centre.x, spot.centre.y, spot.halfWidth + Margin, spot.halfHeight + Margin});
+    for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+      mark.lines.push_back({spot.centre.x, spot.centre.y, drawn[b].centre.x, drawn[b].centre.y});
+    }
+  }
+  return mark;
+}
+
+}  // namespace graph

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GraphStore.h"
+#include "Grid.h"
+
+namespace graph {
+
+// Where a drawn node lies: the centre of its outline and the outline's half axes.
+struct NodeSpot {
+  GridPoint centre;
+  int halfWidth = 0;
+  int halfHeight = 0;
+};
+
+// The drawings whose node places the program knows.
+enum class KnownDrawing {
+  None,          // an imported picture, a blank one, or no picture at all
+  Example1File,  // "beispiel-graph_01.bmp" as the build draws it
+  Example2File,  // "beispiel-graph_02.bmp" as the build draws it
+  BuiltIn,       // the built-in picture of example graph 1
+  BuildMode,     // the grid, with the nodes placed on it by hand
+};
+
+// Grid positions of the nodes "0", "1", ... of each example graph in its picture file.
+const std::vector<int>& Example1Positions();
+const std::vector<int>& Example2Positions();
+
+// The built-in picture: nodes "0" to "8" in three rows of three ellipses.
+inline constexpr int BuiltInHalfWidth = 34;
+inline constexpr int BuiltInHalfHeight = 26;
+GridPoint BuiltInCentre(int node);
+
+// Where the drawing shows the node of that name; none when it is not drawn.
+std::optional<NodeSpot> SpotOf(KnownDrawing drawing, const GraphStore& store,
+                               const std::string& name);
+
+}  // namespace graph

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "cliques/ExactCliques.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cliques/CliqueSearch.h"
+#include "cliques/IdGraph.h"
+#include "graph/ExampleGraphs.h"
+#include "support/RecordingProgress.h"
+#include "support/Stores.h"
+
+namespace {
+
+using platform::TextList;
+
+std::vector<std::string> ListingOf(const TextList& nodes, const TextList& edges,
+                                   std::size_t edgeCount) {
+  const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edgeCount));
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < listing.Count(); ++i) texts.push_back(listing.Text(i));
+  return texts;
+}
+
+std::vector<std::string> ListingOf(const TextList& nodes, const TextList& edges) {
+  return ListingOf(nodes, edges, edges.Count());
+}
+
+// The maximal cliques by trying every subset of the distinct names, from an
+// adjacency matrix that the test fills itself; texts in NodeList order, largest first.
+std::vector<std::string> BruteForce(const std::vector<std::string>& names,
+                                    const std::vector<std::vector<bool>>& joined) {
+  const std::size_t n = names.size();
+  const auto isClique = [&](std::uint32_t set) {
+    for (std::size_t a = 0; a < n; ++a) {
+      for (std::size_t b = a + 1; b < n; ++b) {
+        if ((set >> a & 1U) && (set >> b & 1U) && !joined[a][b]) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<std::vector<std::size_t>> found;
+  for (std::uint32_t set = 1; set < (1U << n); ++set) {
+    if (!isClique(set)) continue;
+    bool maximal = true;
+    for (std::size_t extra = 0; extra < n && maximal; ++extra) {
+      if (!(set >> extra & 1U) && isClique(set | (1U << extra))) maximal = false;
+    }
+    if (!maximal) continue;
+    std::vector<std::size_t> members;
+    for (std::size_t id = 0; id < n; ++id) {
+      if (set >> id & 1U) members.push_back(id);
+    }
+    found.push_back(members);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  });
+  std::vector<std::string> texts;
+  for (const auto& members : found) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      text += (i == 0 ? "" : "-") + names[members[i]];
+    }
+    texts.push_back(text + ")");
+  }
+  return texts;
+}
+
+// The brute force's view of a graph given as distinct names and pairs of places.
+std::vector<std::string> BruteForce(const std::vector<std::string>& names,
+                                    const std::vector<std::pair<int, int>>& pairs) {
+  std::vector<std::vector<bool>> joined(names.size(), std::vector<bool>(names.size()));
+  for (const auto& [a, b] : pairs) {
+    if (a == b) continue;
+    joined[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
+    joined[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = true;
+  }
+  return BruteForce(names, joined);
+}
+
+struct TableCase {
+  const char* name;
+  TextList nodes;
+  TextList edges;
+  std::vector<std::string> expected;
+  // The same graph for the brute force: its distinct names and the edges it reads.
+  std::vector<std::string> distinct;
+  std::vector<std::pair<int, int>> pairs;
+};
+
+const std::vector<TableCase>& Table() {
+  static const std::vector<TableCase> table{
+      {"example graph 1",
+       graph::ExampleGraph1().nodes,
+       graph::ExampleGraph1().edges,
+       {"(0-1-3-4)", "(2-4-5)", "(4-7)", "(5-8)", "(6-7)", "(7-8)"},
+       {"0", "1", "2", "3", "4", "5", "6", "7", "8"},
+       {{0, 1},
+        {0, 4},
+        {0, 3},
+        {3, 1},
+        {3, 4},
+        {4, 1},
+        {4, 5},
+        {4, 2},
+        {4, 7},
+        {2, 5},
+        {5, 8},
+        {8, 7},
+        {6, 7}}},
+      {"example graph 2",
+       graph::ExampleGraph2().nodes,
+       graph::ExampleGraph2().edges,
+       {"(0-1-3-4)", "(0-1-2)"},
+       {"0", "1", "2", "3", "4"},
+       {{0, 1}, {0, 4}, {0, 3}, {0, 2}, {3, 1}, {3, 4}, {4, 1}, {1, 2}}},
+      {"triangle with a tail",
+       {"0", "1", "2", "3"},
+       {"0-1", "1-2", "2-0", "2-3"},
+       {"(0-1-2)", "(2-3)"},
+       {"0", "1", "2", "3"},
+       {{0, 1}, {1, 2}, {2, 0}, {2, 3}}},
+      {"two disjoint triangles",
+       {"0", "1", "2", "3", "4", "5"},
+       {"0-1", "1-2", "0-2", "3-4", "4-5", "5-3"},
+       {"(0-1-2)", "(3-4-5)"},
+       {"0", "1", "2", "3", "4", "5"},
+       {{0, 1}, {1, 2}, {0, 2}, {3, 4}, {4, 5}, {5, 3}}},
+      {"star",
+       {"0", "1", "2", "3", "4"},
+       {"0-1", "0-2", "3-0", "0-4"},
+       {"(0-1)", "(0-2)", "(0-3)", "(0-4)"},
+       {"0", "1", "2", "3", "4"},
+       {{0, 1}, {0, 2}, {3, 0}, {0, 4}}},
+      // Every greedy pass takes "0" or "1" early and so never reaches the 4-clique {2, 3, 4, 5}.
+      {"largest clique missed by the greedy search",
+       {"0", "1", "2", "3", "4", "5"},
+       {"0-2", "0-3", "1-4", "1-5", "2-3", "2-4", "2-5", "3-4", "3-5", "4-5", "0-1"},
+       {"(2-3-4-5)", "(0-2-3)", "(1-4-5)", "(0-1)"},
+       {"0", "1", "2", "3", "4", "5"},
+       {{0, 2}, {0, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}, {0, 1}}},
+      {"an edge to a name that is no node",
+       {"0", "1", "2"},
+       {"0-1", "1-9", "1-2"},
+       {"(0-1)", "(1-2)"},
+       {"0", "1", "2"},
+       {{0, 1}, {1, 2}}},
+      {"a loop", {"0", "1", "2"}, {"0-0", "1-2"}, {"(1-2)", "(0)"}, {"0", "1", "2"}, {{1, 2}}},
+      {"a repeated name is one node", {"0", "1", "1"}, {"0-1"}, {"(0-1)"}, {"0", "1"}, {{0, 1}}},
+      {"names compared exactly, split at the first dash, NodeList order",
+       {"b", "A", "a", "x-y"},
+       {"A-b", "a-x-y", "b-a", "B-a"},
+       {"(b-A)", "(b-a)", "(a-x-y)"},
+       {"b", "A", "a", "x-y"},
+       {{1, 0}, {2, 3}, {0, 2}}},
+  };
+  return table;
+}
+
+TEST(MaximalCliques, TableOfSmallGraphsMatchesTheBruteForce) {
+  for (const TableCase& c : Table()) {
+    EXPECT_EQ(ListingOf(c.nodes, c.edges), c.expected) << c.name;
+    EXPECT_EQ(BruteForce(c.distinct, c.pairs), c.expected) << c.name << " (brute force)";
+  }
+}
+
+TEST(MaximalCliques, ReadsOnlyTheFirstEdgeCountEdges) {
+  const TextList nodes{"0", "1", "2"};
+  const TextList edges{"0-1", "1-2", "0-2"};
+  EXPECT_EQ(ListingOf(nodes, edges, 2), (std::vector<std::string>{"(0-1)", "(1-2)"}));
+  EXPECT_EQ(ListingOf(nodes, edges, 0), (std::vector<std::string>{"(0)", "(1)", "(2)"}));
+  EXPECT_EQ(cliques::ReadIdGraph(nodes, edges, 2).edgeCount, 2U);
+}
+
+TEST(MaximalCliques, NoNodesOrTooManyGiveNoClique) {
+  EXPECT_TRUE(ListingOf({}, {"0-1"}).empty());
+  TextList many;
+  for (int i = 0; i <= 256; ++i) many.Add(std::to_string(i));
+  EXPECT_TRUE(ListingOf(many, {"0-1"}).empty());
+  many.Delete(256);
+  EXPECT_EQ(ListingOf(many, {"0-1", "254-255"}).front(), "(0-1)");
+}
+
+TEST(MaximalCliques, SeededRandomGraphsMatchTheBruteForce) {
+  std::mt19937 generator(20261221);
+  for (int round = 0; round < 400; ++round) {
+    const int n = 1 + static_cast<int>(generator() % 12);
+    const double density = (generator() % 100) / 100.0;
+    // Names in a shuffled NodeList order, so that NodeList order is not the names' order.
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back(std::to_string(i));
+    std::shuffle(names.begin(), names.end(), generator);
+    TextList nodes;
+    for (const std::string& name : names) nodes.Add(name);
+    TextList edges;
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b) {
+        if (std::uniform_real_distribution<double>(0, 1)(generator) >= density) continue;
+        const bool flip = generator() % 2 == 0;
+        edges.Add(names[static_cast<std::size_t>(flip ? b : a)] + "-" +
+                  names[static_cast<std::size_t>(flip ? a : b)]);
+        pairs.emplace_back(a, b);
+      }
+    }
+    ASSERT_LE(edges.Count(), 255U);
+    EXPECT_EQ(ListingOf(nodes, edges), BruteForce(names, pairs)) << "round " << round;
+  }
+}
+
+TEST(MissingFromList, ComparesNodeSetsNotTexts) {
+  const cliques::MaximalCliqueList exact(
+      cliques::ReadIdGraph(graph::ExampleGraph1().nodes, graph::ExampleGraph1().edges, 13));
+  const TextList found{"(3-0-1-4)", "(5-2-4)", "(7-4)", "(8-5)", "(6-7)", "(0-1)"};
+  EXPECT_EQ(cliques::MissingFromList(exact, found),
+            (std::vector<bool>{false, false, false, false, false, true}));
+  EXPECT_EQ(exact.Text(5), "(7-8)");
+}
+
+TEST(MissingFromList, TheGreedySearchOfExampleGraph1MissesOnlySevenEight) {
+  graph::AnalysisStore store =
+      testsupport::StoreOf(graph::ExampleGraph1().nodes, graph::ExampleGraph1().edges);
+  testsupport::RecordingProgress progress;
+  cliques::RunCliqueSearch(store, progress);
+  const cliques::MaximalCliqueList exact(cliques::ReadIdGraph(store.NodeList, store.EdgeList, 13));
+  const std::vector<bool> missing = cliques::MissingFromList(exact, store.CliqueList);
+  std::vector<std::string> missed;
+  for (std::size_t i = 0; i < exact.Count(); ++i) {
+    if (missing[i]) missed.push_back(exact.Text(i));
+  }
+  EXPECT_EQ(missed, (std::vector<std::string>{"(7-8)"}));
+}
+
+TEST(MissingFromList, TheGreedySearchCanMissTheLargestClique) {
+  const TableCase& c = Table()[5];
+  graph::AnalysisStore store = testsupport::StoreOf(c.nodes, c.edges);
+  testsupport::RecordingProgress progress;
+  cliques::RunCliqueSearch(store, progress);
+  const cliques::MaximalCliqueList exact(
+      cliques::ReadIdGraph(store.NodeList, store.EdgeList, c.edges.Count()));
+  ASSERT_EQ(exact.Text(0), "(2-3-4-5)");
+  EXPECT_EQ(exact.LargestSize(), 4U);
+  EXPECT_TRUE(cliques::MissingFromList(exact, store.CliqueList).front());
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "graph/NodeLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "graph/CliqueMark.h"
+#include "graph/Drawing.h"
+#include "graph/ExampleGraphs.h"
+#include "graph/ExamplePictures.h"
+#include "graph/Grid.h"
+#include "platform/PictureBox.h"
+#include "support/PicturePixels.h"
+
+namespace {
+
+using graph::KnownDrawing;
+using graph::NodeSpot;
+
+// Every node's spot lies where the picture draws it: its outline passes through
+// the spot's leftmost and topmost points, and the name's ink lies inside.
+void ExpectSpotsOnThePicture(const platform::Picture& picture, KnownDrawing drawing,
+                             const graph::ExampleGraph& example, platform::Colour nameColour) {
+  graph::GraphStore store;
+  const std::set<testsupport::Pixel> nameInk = testsupport::PixelsOf(picture, nameColour);
+  for (const std::string& name : example.nodes) {
+    const std::optional<NodeSpot> spot = graph::SpotOf(drawing, store, name);
+    ASSERT_TRUE(spot) << name;
+    const auto [x, y] = spot->centre;
+    EXPECT_EQ(picture.Pixel(x - spot->halfWidth, y), platform::clBlack) << name;
+    EXPECT_EQ(picture.Pixel(x, y - spot->halfHeight), platform::clBlack) << name;
+    int inside = 0;
+    for (const auto& [px, py] : nameInk) {
+      if (std::abs(px - x) < spot->halfWidth && std::abs(py - y) < spot->halfHeight) ++inside;
+    }
+    EXPECT_GT(inside, 0) << name;
+  }
+}
+
+TEST(NodeLayout, ExamplePicturesDrawTheirNodesOnTheirSpots) {
+  platform::PictureBox surface(nullptr);
+  graph::DrawExampleGraph1(surface);
+  ExpectSpotsOnThePicture(surface.GetPicture(), KnownDrawing::Example1File, graph::ExampleGraph1(),
+                          platform::clRed);
+  graph::DrawExampleGraph2(surface);
+  ExpectSpotsOnThePicture(surface.GetPicture(), KnownDrawing::Example2File, graph::ExampleGraph2(),
+                          platform::clRed);
+  ExpectSpotsOnThePicture(graph::BuiltInPicture(), KnownDrawing::BuiltIn, graph::ExampleGraph1(),
+                          platform::clBlack);
+}
+
+TEST(NodeLayout, NamesThatAreNotDrawnHaveNoSpot) {
+  graph::GraphStore store;
+  graph::BuildGrid(store);
+  graph::ResetOccupancy(store);
+  store.NodePosition[3] = 7;
+  for (const auto& [drawing, name] : std::initializer_list<std::pair<KnownDrawing, std::string>>{
+           {KnownDrawing::None, "0"},
+           {KnownDrawing::Example1File, "9"},
+           {KnownDrawing::Example1File, "03"},
+           {KnownDrawing::Example2File, "5"},
+           {KnownDrawing::BuiltIn, "a"},
+           {KnownDrawing::BuildMode, "2"},
+           {KnownDrawing::BuildMode, "15"},
+       }) {
+    EXPECT_FALSE(graph::SpotOf(drawing, store, name)) << name;
+  }
+  const std::optional<NodeSpot> placed = graph::SpotOf(KnownDrawing::BuildMode, store, "3");
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->centre.x, 273);
+  EXPECT_EQ(placed->centre.y, 150);
+}
+
+TEST(CliqueMark, FillsTheDrawnMembersAndJoinsEveryTwo) {
+  graph::GraphStore store;
+  const platform::OverlayLayer mark =
+      graph::CliqueMark({"2", "4", "5", "x"}, KnownDrawing::Example1File, store, platform::clAqua);
+  EXPECT_EQ(mark.colour, platform::clAqua);
+  ASSERT_EQ(mark.spots.size(), 3U);
+  EXPECT_EQ(mark.spots[0].x, 374);
+  EXPECT_EQ(mark.spots[0].y, 60);
+  EXPECT_EQ(mark.spots[1].x, 273);
+  EXPECT_EQ(mark.spots[1].y, 150);
+  EXPECT_EQ(mark.lines.size(), 3U);
+  EXPECT_GT(mark.lineWidth, 1);
+  EXPECT_TRUE(
+      graph::CliqueMark({"2", "4"}, KnownDrawing::None, store, platform::clAqua).spots.empty());
+}
+
+}  // namespace
