@@ -8,11 +8,9 @@
 #include <string>
 
 #include "graph/CliqueMark.h"
-#include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
 #include "graph/ExamplePictures.h"
 #include "graph/Grid.h"
-#include "platform/PictureBox.h"
 #include "support/PicturePixels.h"
 
 namespace {
@@ -41,13 +39,10 @@ void ExpectSpotsOnThePicture(const platform::Picture& picture, KnownDrawing draw
 }
 
 TEST(NodeLayout, ExamplePicturesDrawTheirNodesOnTheirSpots) {
-  platform::PictureBox surface(nullptr);
-  graph::DrawExampleGraph1(surface);
-  ExpectSpotsOnThePicture(surface.GetPicture(), KnownDrawing::Example1File, graph::ExampleGraph1(),
-                          platform::clRed);
-  graph::DrawExampleGraph2(surface);
-  ExpectSpotsOnThePicture(surface.GetPicture(), KnownDrawing::Example2File, graph::ExampleGraph2(),
-                          platform::clRed);
+  ExpectSpotsOnThePicture(graph::ExampleGraph1Picture(), KnownDrawing::Example1File,
+                          graph::ExampleGraph1(), platform::clRed);
+  ExpectSpotsOnThePicture(graph::ExampleGraph2Picture(), KnownDrawing::Example2File,
+                          graph::ExampleGraph2(), platform::clRed);
   ExpectSpotsOnThePicture(graph::BuiltInPicture(), KnownDrawing::BuiltIn, graph::ExampleGraph1(),
                           platform::clBlack);
 }
