@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 
 #include "RandomWalk.h"
 #include "VisitChart.h"
@@ -80,13 +79,7 @@ void TForm6::CreateControls() {
   StaticText1 = TextAt(QStringLiteral("Zehnerpotenz:"), GroupBox1, 8, 56, 16);
   StaticText2 = TextAt(QStringLiteral("10"), GroupBox1, 136, 72, 13);
   Label2 = TextAt(QStringLiteral("2"), GroupBox1, 152, 56, 16);
-  TrackBar1 = Place(new QSlider(Qt::Horizontal, GroupBox1), 8, 96, 289, 45);
-  TrackBar1->setRange(2, 6);
-  TrackBar1->setValue(2);
-  TrackBar1->setSingleStep(1);
-  TrackBar1->setPageStep(1);
-  TrackBar1->setTickInterval(1);
-  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1 = Place(new platform::TrackBar(2, 6, 2, GroupBox1), 8, 96, 289, 45);
   StaticText6 = TextAt(QStringLiteral("2"), GroupBox1, 16, 128, 13);
   StaticText7 = TextAt(QStringLiteral("3"), GroupBox1, 80, 128, 13);
   StaticText8 = TextAt(QStringLiteral("4"), GroupBox1, 144, 128, 13);
@@ -127,18 +120,21 @@ std::int32_t TForm6::PowerOfTen(int p) {
   return power;
 }
 
-void TForm6::UpDown1Click() {
-  Label3->setText(QString::number(UpDown1->Position()));
+void TForm6::ShowIterations() {
   Iterations = UpDown1->Position() * PowerOfTen(TrackBar1->value());
   Label1->setText(QString::number(Iterations));
+}
+
+void TForm6::UpDown1Click() {
+  Label3->setText(QString::number(UpDown1->Position()));
+  ShowIterations();
 }
 
 void TForm6::TrackBar1Change() {
   const int power = TrackBar1->value();
   UpDown2->SetPosition(power);
   Label2->setText(QString::number(power));
-  Iterations = UpDown1->Position() * PowerOfTen(power);
-  Label1->setText(QString::number(Iterations));
+  ShowIterations();
   Shape1->SetBrushColour(LampColour(power));
 }
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "graph/GraphStore.h"
+#include "platform/TrackBar.h"
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QSlider;
 
 namespace platform {
 class Dialogs;
@@ -54,7 +54,7 @@ class TForm6 : public QWidget {
   QLabel* StaticText1;
   QLabel* StaticText2;
   QLabel* Label2;
-  QSlider* TrackBar1;
+  platform::TrackBar* TrackBar1;
   QLabel* StaticText6;
   QLabel* StaticText7;
   QLabel* StaticText8;
@@ -74,6 +74,8 @@ class TForm6 : public QWidget {
  private:
   void CreateControls();
   void ConnectHandlers();
+  // Iterations = factor * 10^power from the controls, and its label.
+  void ShowIterations();
 
   graph::AnalysisStore& store_;
   platform::Progress& progress_;

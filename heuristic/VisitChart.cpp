@@ -24,8 +24,8 @@ ChartLayout LayOutChart(std::size_t n) {
   if (n == 0) return layout;
   const long long count = static_cast<long long>(n);
   const long long width = BarsSpan / count - count / 2;
-  const long long lastBarEnd = BarsLeft + (count - 1) * (width + 2) + width;
-  layout.outlined = width >= 1 && lastBarEnd <= AxisRight;
+  // Where the formula gives a width at all, its bars end at x 601 at most.
+  layout.outlined = width >= 1;
   const long long pitch = std::max(1LL, BarsSpan / count);
   for (long long i = 0; i < count; ++i) {
     if (layout.outlined) {

@@ -23,8 +23,8 @@ struct ChartLayout {
 };
 
 // The columns of a chart of n nodes. When the bars would be narrower than a
-// pixel or run past the axis, they become one pixel wide without a frame,
-// spread evenly over the axis, each label at its bar.
+// pixel, they become one pixel wide without a frame, spread evenly over the
+// axis, each label at its bar.
 ChartLayout LayOutChart(std::size_t n);
 
 // The bar chart of the visit counts, one bar per name, the bar of the first

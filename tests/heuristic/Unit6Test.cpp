@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -120,6 +120,26 @@ TEST_F(HeuristicWindow, LampShowsThePowerAndIgnoresTheFactor) {
   Click(form.UpDown1->DownButton());
   EXPECT_EQ(form.Shape1->BrushColour(), clAqua);
   EXPECT_EQ(form.Label1->text(), QStringLiteral("200"));
+}
+
+TEST_F(HeuristicWindow, TrackBarTicksStandBetweenTrackAndScaleTexts) {
+  // In the group: the track ends at row 120, the scale texts start at row 128.
+  const QImage group = form.GroupBox1->grab().toImage();
+  const auto dark = [&](int x, int y) { return qGray(group.pixel(x, y)) < 100; };
+  const auto scale = {form.StaticText6, form.StaticText7, form.StaticText8, form.StaticText9,
+                      form.StaticText10};
+  for (const int x : {15, 84, 152, 221, 289}) {
+    EXPECT_FALSE(dark(x, 123)) << x;
+    for (int y = 124; y <= 127; ++y) EXPECT_TRUE(dark(x, y)) << x << ", " << y;
+    EXPECT_FALSE(dark(x, 128)) << x;
+    for (const QLabel* text : scale) {
+      EXPECT_FALSE(text->geometry().intersects(QRect(x, 124, 1, 4))) << x;
+    }
+  }
+  // Nothing else between the track and the texts.
+  int ticks = 0;
+  for (int x = 8; x < 297; ++x) ticks += dark(x, 125) ? 1 : 0;
+  EXPECT_EQ(ticks, 5);
 }
 
 TEST_F(HeuristicWindow, PowerOfTen) {

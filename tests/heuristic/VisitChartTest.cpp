@@ -76,6 +76,11 @@ TEST(ChartLayout, ManyNodesGetOnePixelBarsApartInsideTheAxis) {
   // 33 nodes still give a width of one pixel; from 34 on the formula gives none.
   EXPECT_TRUE(LayOutChart(33).outlined);
   EXPECT_EQ(LayOutChart(33).columns[0].barWidth, 1);
+  for (std::size_t n = 1; n <= 33; ++n) {
+    const ChartLayout layout = LayOutChart(n);
+    EXPECT_TRUE(layout.outlined) << n;
+    EXPECT_LE(layout.columns.back().barX + layout.columns.back().barWidth, 605) << n;
+  }
   for (std::size_t n : {34u, 40u, 100u, 255u}) {
     const ChartLayout layout = LayOutChart(n);
     EXPECT_FALSE(layout.outlined) << n;
