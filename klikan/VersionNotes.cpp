@@ -13,7 +13,7 @@ QStringList VersionNoteLines() {
       QStringLiteral("- Cliquen suchen, Wiederholungen entfernen, sortieren, sichern."),
       QStringLiteral("- Entscheidung: Gibt es eine Clique mit mindestens k Knoten?"),
       QStringLiteral("- Heuristik: Ein Zufallslauf zählt die Besuche der Knoten."),
-      QStringLiteral("- Export/Import: Bild-, Knoten-, Kanten-Datei, auch von klikbau."),
+      QStringLiteral("- Export/Import: Bild-, Knoten-, Kanten-Datei (auch klikbau)."),
   };
 }
 

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -34,6 +37,16 @@ TEST(TForm3, ShowsItsNotesUnderTheirHeading) {
   EXPECT_EQ(lines[2], QString());
   for (int i = 3; i < lines.size(); ++i) {
     EXPECT_TRUE(lines[i].startsWith(QStringLiteral("- "))) << lines[i].toStdString();
+  }
+}
+
+// A note that wraps leaves its last word alone on a line of its own.
+TEST(TForm3, EveryLineOfTheNotesFitsTheMemosWidth) {
+  klikan::TForm3 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
   }
 }
 
