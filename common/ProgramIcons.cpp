@@ -9,14 +9,11 @@
 #include <utility>
 
 #include "platform/Colours.h"
+#include "platform/QtColour.h"
 
 namespace common {
 
 namespace {
-
-QColor ToQColor(platform::Colour c) {
-  return QColor(c.r, c.g, c.b);
-}
 
 // A painter whose unit is one 32nd of the icon.
 class IconPainter {
@@ -29,9 +26,9 @@ class IconPainter {
   // The drawing surface's look: white, framed in black on its outermost pixels.
   void Surface() {
     const double frame = Pen(platform::clBlack).widthF();
-    painter_.fillRect(QRectF(0, 0, 32, 32), ToQColor(platform::clBlack));
+    painter_.fillRect(QRectF(0, 0, 32, 32), platform::ToQColor(platform::clBlack));
     painter_.fillRect(QRectF(frame, frame, 32 - 2 * frame, 32 - 2 * frame),
-                      ToQColor(platform::clWhite));
+                      platform::ToQColor(platform::clWhite));
   }
 
   void Line(QPointF from, QPointF to) {
@@ -41,14 +38,14 @@ class IconPainter {
 
   void Disc(QPointF centre, double radius, platform::Colour fill, platform::Colour rim) {
     painter_.setPen(Pen(rim));
-    painter_.setBrush(ToQColor(fill));
+    painter_.setBrush(platform::ToQColor(fill));
     painter_.drawEllipse(centre, radius, radius);
   }
 
  private:
   // Half a unit, but never thinner than a pixel.
   QPen Pen(platform::Colour colour) const {
-    QPen pen(ToQColor(colour));
+    QPen pen(platform::ToQColor(colour));
     pen.setWidthF(std::max(0.5, 32.0 / size_));
     return pen;
   }

@@ -23,7 +23,7 @@ void DrawPositionLabels(const GraphStore& store, Canvas& canvas) {
 void DrawNode(const GraphStore& store, Canvas& canvas, int position, const std::string& name) {
   const GridPoint point = GridPointOf(store, position);
   const int halfWidth = canvas.TextWidth(name) / 2;
-  const int halfHeight = canvas.TextHeight(name) / 2;
+  const int halfHeight = canvas.TextHeight() / 2;
   canvas.Ellipse(point.x - 30, point.y - 30, point.x + 30, point.y + 30);
   canvas.SetFontColour(platform::clRed);
   canvas.TextOut(point.x - halfWidth, point.y - halfHeight, name);

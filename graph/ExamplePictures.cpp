@@ -57,8 +57,7 @@ platform::Picture BuiltInPicture() {
     const GridPoint centre = centreOf(name);
     canvas.Ellipse(centre.x - BuiltInHalfWidth, centre.y - BuiltInHalfHeight,
                    centre.x + BuiltInHalfWidth, centre.y + BuiltInHalfHeight);
-    canvas.TextOut(centre.x - canvas.TextWidth(name) / 2, centre.y - canvas.TextHeight(name) / 2,
-                   name);
+    canvas.TextOut(centre.x - canvas.TextWidth(name) / 2, centre.y - canvas.TextHeight() / 2, name);
   }
   return picture;
 }

@@ -27,16 +27,6 @@ TextList NeighbourNames(const TextList& edges, std::string_view name) {
   return result;
 }
 
-bool IsAdjacentToAll(const TextList& edges, std::uint8_t edgeCount, const TextList& members,
-                     std::string_view candidate) {
-  const TextList neighbours = NeighbourNames(IncidentEdges(edges, candidate, edgeCount), candidate);
-  std::size_t joined = 0;
-  for (const std::string& member : members) {
-    if (neighbours.IndexOf(member) >= 0) ++joined;
-  }
-  return joined == members.Count();
-}
-
 std::string FormatClique(const TextList& members) {
   std::string text = "(";
   for (std::size_t i = 0; i < members.Count(); ++i) {

@@ -25,11 +25,6 @@ TextList IncidentEdges(const TextList& edges, std::string_view name, std::uint8_
 // otherwise its left end.
 TextList NeighbourNames(const TextList& edges, std::string_view name);
 
-// Whether candidate is joined to every member; members are looked up with
-// letter case ignored.
-bool IsAdjacentToAll(const TextList& edges, std::uint8_t edgeCount, const TextList& members,
-                     std::string_view candidate);
-
 // "(" members joined by "-" ")".
 std::string FormatClique(const TextList& members);
 

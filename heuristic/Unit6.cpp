@@ -10,6 +10,7 @@
 #include "VisitChart.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
@@ -27,8 +28,7 @@ namespace {
 // A text at its place, as large as its text needs.
 QLabel* TextAt(const QString& text, QWidget* parent, int x, int y, int fontPixels,
                bool underline = false) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(platform::CourierNew({.pixels = fontPixels, .underline = underline}));
+  QLabel* label = platform::MakeLabel(text, parent, {.pixels = fontPixels, .underline = underline});
   label->move(x, y);
   label->adjustSize();
   return label;
@@ -49,8 +49,6 @@ TForm6::TForm6(graph::AnalysisStore& store, platform::Progress& progress, platfo
       progress_(progress),
       random_(random),
       dialogs_(dialogs) {
-  // Only the main window keeps the program running.
-  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Cliquen-Problem: Heuristik"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 167, 157, 1071, 498);

@@ -26,6 +26,11 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
                                    CompanionWindows{Form2.get(), Form3.get(), Form6.get()},
                                    std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
+  // Only the main window keeps the program running.
+  for (QWidget* secondary :
+       std::initializer_list<QWidget*>{Form2.get(), Form3.get(), Form4.get(), Form6.get()}) {
+    secondary->setAttribute(Qt::WA_QuitOnClose, false);
+  }
 }
 
 Program::~Program() = default;

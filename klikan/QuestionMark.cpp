@@ -13,7 +13,7 @@ QImage QuestionMarkBitmap() {
 
   QPainter painter(&bitmap);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  // The hook: three quarters of a ring that bends down into the stem.
+  // The hook: an arc of 230 degrees that bends down into the stem.
   QPainterPath hook;
   hook.moveTo(22, 98);
   hook.arcTo(QRectF(22, 52, 76, 76), 180, -230);

@@ -26,6 +26,7 @@
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
+#include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/ListBoxLines.h"
@@ -42,24 +43,9 @@ namespace klikan {
 using platform::CourierNew;
 using platform::Glyph;
 using platform::MakeBitBtn;
+using platform::MakeDisplay;
+using platform::MakeLabel;
 using platform::Place;
-
-namespace {
-
-QLabel* StaticText(const QString& text, QWidget* parent, platform::FontSpec font) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(CourierNew(font));
-  return label;
-}
-
-QLineEdit* DisplayEdit(const QString& text, QWidget* parent, int fontPixels) {
-  auto* edit = new QLineEdit(text, parent);
-  edit->setFont(CourierNew({.pixels = fontPixels}));
-  edit->setEnabled(false);
-  return edit;
-}
-
-}  // namespace
 
 TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform::Random& random,
                platform::Progress& progress, const CompanionWindows& windows,
@@ -94,12 +80,12 @@ void TForm1::CreateControls() {
   Panel1->setFont(CourierNew({.pixels = 11}));
 
   StaticText1 =
-      Place(StaticText(QStringLiteral("Berechnung maximaler Cliquen in ungerichteten Graphen"),
-                       Panel1, {.pixels = 19, .bold = true, .underline = true}),
+      Place(MakeLabel(QStringLiteral("Berechnung maximaler Cliquen in ungerichteten Graphen"),
+                      Panel1, {.pixels = 19, .bold = true, .underline = true}),
             328, 16, 587, 26);
   platform::SetTextColour(StaticText1, platform::clGreen);
   StaticText2 =
-      Place(StaticText(QStringLiteral("Lehrprogramm zum Cliquen-Problem"), Panel1, {.pixels = 11}),
+      Place(MakeLabel(QStringLiteral("Lehrprogramm zum Cliquen-Problem"), Panel1, {.pixels = 11}),
             944, 600, 228, 18);
   GroupBox1 = Place(new QGroupBox(QStringLiteral("Graphen"), Panel1), 8, 48, 569, 529);
   GroupBox2 = Place(new QGroupBox(QStringLiteral("Algorithmus"), Panel1), 584, 48, 585, 529);
@@ -114,8 +100,8 @@ void TForm1::CreateControls() {
                                                 QStringLiteral("Graph erstellen: max. 15 Knoten")},
                                                GroupBox1),
                       8, 24, 257, 113);
-  StaticText3 = Place(StaticText(QStringLiteral("Darstellung des Graphen:"), GroupBox1,
-                                 {.pixels = 15, .underline = true}),
+  StaticText3 = Place(MakeLabel(QStringLiteral("Darstellung des Graphen:"), GroupBox1,
+                                {.pixels = 15, .underline = true}),
                       8, 152, 220, 21);
   platform::SetTextColour(StaticText3, platform::clRed);
   Image1 = Place(new platform::PictureBox(GroupBox1), 8, 184, 550, 300);
@@ -127,17 +113,17 @@ void TForm1::CreateControls() {
   BitBtn10 =
       Place(MakeBitBtn(Glyph::Ignore, QStringLiteral("Heuristik"), GroupBox1), 232, 496, 97, 25);
 
-  Label2 = Place(StaticText(QStringLiteral("Position:"), GroupBox7, {.pixels = 19}), 8, 28, 99, 21);
-  Edit6 = Place(DisplayEdit(QStringLiteral("0"), GroupBox7, 15), 112, 24, 33, 25);
+  Label2 = Place(MakeLabel(QStringLiteral("Position:"), GroupBox7, {.pixels = 19}), 8, 28, 99, 21);
+  Edit6 = Place(MakeDisplay(QStringLiteral("0"), GroupBox7, {.pixels = 15}), 112, 24, 33, 25);
   UpDown4 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 152, 24, 17, 25);
   Button1 = Place(new QPushButton(QStringLiteral("Knoten"), GroupBox7), 176, 24, 97, 25);
   BitBtn11 = Place(new QPushButton(QStringLiteral("DelPos"), GroupBox7), 8, 56, 97, 25);
   Button2 = Place(new QPushButton(QStringLiteral("Kante"), GroupBox7), 144, 56, 97, 25);
-  Label1 = Place(StaticText(QStringLiteral("v1="), GroupBox7, {.pixels = 19}), 8, 92, 33, 21);
-  Edit4 = Place(DisplayEdit(QStringLiteral("0"), GroupBox7, 15), 48, 88, 33, 25);
+  Label1 = Place(MakeLabel(QStringLiteral("v1="), GroupBox7, {.pixels = 19}), 8, 92, 33, 21);
+  Edit4 = Place(MakeDisplay(QStringLiteral("0"), GroupBox7, {.pixels = 15}), 48, 88, 33, 25);
   UpDown2 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 80, 88, 17, 25);
-  Label3 = Place(StaticText(QStringLiteral("v2="), GroupBox7, {.pixels = 19}), 120, 92, 33, 21);
-  Edit5 = Place(DisplayEdit(QStringLiteral("0"), GroupBox7, 15), 160, 88, 33, 25);
+  Label3 = Place(MakeLabel(QStringLiteral("v2="), GroupBox7, {.pixels = 19}), 120, 92, 33, 21);
+  Edit5 = Place(MakeDisplay(QStringLiteral("0"), GroupBox7, {.pixels = 15}), 160, 88, 33, 25);
   UpDown3 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 192, 88, 17, 25);
   for (QWidget* control :
        {static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(BitBtn4),
@@ -149,9 +135,9 @@ void TForm1::CreateControls() {
     control->hide();
   }
 
-  StaticText4 = Place(StaticText(QStringLiteral("Gefundene Cliquen:"), GroupBox2,
-                                 {.pixels = 15, .underline = true}),
-                      8, 24, 166, 21);
+  StaticText4 = Place(
+      MakeLabel(QStringLiteral("Gefundene Cliquen:"), GroupBox2, {.pixels = 15, .underline = true}),
+      8, 24, 166, 21);
   platform::SetTextColour(StaticText4, platform::clRed);
   ListBox1 = Place(new QListWidget(GroupBox2), 8, 48, 201, 441);
   ListBox1->setFont(CourierNew({.pixels = 16}));
@@ -169,16 +155,16 @@ void TForm1::CreateControls() {
   BitBtn9 =
       Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Speichern"), GroupBox2), 64, 496, 97, 25);
 
-  StaticText5 = Place(StaticText(QStringLiteral("Cliquen-Problem:"), GroupBox5,
-                                 {.pixels = 19, .bold = true, .underline = true}),
+  StaticText5 = Place(MakeLabel(QStringLiteral("Cliquen-Problem:"), GroupBox5,
+                                {.pixels = 19, .bold = true, .underline = true}),
                       8, 24, 180, 26);
   platform::SetTextColour(StaticText5, platform::clRed);
   StaticText12 =
-      Place(StaticText(QStringLiteral("Mindestgröße einer Clique:"), GroupBox5, {.pixels = 15}), 8,
+      Place(MakeLabel(QStringLiteral("Mindestgröße einer Clique:"), GroupBox5, {.pixels = 15}), 8,
             56, 238, 21);
-  StaticText6 = Place(StaticText(QStringLiteral("k="), GroupBox5, {.pixels = 24, .bold = true}), 8,
+  StaticText6 = Place(MakeLabel(QStringLiteral("k="), GroupBox5, {.pixels = 24, .bold = true}), 8,
                       96, 32, 31);
-  Edit1 = Place(DisplayEdit(QStringLiteral("1"), GroupBox5, 24), 48, 88, 41, 35);
+  Edit1 = Place(MakeDisplay(QStringLiteral("1"), GroupBox5, {.pixels = 24}), 48, 88, 41, 35);
   UpDown1 = Place(new platform::UpDown(1, 15, 1, GroupBox5), 96, 88, 25, 33);
   BitBtn7 =
       Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Beantworten!"), GroupBox5), 32, 136, 305, 33);
@@ -188,11 +174,11 @@ void TForm1::CreateControls() {
   GroupBox6 = Place(new QGroupBox(QStringLiteral("Ausgabe"), GroupBox5), 8, 176, 345, 105);
 
   StaticText11 =
-      Place(StaticText(QStringLiteral("Existenz:"), GroupBox6, {.pixels = 16}), 8, 32, 96, 20);
-  Edit2 = Place(DisplayEdit(QString(), GroupBox6, 16), 104, 24, 65, 26);
-  StaticText10 = Place(StaticText(QStringLiteral("Maximale Clique:"), GroupBox6, {.pixels = 16}), 8,
+      Place(MakeLabel(QStringLiteral("Existenz:"), GroupBox6, {.pixels = 16}), 8, 32, 96, 20);
+  Edit2 = Place(MakeDisplay(QString(), GroupBox6, {.pixels = 16}), 104, 24, 65, 26);
+  StaticText10 = Place(MakeLabel(QStringLiteral("Maximale Clique:"), GroupBox6, {.pixels = 16}), 8,
                        72, 168, 20);
-  Edit3 = Place(DisplayEdit(QString(), GroupBox6, 16), 176, 64, 65, 26);
+  Edit3 = Place(MakeDisplay(QString(), GroupBox6, {.pixels = 16}), 176, 64, 65, 26);
 
   Button3 =
       Place(new QPushButton(QStringLiteral("Redundanz vermeiden"), GroupBox3), 8, 24, 137, 25);
@@ -446,12 +432,8 @@ void TForm1::BitBtn4Click() {
     Image1->SetPicture(std::move(picture));
   };
   if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{GroupBox7, Button1, Button2, BitBtn4, BitBtn5, Label1,
-                                       Label3, Edit4, Edit5, UpDown2, UpDown3}) {
-    control->hide();
-  }
-  // Choosing the first item shows example graph 1 with its picture, as a click on it does.
+  // Choosing the first item shows example graph 1 with its picture and leaves the
+  // build mode, as a click on it does.
   RadioGroup1->SetItemIndex(0);
 }
 

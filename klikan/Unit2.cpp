@@ -26,14 +26,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Hilfe"));
   setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
   setFont(platform::SansSerif({.pixels = 11}));
-  // Only the main window keeps the program running.
-  setAttribute(Qt::WA_QuitOnClose, false);
   platform::PlaceWindow(this, 399, 167, 689, 410);
 
   Panel1 = Place(platform::MakePanel(this), 8, 8, 657, 353);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
   ScrollBox1 = Place(new QScrollArea(Panel1), 8, 8, 505, 305);
-  TMemo1 = Place(platform::MakeMemo(HelpTextLines(), ScrollBox1), 0, 0, 481, 985);
+  TMemo1 = Place(platform::MakeMemo(HelpTextLines(), ScrollBox1,
+                                    [this](QKeyEvent* event) { return TMemo1KeyPress(event); }),
+                 0, 0, 481, 985);
   TMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setWidget(TMemo1);
@@ -45,7 +45,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(TMemo1, &QPlainTextEdit::cursorPositionChanged, this, &TForm2::ShowCaret);
-  TMemo1->installEventFilter(this);
   TMemo1->viewport()->installEventFilter(this);
 }
 
@@ -54,11 +53,6 @@ bool TForm2::TMemo1KeyPress(QKeyEvent* event) {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == TMemo1) {
-    if (event->type() == QEvent::KeyPress) return TMemo1KeyPress(static_cast<QKeyEvent*>(event));
-    // What an input method composes is typed as well.
-    if (event->type() == QEvent::InputMethod) return true;
-  }
   // The memo has nothing to scroll and would keep the wheel from the box around it.
   if (watched == TMemo1->viewport() && event->type() == QEvent::Wheel) {
     QApplication::sendEvent(ScrollBox1->viewport(), event);

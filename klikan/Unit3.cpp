@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -22,13 +21,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Version"));
   setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
   setFont(platform::SansSerif({.pixels = 11}));
-  // Only the main window keeps the program running.
-  setAttribute(Qt::WA_QuitOnClose, false);
   platform::PlaceWindow(this, 192, 125, 481, 244);
 
   Panel1 = Place(platform::MakePanel(this), 0, 0, 465, 201);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
-  Memo1 = Place(platform::MakeMemo(VersionNoteLines(), Panel1), 8, 8, 449, 153);
+  Memo1 = Place(platform::MakeMemo(VersionNoteLines(), Panel1,
+                                   [this](QKeyEvent* event) { return Memo1KeyPress(event); }),
+                8, 8, 449, 153);
   // The notes fit the memo, which has no scroll bars of its own.
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   BitBtn1 =
@@ -36,20 +35,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
             168, 97, 25);
 
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  Memo1->installEventFilter(this);
 }
 
 bool TForm3::Memo1KeyPress(QKeyEvent* event) {
   return platform::TypesCharacter(*event);
-}
-
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Memo1) {
-    if (event->type() == QEvent::KeyPress) return Memo1KeyPress(static_cast<QKeyEvent*>(event));
-    // What an input method composes is typed as well.
-    if (event->type() == QEvent::InputMethod) return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace klikan

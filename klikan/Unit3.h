@@ -23,9 +23,6 @@ class TForm3 : public QWidget {
   QFrame* Panel1;
   QPlainTextEdit* Memo1;
   QPushButton* BitBtn1;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace klikan

@@ -14,8 +14,6 @@ using platform::CourierNew;
 using platform::Place;
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
-  // Only the main window keeps the program running.
-  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Cliquen-Problem: Fortschritt"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 637, 335, 504, 161);

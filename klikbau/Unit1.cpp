@@ -14,6 +14,7 @@
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
 #include "platform/BitBtn.h"
+#include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
@@ -23,24 +24,9 @@ namespace klikbau {
 using platform::CourierNew;
 using platform::Glyph;
 using platform::MakeBitBtn;
+using platform::MakeDisplay;
+using platform::MakeLabel;
 using platform::Place;
-
-namespace {
-
-QLabel* Caption(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(CourierNew({.pixels = 16}));
-  return label;
-}
-
-QLineEdit* Display(QWidget* parent) {
-  auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-  edit->setFont(CourierNew({.pixels = 16}));
-  edit->setEnabled(false);
-  return edit;
-}
-
-}  // namespace
 
 TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Graphen erstellen"));
@@ -64,25 +50,28 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
 void TForm1::CreateControls() {
   Panel1 = Place(platform::MakePanel(this), 8, 8, 897, 393);
   Image1 = Place(new platform::PictureBox(Panel1), 16, 56, 550, 300);
-  StaticText1 = Place(new QLabel(QStringLiteral("Graphen erstellen"), Panel1), 16, 16, 225, 27);
-  StaticText1->setFont(CourierNew({.pixels = 21, .underline = true}));
+  StaticText1 = Place(
+      MakeLabel(QStringLiteral("Graphen erstellen"), Panel1, {.pixels = 21, .underline = true}), 16,
+      16, 225, 27);
   platform::SetTextColour(StaticText1, platform::clRed);
   GroupBox1 = Place(new QGroupBox(QStringLiteral("Werkzeuge"), Panel1), 576, 48, 313, 249);
 
   GroupBox4 = Place(new QGroupBox(QStringLiteral("Knoten erstellen"), GroupBox1), 8, 16, 297, 113);
-  StaticText3 = Place(Caption(QStringLiteral("Position:"), GroupBox4), 8, 27, 94, 22);
-  Edit1 = Place(Display(GroupBox4), 104, 23, 41, 26);
+  StaticText3 =
+      Place(MakeLabel(QStringLiteral("Position:"), GroupBox4, {.pixels = 16}), 8, 27, 94, 22);
+  Edit1 = Place(MakeDisplay(QStringLiteral("0"), GroupBox4, {.pixels = 16}), 104, 23, 41, 26);
   UpDown1 = Place(new platform::UpDown(0, 14, 0, GroupBox4), 152, 24, 17, 25);
   BitBtn4 = Place(new QPushButton(QStringLiteral("Knoten"), GroupBox4), 189, 24, 92, 25);
-  StaticText6 = Place(Caption(QStringLiteral("Positionsnummer:"), GroupBox4), 8, 75, 164, 22);
+  StaticText6 = Place(MakeLabel(QStringLiteral("Positionsnummer:"), GroupBox4, {.pixels = 16}), 8,
+                      75, 164, 22);
   BitBtn6 = Place(new QPushButton(QStringLiteral("Löschen"), GroupBox4), 189, 72, 92, 25);
 
   GroupBox3 = Place(new QGroupBox(QStringLiteral("Kanten erstellen"), GroupBox1), 8, 136, 297, 105);
-  StaticText4 = Place(Caption(QStringLiteral("v1:"), GroupBox3), 7, 27, 34, 22);
-  Edit2 = Place(Display(GroupBox3), 40, 23, 41, 26);
+  StaticText4 = Place(MakeLabel(QStringLiteral("v1:"), GroupBox3, {.pixels = 16}), 7, 27, 34, 22);
+  Edit2 = Place(MakeDisplay(QStringLiteral("0"), GroupBox3, {.pixels = 16}), 40, 23, 41, 26);
   UpDown2 = Place(new platform::UpDown(0, 14, 0, GroupBox3), 88, 24, 17, 25);
-  StaticText5 = Place(Caption(QStringLiteral("v2:"), GroupBox3), 151, 27, 34, 22);
-  Edit3 = Place(Display(GroupBox3), 184, 24, 41, 26);
+  StaticText5 = Place(MakeLabel(QStringLiteral("v2:"), GroupBox3, {.pixels = 16}), 151, 27, 34, 22);
+  Edit3 = Place(MakeDisplay(QStringLiteral("0"), GroupBox3, {.pixels = 16}), 184, 24, 41, 26);
   UpDown3 = Place(new platform::UpDown(0, 14, 0, GroupBox3), 232, 24, 17, 25);
   BitBtn5 = Place(new QPushButton(QStringLiteral("Kante"), GroupBox3), 96, 64, 92, 25);
   UpDown2->setEnabled(false);

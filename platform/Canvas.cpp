@@ -8,15 +8,12 @@
 
 #include "Layout.h"
 #include "Picture.h"
+#include "QtColour.h"
 #include "TextCodec.h"
 
 namespace platform {
 
 namespace {
-
-QColor ToQColor(Colour c) {
-  return QColor(c.r, c.g, c.b);
-}
 
 QPen OnePixelPen(Colour c) {
   QPen pen(ToQColor(c));
@@ -128,7 +125,7 @@ int Canvas::TextWidth(const std::string& text) const {
   return QFontMetrics(Font()).horizontalAdvance(ToQString(text));
 }
 
-int Canvas::TextHeight(const std::string&) const {
+int Canvas::TextHeight() const {
   return QFontMetrics(Font()).height();
 }
 

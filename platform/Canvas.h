@@ -33,7 +33,8 @@ class Canvas {
   void LineTo(int x, int y);
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
-  int TextHeight(const std::string& text) const;
+  // The face's line height, the same for every text.
+  int TextHeight() const;
 
  private:
   QFont Font() const;

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "QtColour.h"
+
 namespace platform {
 
 Lamp::Lamp(Colour brush, QWidget* parent) : QWidget(parent), brush_(brush) {}
@@ -16,7 +18,7 @@ void Lamp::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(QColor(brush_.r, brush_.g, brush_.b));
+  painter.setBrush(ToQColor(brush_));
   painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
 }
 

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "QtColour.h"
+
 namespace platform {
 
 namespace {
@@ -33,10 +35,6 @@ QFont Make(const QString& family, FontSpec style) {
   font.setItalic(style.italic);
   font.setUnderline(style.underline);
   return font;
-}
-
-QColor ToQColor(Colour c) {
-  return QColor(c.r, c.g, c.b);
 }
 
 int FitAlong(int start, int length, int areaStart, int areaLength) {
@@ -83,14 +81,6 @@ void SetTextColour(QWidget* widget, Colour colour) {
     }
   }
   widget->setPalette(palette);
-}
-
-void SetBackgroundColour(QWidget* widget, Colour colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, ToQColor(colour));
-  palette.setColor(QPalette::Window, ToQColor(colour));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
 }
 
 }  // namespace platform

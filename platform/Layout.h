@@ -47,6 +47,5 @@ QFont SansSerif(FontSpec style);
 
 // The colour of a control's text while it is enabled; disabled, it looks as the style draws it.
 void SetTextColour(QWidget* widget, Colour colour);
-void SetBackgroundColour(QWidget* widget, Colour colour);
 
 }  // namespace platform

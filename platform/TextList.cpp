@@ -21,18 +21,15 @@ class LineCutter {
   LineCutter(TextList& out, std::size_t maxLines, std::size_t maxLineBytes = TextList::Unlimited)
       : out_(out), maxLines_(maxLines), maxLineBytes_(maxLineBytes) {}
 
-  // Returns false once the text has ended (NUL) or too many lines were cut.
+  // Returns false once the text has ended (NUL), too many lines were cut or a
+  // line grew too long.
   bool Feed(std::string_view bytes) {
     for (char ch : bytes) {
       if (ended_) return false;
-      if (pending_ == Pending::Cr) {
-        pending_ = Pending::None;
-        if (ch == '\n') {
-          pending_ = Pending::Lf;
-          continue;
-        }
-      } else if (pending_ == Pending::Lf) {
-        pending_ = Pending::None;
+      // CR LF ends one line, even when the two come in different pieces.
+      if (crPending_) {
+        crPending_ = false;
+        if (ch == '\n') continue;
       }
       if (ch == '\0') {
         ended_ = true;
@@ -40,7 +37,7 @@ class LineCutter {
       }
       if (ch == '\r' || ch == '\n') {
         EndLine();
-        pending_ = ch == '\r' ? Pending::Cr : Pending::Lf;
+        crPending_ = ch == '\r';
         if (overflow_) return false;
         continue;
       }
@@ -62,8 +59,6 @@ class LineCutter {
   bool LineTooLong() const { return lineTooLong_; }
 
  private:
-  enum class Pending { None, Cr, Lf };
-
   void EndLine() {
     if (out_.Count() >= maxLines_) {
       overflow_ = true;
@@ -82,7 +77,7 @@ class LineCutter {
   bool ended_ = false;
   bool overflow_ = false;
   bool lineTooLong_ = false;
-  Pending pending_ = Pending::None;
+  bool crPending_ = false;
 };
 
 }  // namespace

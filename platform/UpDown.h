@@ -16,8 +16,6 @@ class UpDown : public QWidget {
  public:
   UpDown(int minimum, int maximum, int position, QWidget* parent);
 
-  int Min() const { return min_; }
-  int Max() const { return max_; }
   int Position() const { return position_; }
   void SetPosition(int position);
 

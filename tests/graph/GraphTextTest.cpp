@@ -11,7 +11,6 @@ namespace {
 using graph::ExampleGraph1;
 using graph::ExampleGraph2;
 using graph::IncidentEdges;
-using graph::IsAdjacentToAll;
 using graph::NeighbourNames;
 using graph::TextList;
 
@@ -34,6 +33,8 @@ TEST(IncidentEdges, ComparesNamesWhole) {
   EXPECT_EQ(IncidentEdges(edges, "1", 2), (TextList{"1-4"}));
   EXPECT_EQ(IncidentEdges(edges, "4", 2), (TextList{"1-4"}));
   EXPECT_EQ(IncidentEdges(edges, "14", 2), (TextList{"14-2"}));
+  // Letter case counts here, unlike in a list's look-up.
+  EXPECT_TRUE(IncidentEdges(TextList{"A-b"}, "a", 1).Empty());
 }
 
 TEST(IncidentEdges, EdgeWithoutDashBelongsToItsTextAndTheEmptyName) {
@@ -59,18 +60,6 @@ TEST(IncidentEdges, LoopCountsOnceAndMakesItsNodeItsOwnNeighbour) {
   const TextList of2 = IncidentEdges(edges, "2", 2);
   EXPECT_EQ(of2, (TextList{"2-2", "2-3"}));
   EXPECT_EQ(NeighbourNames(of2, "2"), (TextList{"2", "3"}));
-}
-
-TEST(IsAdjacentToAll, AsksEveryMember) {
-  const TextList& edges = ExampleGraph2().edges;
-  EXPECT_TRUE(IsAdjacentToAll(edges, CountOf(edges), TextList{"0", "1"}, "2"));
-  EXPECT_FALSE(IsAdjacentToAll(edges, CountOf(edges), TextList{"0", "1", "2"}, "3"));
-}
-
-TEST(IsAdjacentToAll, IgnoresCaseInTheMemberLookUpOnly) {
-  const TextList edges{"A-b"};
-  EXPECT_TRUE(IsAdjacentToAll(edges, 1, TextList{"a"}, "b"));
-  EXPECT_TRUE(IncidentEdges(edges, "a", 1).Empty());
 }
 
 TEST(FormatClique, JoinsMembersInOrder) {

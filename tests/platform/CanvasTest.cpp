@@ -118,7 +118,7 @@ TEST(Canvas, TextStandsOnTheBrushColourFromItsTopLeftCorner) {
   canvas.SetFontColour(clRed);
   canvas.TextOut(10, 12, "47");
   const int width = canvas.TextWidth("47");
-  const int height = canvas.TextHeight("47");
+  const int height = canvas.TextHeight();
   const Box cell{10, 12, 10 + width - 1, 12 + height - 1};
   EXPECT_EQ(BoundsOf(InkOf(picture)), cell);
   EXPECT_FALSE(PixelsOf(picture, clRed).empty());
@@ -137,16 +137,16 @@ TEST(Canvas, TwoDigitLabelsFitFifteenPixelsSquare) {
     EXPECT_LE(ink.right, 19) << label;
     EXPECT_LE(ink.bottom, 19) << label;
     EXPECT_LE(canvas.TextWidth(std::to_string(label)), 15);
-    EXPECT_LE(canvas.TextHeight(std::to_string(label)), 15);
+    EXPECT_LE(canvas.TextHeight(), 15);
   }
 }
 
 TEST(Canvas, FontSizeBelongsToThePicture) {
   Picture picture(80, 60);
   Canvas canvas = picture.GetCanvas();
-  const int small = canvas.TextHeight("8");
+  const int small = canvas.TextHeight();
   canvas.SetFontSize(32);
-  EXPECT_GT(canvas.TextHeight("8"), 2 * small);
+  EXPECT_GT(canvas.TextHeight(), 2 * small);
   EXPECT_EQ(picture.GetCanvas().FontSize(), 32);
   EXPECT_EQ(Picture(10, 10).GetCanvas().FontSize(), 11);
 }
