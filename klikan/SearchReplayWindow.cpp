@@ -9,8 +9,10 @@
 
 #include "cliques/SearchRecording.h"
 #include "graph/GraphText.h"
+#include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
+#include "platform/QtColour.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -21,19 +23,13 @@ using platform::Place;
 namespace {
 
 QLabel* Text(const QString& text, QWidget* parent, platform::FontSpec font = {.pixels = 15}) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(CourierNew(font));
-  return label;
+  return platform::MakeLabel(text, parent, font);
 }
 
 QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setToolTip(tip);
   return button;
-}
-
-QColor ToQColor(platform::Colour colour) {
-  return QColor(colour.r, colour.g, colour.b);
 }
 
 }  // namespace
@@ -231,7 +227,7 @@ void SearchReplayWindow::ShowCurrentStep() {
   const auto candidates = recording.Candidates(step);
   for (const std::uint32_t candidate : candidates) CandidatesList->addItem(NodeName(candidate));
   QListWidgetItem* tested = CandidatesList->item(static_cast<int>(step.next));
-  tested->setBackground(ToQColor(CandidateMarkColour));
+  tested->setBackground(platform::ToQColor(CandidateMarkColour));
   CandidatesList->scrollToItem(tested);
 
   const QString candidate = NodeName(candidates[step.next]);

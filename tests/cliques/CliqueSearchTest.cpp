@@ -121,6 +121,14 @@ TextList TextRuleCliques(AnalysisStore store) {
   for (const std::string& name : store.NodeList) {
     if (!graph::IncidentEdges(store.EdgeList, name, store.EdgeCount).Empty()) nodes.Add(name);
   }
+  const auto adjacentToAll = [&store](const TextList& members, const std::string& candidate) {
+    const TextList neighbours = graph::NeighbourNames(
+        graph::IncidentEdges(store.EdgeList, candidate, store.EdgeCount), candidate);
+    for (const std::string& member : members) {
+      if (neighbours.IndexOf(member) < 0) return false;
+    }
+    return true;
+  };
   TextList records;
   for (std::size_t s = 0; s < static_cast<std::uint8_t>(nodes.Count()); ++s) {
     TextList clique{nodes[s]};
@@ -130,7 +138,7 @@ TextList TextRuleCliques(AnalysisStore store) {
     }
     std::size_t next = 0;
     while (!candidates.Empty()) {
-      if (graph::IsAdjacentToAll(store.EdgeList, store.EdgeCount, clique, candidates[next])) {
+      if (adjacentToAll(clique, candidates[next])) {
         clique.Add(candidates[next]);
         candidates.Delete(next);
       } else {
