@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <climits>
 #include <string>
 
+#include "graph/GraphFiles.h"
 #include "graph/GraphStore.h"
 #include "platform/Progress.h"
 
@@ -15,6 +17,7 @@ class NoProgress : public platform::Progress {
   void SetMaximum(int) override {}
   void SetPosition(int) override {}
   void Close() override {}
+  int NextShownPosition(int) const override { return INT_MAX; }
 };
 
 // Nodes "0" to n - 1 with every edge "i-j", i < j, in ascending order.
@@ -25,6 +28,15 @@ inline graph::AnalysisStore CompleteGraph(int n) {
     for (int j = i + 1; j < n; ++j) store.EdgeList.Add(std::to_string(i) + "-" + std::to_string(j));
   }
   return store;
+}
+
+// Node i's name in the largest input an import accepts: 255 lines in each file,
+// every edge line of a ring at the line limit, so every name is half of it.
+// The names differ only in their last digits, so every comparison reads them
+// whole.
+inline std::string LargestInputName(std::uint32_t i) {
+  const std::string digits = std::to_string(1000 + i);
+  return std::string((graph::MaxLineBytes - 1) / 2 - digits.size(), 'k') + digits;
 }
 
 }  // namespace benchsupport

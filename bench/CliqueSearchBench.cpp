@@ -7,7 +7,6 @@
 
 #include "BenchSupport.h"
 #include "cliques/CliqueSearch.h"
-#include "graph/GraphFiles.h"
 
 namespace {
 
@@ -68,14 +67,8 @@ const BenchGraph& CompleteOf15() {
   return graph;
 }
 
-// The largest input an import accepts: 255 lines in each file, every edge line
-// at the line limit, so every name is half of it. The names differ only in
-// their last digits, so every comparison reads them whole.
 const BenchGraph& LargestInput() {
-  static const BenchGraph graph = Ring(255, [](std::uint32_t i) {
-    const std::string digits = std::to_string(1000 + i);
-    return std::string((graph::MaxLineBytes - 1) / 2 - digits.size(), 'k') + digits;
-  });
+  static const BenchGraph graph = Ring(255, benchsupport::LargestInputName);
   return graph;
 }
 

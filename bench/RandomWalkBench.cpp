@@ -13,6 +13,7 @@
 #include "BenchSupport.h"
 #include "heuristic/RandomWalk.h"
 #include "heuristic/Unit6.h"
+#include "heuristic/WalkNeighbours.h"
 #include "klikan/Unit4.h"
 #include "platform/Random.h"
 #include "platform/UpDown.h"
@@ -41,34 +42,55 @@ namespace {
 constexpr int Nodes = 15;
 constexpr std::uint32_t Seed = 1;
 
-// The walk's rules on integer arrays: every step counts each neighbour of the
-// node left and once more the one moved to. In the complete graph a node's
-// edges come in ascending order of the other end, as here, so the same seed
-// gives the same draws and the same counts.
-std::vector<std::uint64_t> IntegerWalk(std::int32_t steps, platform::Random& random) {
-  std::vector<std::vector<std::uint32_t>> neighbours(Nodes);
+// The complete graph as compressed adjacency arrays: node i's neighbours are
+// targets[first[i] .. first[i + 1]), in ascending order, as the program's edge
+// texts give them.
+struct Adjacency {
+  std::vector<std::uint32_t> first{0};
+  std::vector<std::uint32_t> targets;
+};
+
+Adjacency CompleteAdjacency() {
+  Adjacency graph;
   for (std::uint32_t i = 0; i < Nodes; ++i) {
     for (std::uint32_t j = 0; j < Nodes; ++j) {
-      if (j != i) neighbours[i].push_back(j);
+      if (j != i) graph.targets.push_back(j);
     }
+    graph.first.push_back(static_cast<std::uint32_t>(graph.targets.size()));
   }
-  std::vector<std::uint64_t> counts(Nodes, 0);
-  std::uint32_t current = random.Below(Nodes);
-  ++counts[current];
+  return graph;
+}
+
+// The best plain walk: the same generator and draws, one counter of arrivals
+// per node, and each node's departures (its arrivals, plus one for the start,
+// less one for the end) added to its neighbours once at the end. The same seed
+// gives the program's counts.
+std::vector<std::uint64_t> PlainWalk(const Adjacency& graph, std::int32_t steps,
+                                     platform::Random& random) {
+  const std::uint32_t* first = graph.first.data();
+  const std::uint32_t* targets = graph.targets.data();
+  std::vector<std::uint32_t> arrivals(Nodes, 0);
+  const std::uint32_t start = random.Below(Nodes);
+  std::uint32_t current = start;
   for (std::int32_t s = 0; s < steps; ++s) {
-    const std::vector<std::uint32_t>& next = neighbours[current];
-    for (std::uint32_t neighbour : next) ++counts[neighbour];
-    current = next[random.Below(static_cast<std::uint32_t>(next.size()))];
-    ++counts[current];
+    const std::uint32_t begin = first[current];
+    current = targets[begin + random.Below(first[current + 1] - begin)];
+    ++arrivals[current];
+  }
+  std::vector<std::uint64_t> counts(arrivals.begin(), arrivals.end());
+  ++counts[start];
+  for (std::uint32_t node = 0; node < Nodes; ++node) {
+    const std::uint64_t departures =
+        arrivals[node] + (node == start ? 1 : 0) - (node == current ? 1 : 0);
+    for (std::uint32_t i = first[node]; i < first[node + 1]; ++i) counts[targets[i]] += departures;
   }
   return counts;
 }
 
-// "Ausführen" in the heuristic window with the real progress window: the walk,
-// every progress update and the chart.
-void BM_Ausfuehren(benchmark::State& state) {
+// "Ausführen" in the heuristic window: the walk, every progress update and the
+// chart.
+void Ausfuehren(benchmark::State& state, platform::Progress& progress) {
   graph::AnalysisStore store = benchsupport::CompleteGraph(Nodes);
-  klikan::TForm4 progress;
   testsupport::ScriptedDialogs dialogs;
   platform::Random random;
   heuristic::TForm6 form(store, progress, random, dialogs);
@@ -77,15 +99,16 @@ void BM_Ausfuehren(benchmark::State& state) {
   form.TrackBar1->setValue(static_cast<int>(state.range(0)));
   form.show();
 
-  // The counts equal those of the integer walk for the same seed.
+  // The counts equal those of the plain walk for the same seed.
   random.Seed(Seed);
   const std::optional<platform::TextList> counts =
       heuristic::RunRandomWalk(store, form.Iterations, progress, random);
   random.Seed(Seed);
-  const std::vector<std::uint64_t> expected = IntegerWalk(form.Iterations, random);
+  const std::vector<std::uint64_t> expected =
+      PlainWalk(CompleteAdjacency(), form.Iterations, random);
   for (int i = 0; i < Nodes; ++i) {
     if (heuristic::CounterValue((*counts)[static_cast<std::size_t>(i)]) != expected[i]) {
-      state.SkipWithError("counts differ from the integer walk");
+      state.SkipWithError("counts differ from the plain walk");
       return;
     }
   }
@@ -101,38 +124,50 @@ void BM_Ausfuehren(benchmark::State& state) {
   state.counters["allocated_bytes"] = static_cast<double>(bytes);
 }
 
-// The same walk with a progress that shows nothing: what the progress window costs
-// is the difference to "Ausführen".
-void BM_WalkAlone(benchmark::State& state) {
+// With the real progress window.
+void BM_Ausfuehren(benchmark::State& state) {
+  klikan::TForm4 progress;
+  Ausfuehren(state, progress);
+}
+
+// With a progress that does nothing: what the progress window costs is the
+// difference to BM_Ausfuehren.
+void BM_AusfuehrenNoProgress(benchmark::State& state) {
   benchsupport::NoProgress progress;
-  graph::AnalysisStore store = benchsupport::CompleteGraph(Nodes);
+  Ausfuehren(state, progress);
+}
+
+void BM_PlainWalk(benchmark::State& state) {
+  const Adjacency graph = CompleteAdjacency();
   platform::Random random;
   const std::int32_t steps = 9 * heuristic::TForm6::PowerOfTen(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     random.Seed(Seed);
-    benchmark::DoNotOptimize(heuristic::RunRandomWalk(store, steps, progress, random));
+    benchmark::DoNotOptimize(PlainWalk(graph, steps, random));
   }
   state.counters["steps"] = steps;
 }
 
-void BM_IntegerWalk(benchmark::State& state) {
-  platform::Random random;
-  const std::int32_t steps = 9 * heuristic::TForm6::PowerOfTen(static_cast<int>(state.range(0)));
-  std::uint64_t bytes = 0;
-  for (auto _ : state) {
-    random.Seed(Seed);
-    const std::uint64_t before = allocatedBytes.load();
-    benchmark::DoNotOptimize(IntegerWalk(steps, random));
-    bytes = allocatedBytes.load() - before;
+// The walk's set-up on the largest input an import accepts: a ring of 255 nodes
+// whose names are 32 KiB long.
+void BM_WalkSetUp_LargestInput(benchmark::State& state) {
+  graph::AnalysisStore store;
+  for (std::uint32_t i = 0; i < 255; ++i) store.NodeList.Add(benchsupport::LargestInputName(i));
+  for (std::uint32_t i = 0; i < 255; ++i) {
+    store.EdgeList.Add(store.NodeList[i] + "-" + store.NodeList[(i + 1) % 255]);
   }
-  state.counters["steps"] = steps;
-  state.counters["allocated_bytes"] = static_cast<double>(bytes);
+  store.RefreshCounts();
+  for (auto _ : state) {
+    const heuristic::WalkNeighbours neighbours(store);
+    benchmark::DoNotOptimize(neighbours.AnyNodeHasOne());
+  }
 }
 
 // The argument is the power of ten: 9 x 10^5 and 9 x 10^6 steps.
-BENCHMARK(BM_IntegerWalk)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWalk)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ausfuehren)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkAlone)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AusfuehrenNoProgress)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkSetUp_LargestInput)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

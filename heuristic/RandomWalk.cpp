@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RandomWalk.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -20,28 +21,38 @@ std::uint32_t DrawStartNode(const WalkNeighbours& neighbours, platform::Random& 
 }
 
 // What the steps add to each node's count. A step's gains for the neighbours
-// depend only on the node it leaves, so the walk counts the departures from
-// each node and adds the neighbours' gains once at the end.
+// depend only on the node it leaves, and the walker leaves every node it is at
+// but the last, so one counter of arrivals per node gives the departures too
+// and the neighbours' gains are added once at the end. The progress is told
+// only the positions it would show, and the last one.
 std::vector<std::uint64_t> Walk(const WalkNeighbours& neighbours, std::uint32_t start,
                                 std::int32_t iterations, platform::Progress& progress,
                                 platform::Random& random) {
-  std::vector<std::uint64_t> gains(neighbours.NodeCount(), 0);
-  std::vector<std::uint64_t> departures(neighbours.NodeCount(), 0);
+  // At most one arrival per step, and the steps fit an std::int32_t.
+  std::vector<std::uint32_t> arrivals(neighbours.NodeCount(), 0);
   std::uint32_t current = start;
-  for (std::int32_t s = 0; s < iterations; ++s) {
-    const std::uint32_t k = neighbours.Count(current);
-    // Only a node reached through a name that differs in letter case can lack
-    // neighbours of its own; the walker then stays where it is.
-    if (k != 0) {
-      ++departures[current];
-      current = neighbours.At(current, random.Below(k));
-      ++gains[current];
+  std::int32_t s = 0;
+  std::int32_t due = 0;
+  while (s < iterations) {
+    const std::int32_t last = std::min(due, iterations - 1);
+    for (; s <= last; ++s) {
+      const std::uint32_t k = neighbours.Count(current);
+      // Only a node reached through a name that differs in letter case can lack
+      // neighbours of its own; the walker then stays where it is.
+      if (k != 0) {
+        current = neighbours.At(current, random.Below(k));
+        ++arrivals[current];
+      }
     }
-    progress.SetPosition(s);
+    progress.SetPosition(last);
+    due = std::max(last + 1, progress.NextShownPosition(last));
   }
+  std::vector<std::uint64_t> gains(arrivals.begin(), arrivals.end());
   for (std::uint32_t node = 0; node < neighbours.NodeCount(); ++node) {
+    const std::uint64_t departures =
+        arrivals[node] + (node == start ? 1 : 0) - (node == current ? 1 : 0);
     for (std::uint32_t i = 0; i < neighbours.Count(node); ++i) {
-      gains[neighbours.At(node, i)] += departures[node];
+      gains[neighbours.At(node, i)] += departures;
     }
   }
   return gains;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 
 #include "platform/Progress.h"
 
@@ -22,6 +23,7 @@ class TForm4 : public QWidget, public platform::Progress {
   void SetMaximum(int maximum) override;
   void SetPosition(int position) override;
   void Close() override;
+  int NextShownPosition(int position) const override;
 
   int Maximum() const { return maximum_; }
   int Position() const { return position_; }
@@ -33,10 +35,15 @@ class TForm4 : public QWidget, public platform::Progress {
 
  private:
   void UpdateBar();
+  int FillAt(int position) const;
+  void RepaintBar();
+  void PaintNow(const QRect& area);
 
   int maximum_ = 100;
   int position_ = 0;
   int shownFill_ = -1;
+  int paintedFill_ = 0;
+  std::chrono::steady_clock::time_point lastPaint_;
 };
 
 }  // namespace klikan

@@ -11,6 +11,11 @@ class Progress {
   virtual void SetMaximum(int maximum) = 0;
   virtual void SetPosition(int position) = 0;
   virtual void Close() = 0;
+  // The first position after this one, just reported, whose report would
+  // change what the user sees; a loop of millions of steps may leave out the
+  // reports in between, but still reports its last position. Unless a display
+  // says otherwise, every position counts.
+  virtual int NextShownPosition(int position) const { return position + 1; }
 };
 
 }  // namespace platform

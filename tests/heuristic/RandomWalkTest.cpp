@@ -98,6 +98,27 @@ TEST(RandomWalk, ReportsEveryStepAndClosesTheProgress) {
   EXPECT_EQ(progress.calls, expected);
 }
 
+// A display that shows only every tenth position.
+class EveryTenthShown : public RecordingProgress {
+ public:
+  int NextShownPosition(int position) const override { return position + 10; }
+};
+
+TEST(RandomWalk, LeavesOutWhatTheProgressWouldNotShowButReportsTheLast) {
+  AnalysisStore store = StoreOf(graph::ExampleGraph1());
+  EveryTenthShown progress;
+  platform::Random random(7);
+  const std::optional<TextList> counts = heuristic::RunRandomWalk(store, 95, progress, random);
+  std::vector<std::string> expected{"show", "max 95"};
+  for (int s = 0; s <= 90; s += 10) expected.push_back("pos " + std::to_string(s));
+  expected.push_back("pos 94");
+  expected.push_back("close");
+  EXPECT_EQ(progress.calls, expected);
+  // The same draws and counts as when every step is reported.
+  AnalysisStore again = StoreOf(graph::ExampleGraph1());
+  EXPECT_EQ(counts, Walk(again, 95, 7));
+}
+
 TEST(RandomWalk, RefreshesTheCachedCountsFirst) {
   // The build mode leaves both counts at 0 while the lists fill.
   AnalysisStore store = StoreOf({"0", "1", "2"}, {"0-1", "1-2"});

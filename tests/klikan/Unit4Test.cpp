@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <chrono>
+#include <climits>
+#include <thread>
 
 namespace {
 
@@ -43,6 +50,87 @@ TEST(TForm4, KeepsThePositionExactWhileTheBarMovesInPixels) {
   // A later, smaller maximum clamps the shown position until the next update.
   form.SetMaximum(0);
   EXPECT_EQ(form.ProgressBar1->value(), 0);
+}
+
+TEST(TForm4, NamesThePositionAtWhichTheBarGrowsByAPixel) {
+  klikan::TForm4 form;
+  ASSERT_EQ(form.ProgressBar1->width(), 441);
+  struct Case {
+    int maximum;
+    int position;
+    int next;
+  };
+  // 9 000 000 / 441 = 20 408.2 positions per pixel.
+  for (const Case& c : {Case{9'000'000, 0, 20'409}, Case{9'000'000, 20'409, 40'817},
+                        Case{9'000'000, -1, 20'409}, Case{9'000'000, 8'999'999, 9'000'000},
+                        Case{9, 3, 4}, Case{9, 9, INT_MAX}, Case{0, 0, INT_MAX}}) {
+    form.SetMaximum(c.maximum);
+    EXPECT_EQ(form.NextShownPosition(c.position), c.next)
+        << "maximum " << c.maximum << ", position " << c.position;
+  }
+  // The bar indeed stays until that position and grows there.
+  form.SetMaximum(9'000'000);
+  form.SetPosition(20'408);
+  EXPECT_EQ(form.ProgressBar1->value(), 0);
+  form.SetPosition(20'409);
+  EXPECT_EQ(form.ProgressBar1->value(), 1);
+}
+
+// What the screen holds of the window: the offscreen platform keeps every
+// window's last flushed picture.
+QImage OnScreen(const QWidget& window, const QRect& area) {
+  return window.screen()
+      ->grabWindow(window.winId())
+      .toImage()
+      .copy(area)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage AsPainted(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(TForm4, IsOnTheScreenAsSoonAsShownWithoutTheEventLoop) {
+  klikan::TForm4 form;
+  form.SetMaximum(10);
+  form.SetPosition(4);
+  form.Show();
+  EXPECT_EQ(OnScreen(form, form.rect()), AsPainted(form));
+  form.Close();
+}
+
+TEST(TForm4, BarOnTheScreenFollowsItsFilledWidthAsPaintedWhole) {
+  klikan::TForm4 form;
+  form.Show();
+  form.SetMaximum(441);
+  const QRect bar = form.ProgressBar1->geometry().translated(form.Panel1->pos());
+  // Steps of one pixel and jumps, forwards and back, to both ends; each a
+  // screen refresh after the one before, when the bar is painted again.
+  for (const int position : {1, 2, 3, 40, 41, 200, 199, 0, 439, 440, 441}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    form.SetPosition(position);
+    EXPECT_EQ(OnScreen(form, bar), AsPainted(*form.ProgressBar1)) << "position " << position;
+  }
+  form.Close();
+}
+
+TEST(TForm4, HandlesNoEventWhileARunReports) {
+  struct Counter : QObject {
+    bool event(QEvent*) override {
+      ++received;
+      return true;
+    }
+    int received = 0;
+  } counter;
+  QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+  klikan::TForm4 form;
+  form.Show();
+  form.SetMaximum(441);
+  for (int position = 0; position <= 441; ++position) form.SetPosition(position);
+  form.Close();
+  EXPECT_EQ(counter.received, 0);
+  QCoreApplication::sendPostedEvents(&counter);
+  EXPECT_EQ(counter.received, 1);
 }
 
 }  // namespace
