@@ -48,6 +48,12 @@ GridPoint BuiltInCentre(int node) {
   return {CentreX[static_cast<std::size_t>(node % 3)], CentreY[static_cast<std::size_t>(node / 3)]};
 }
 
+KnownDrawing ExampleDrawing(const ExampleGraph& example, bool fromFile) {
+  const bool first = &example == &ExampleGraph1();
+  if (fromFile) return first ? KnownDrawing::Example1File : KnownDrawing::Example2File;
+  return first ? KnownDrawing::BuiltIn : KnownDrawing::None;
+}
+
 std::optional<NodeSpot> SpotOf(KnownDrawing drawing, const GraphStore& store,
                                const std::string& name) {
   switch (drawing) {

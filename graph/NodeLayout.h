@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExampleGraphs.h"
 #include "GraphStore.h"
 #include "Grid.h"
 
@@ -34,6 +35,10 @@ const std::vector<int>& Example2Positions();
 inline constexpr int BuiltInHalfWidth = 34;
 inline constexpr int BuiltInHalfHeight = 26;
 GridPoint BuiltInCentre(int node);
+
+// The drawing an example graph's picture file gives, or its fallback when the
+// file cannot be read: the built-in picture for graph 1, a blank one for graph 2.
+KnownDrawing ExampleDrawing(const ExampleGraph& example, bool fromFile);
 
 // Where the drawing shows the node of that name; none when it is not drawn.
 std::optional<NodeSpot> SpotOf(KnownDrawing drawing, const GraphStore& store,

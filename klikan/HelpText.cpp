@@ -60,6 +60,7 @@ QStringList HelpTextLines() {
       QStringLiteral("Mindestgröße zur positiven Beantwortung der Entscheidungsfrage "),
       QStringLiteral("notwendig ist."),
       QString(),
+      QStringLiteral("Rechtsklick auf Graph oder Liste: Menü mit weiteren Ansichten."),
       QStringLiteral("Bei weiteren Fragen wenden Sie sich bitte an das Lehrteam:"),
       QStringLiteral("E-Mail: lehrteam@example.org"),
       QStringLiteral("Internet: https://www.example.org/cliquen-problem"),

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ExactSolutionWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -22,9 +23,11 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
   Form3 = std::make_unique<TForm3>();
   Form4 = std::make_unique<TForm4>();
   Form6 = std::make_unique<heuristic::TForm6>(Store, *Form4, Random, *dialogs);
-  Form1 = std::make_unique<TForm1>(Store, *dialogs, Random, *Form4,
-                                   CompanionWindows{Form2.get(), Form3.get(), Form6.get()},
-                                   std::move(programFolder));
+  Exact = std::make_unique<ExactSolutionWindow>(Store);
+  Form1 =
+      std::make_unique<TForm1>(Store, *dialogs, Random, *Form4,
+                               CompanionWindows{Form2.get(), Form3.get(), Form6.get(), Exact.get()},
+                               std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   // Only the main window keeps the program running.
   for (QWidget* secondary :

@@ -20,6 +20,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class ExactSolutionWindow;
 
 // The analysis program's windows and what they share. The main window comes
 // last, so that everything it hands work to exists when it is made.
@@ -40,6 +41,7 @@ class Program {
   std::unique_ptr<TForm3> Form3;
   std::unique_ptr<TForm4> Form4;
   std::unique_ptr<heuristic::TForm6> Form6;
+  std::unique_ptr<ExactSolutionWindow> Exact;
   std::unique_ptr<TForm1> Form1;
 };
 

@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "ContextMenu.h"
+#include "DrawingMarks.h"
+#include "ExactSolutionWindow.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
@@ -22,6 +25,7 @@
 #include "graph/ExamplePictures.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
+#include "graph/NodeLayout.h"
 #include "heuristic/Unit6.h"
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
@@ -72,7 +76,20 @@ TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform
                 .secondEndDisplay = Edit5,
                 .edgeButton = Button2};
   ConnectHandlers();
+  CreateMarksAndMenu();
   FormCreate();
+}
+
+void TForm1::CreateMarksAndMenu() {
+  Marks = new DrawingMarks(Store, *Image1, *ListBox1, this);
+  if (windows_.exact != nullptr) Marks->Follow(*windows_.exact);
+  ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
+  ContextMenu1->AddEntry(QStringLiteral("Exakte Lösung …"), [this] { ExactSolutionClick(); });
+}
+
+void TForm1::ExactSolutionClick() {
+  windows_.exact->Refresh();
+  platform::ShowInFront(windows_.exact);
 }
 
 void TForm1::CreateControls() {
@@ -255,6 +272,7 @@ void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Pict
   std::string reason;
   std::optional<platform::Picture> picture =
       platform::Picture::LoadFromFile(ProgramFile(example.pictureFile), &reason);
+  Marks->SetDrawing(graph::ExampleDrawing(example, picture.has_value()));
   Image1->SetPicture(picture ? std::move(*picture) : std::move(fallback));
   if (!picture) ReportUnreadableProgramFile(example.pictureFile, reason);
   graph::AppendExampleGraph(Store, example);
@@ -292,6 +310,7 @@ void TForm1::RadioGroup1Click() {
     UpDown4->SetPosition(0);
     Edit6->setText(QStringLiteral("0"));
     Image1->SetPicture(graph::BlankSurface(true));
+    Marks->SetDrawing(graph::KnownDrawing::BuildMode);
     platform::Canvas canvas = Image1->GetCanvas();
     graph::DrawPositionLabels(Store, canvas);
     return;
@@ -309,6 +328,7 @@ void TForm1::RadioGroup1Click() {
 void TForm1::BitBtn8Click() {
   RadioGroup1->SetItemIndex(-1);
   Image1->RemovePicture();
+  Marks->SetDrawing(graph::KnownDrawing::None);
   ListBox1->clear();
   for (QPushButton* button : {Button3, Button4, Button5}) button->setEnabled(false);
   Edit1->setText(QStringLiteral("1"));
@@ -401,6 +421,12 @@ void TForm1::BitBtn7Click() {
   const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, progress_);
   Edit3->setText(QString::number(answer.maximum));
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+  // The evidence for "Ja": the first clique listed that is large enough.
+  if (answer.exists) {
+    Marks->ChooseFirstOfAtLeast(static_cast<std::size_t>(k));
+  } else {
+    Marks->ClearListChoice();
+  }
 }
 
 void TForm1::Button1Click() {
@@ -430,6 +456,7 @@ void TForm1::UpDown3Click() {
 void TForm1::BitBtn4Click() {
   const auto showPicture = [this](platform::Picture picture) {
     Image1->SetPicture(std::move(picture));
+    Marks->SetDrawing(graph::KnownDrawing::None);
   };
   if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
   // Choosing the first item shows example graph 1 with its picture and leaves the

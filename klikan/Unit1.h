@@ -38,11 +38,16 @@ class UpDown;
 
 namespace klikan {
 
+class ContextMenu;
+class DrawingMarks;
+class ExactSolutionWindow;
+
 // The windows the main window opens; they are created before it.
 struct CompanionWindows {
   QWidget* help = nullptr;     // TForm2
   QWidget* version = nullptr;  // TForm3
   ::heuristic::TForm6* heuristic = nullptr;
+  ExactSolutionWindow* exact = nullptr;
 };
 
 // The main window of the analysis program, on the program's one graph store.
@@ -78,6 +83,8 @@ class TForm1 : public QWidget {
   void BitBtn5Click();
   // Typed characters are swallowed so that typing neither edits nor searches.
   bool ListBox1KeyPress(QKeyEvent* event);
+  // "Exakte Lösung …" of the context menu.
+  void ExactSolutionClick();
 
   graph::AnalysisStore& Store;
 
@@ -142,6 +149,10 @@ class TForm1 : public QWidget {
   QLabel* StaticText8;
   QLabel* StaticText9;
 
+  // Beyond the given window: marks over Image1, and the menu of the drawing and the list.
+  DrawingMarks* Marks;
+  ContextMenu* ContextMenu1;
+
   platform::FileDialog OpenPictureDialog1{platform::FileDialog::Kind::Open, "OpenPictureDialog1",
                                           "*bmp", ""};
   platform::FileDialog OpenDialog1{platform::FileDialog::Kind::Open, "OpenDialog1",
@@ -161,6 +172,7 @@ class TForm1 : public QWidget {
   // Everything that only the build mode shows.
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
+  void CreateMarksAndMenu();
   void LoadProgramIcon();
   // The example's picture file into Image1, or the fallback when it cannot be read;
   // then its names and edge texts.

@@ -108,11 +108,11 @@ TEST(TForm2, StartsHiddenWithItsLayout) {
 TEST(TForm2, ShowsTheHelpTextThenTheContactBlock) {
   klikan::TForm2 form;
   const QStringList lines = form.TMemo1->toPlainText().split(u'\n');
-  ASSERT_EQ(lines.size(), 58);
+  ASSERT_EQ(lines.size(), 59);
   for (std::size_t i = 0; i < HelpLines.size(); ++i) {
     EXPECT_EQ(lines[static_cast<int>(i)], QString::fromUtf8(HelpLines[i])) << "line " << i + 1;
   }
-  for (int i = 55; i < 58; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << "line " << i + 1;
+  for (int i = 55; i < 59; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << "line " << i + 1;
 }
 
 TEST_F(ShownHelp, ScrollsTheWholeMemoWhichHoldsTheWholeText) {

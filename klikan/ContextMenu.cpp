@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "ContextMenu.h"
+
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace klikan {
+
+ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> controls)
+    : QObject(&window), window_(window), first_(*controls.begin()), menu_(new QMenu(&window)) {
+  for (QWidget* control : controls) {
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this,
+            [this, control](QPoint place) { OpenAt(*control, place); });
+  }
+  window_.installEventFilter(this);
+}
+
+void ContextMenu::AddEntry(const QString& text, std::function<void()> action) {
+  connect(menu_->addAction(text), &QAction::triggered, this, std::move(action));
+}
+
+void ContextMenu::OpenAt(QWidget& control, QPoint place) {
+  // A scrolling list reports the place within its viewport.
+  const auto* area = qobject_cast<QAbstractScrollArea*>(&control);
+  QWidget& origin = area != nullptr ? *area->viewport() : control;
+  menu_->popup(origin.mapToGlobal(place));
+}
+
+bool ContextMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    OpenAt(*first_, first_->rect().center());
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace klikan

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "ExactSolutionWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <cstdint>
+
+#include "cliques/IdGraph.h"
+#include "platform/BitBtn.h"
+#include "platform/Layout.h"
+#include "platform/TextCodec.h"
+
+namespace klikan {
+
+using platform::CourierNew;
+using platform::Place;
+
+namespace {
+
+QLabel* Text(const QString& text, QWidget* parent, platform::FontSpec font) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(CourierNew(font));
+  return label;
+}
+
+}  // namespace
+
+ExactSolutionWindow::ExactSolutionWindow(const graph::AnalysisStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window), store_(store) {
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Lösung"));
+  setFont(platform::SansSerif({.pixels = 11}));
+  // Beside the main window, so that its drawing stays in view.
+  platform::PlaceWindow(this, 1223, 262, 449, 560);
+  CreateControls();
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(CliqueList, &QListWidget::currentRowChanged, this, [this] {
+    if (!clearing_) emit ChoiceChanged();
+  });
+}
+
+void ExactSolutionWindow::CreateControls() {
+  Panel = Place(platform::MakePanel(this), 8, 8, 417, 513);
+  Panel->setFont(CourierNew({.pixels = 11}));
+  HeadingLabel = Place(
+      Text(QStringLiteral("Alle maximalen Cliquen:"), Panel, {.pixels = 15, .underline = true}), 8,
+      8, 300, 21);
+  platform::SetTextColour(HeadingLabel, platform::clRed);
+  CliqueList = Place(new QListWidget(Panel), 8, 32, 401, 369);
+  CliqueList->setFont(CourierNew({.pixels = 16}));
+  CliqueList->setUniformItemSizes(true);
+  CliqueList->setStyleSheet(
+      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
+                     "QListWidget::item { height: 18px; }"));
+  LargestLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 412, 401, 21);
+  MissingLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 436, 401, 21);
+  CloseButton =
+      Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 8,
+            481, 97, 25);
+}
+
+void ExactSolutionWindow::ShowSentence(const QString& sentence) {
+  LargestLabel->setText(sentence);
+  MissingLabel->clear();
+}
+
+void ExactSolutionWindow::Refresh() {
+  clearing_ = true;
+  CliqueList->clear();
+  clearing_ = false;
+  listing_.reset();
+  // The count as the next reader of it would refresh it; the store stays untouched.
+  const auto edgeCount = static_cast<std::uint8_t>(store_.EdgeList.Count());
+  const cliques::IdGraph graph = cliques::ReadIdGraph(store_.NodeList, store_.EdgeList, edgeCount);
+  if (graph.names.empty()) {
+    ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
+    return;
+  }
+  if (graph.edgeCount == 0) {
+    ShowSentence(QStringLiteral("Der Graph hat keine Kanten."));
+    return;
+  }
+  if (graph.names.size() > cliques::ExactNodeLimit) {
+    ShowSentence(QStringLiteral("Der Graph hat für die exakte Lösung zu viele Knoten."));
+    return;
+  }
+  listing_.emplace(graph);
+  const std::vector<bool> missing = cliques::MissingFromList(*listing_, store_.CliqueList);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(listing_->Count()));
+  std::size_t missingCount = 0;
+  for (std::size_t i = 0; i < listing_->Count(); ++i) {
+    QString line = platform::ToQString(listing_->Text(i));
+    if (missing[i]) {
+      line += QStringLiteral("  fehlt in der Liste");
+      ++missingCount;
+    }
+    lines << line;
+  }
+  CliqueList->addItems(lines);
+  LargestLabel->setText(QStringLiteral("Größte Clique: %1 Knoten")
+                            .arg(static_cast<qulonglong>(listing_->LargestSize())));
+  MissingLabel->setText(QStringLiteral("Es fehlen in der Liste: %1 von %2")
+                            .arg(static_cast<qulonglong>(missingCount))
+                            .arg(static_cast<qulonglong>(listing_->Count())));
+}
+
+void ExactSolutionWindow::ClearChoice() {
+  clearing_ = true;
+  CliqueList->setCurrentRow(-1);
+  clearing_ = false;
+}
+
+void ExactSolutionWindow::hideEvent(QHideEvent* event) {
+  CliqueList->setCurrentRow(-1);
+  QWidget::hideEvent(event);
+}
+
+std::optional<platform::TextList> ExactSolutionWindow::ChosenMembers() const {
+  const int row = CliqueList->currentRow();
+  if (!listing_ || row < 0) return std::nullopt;
+  return listing_->Members(static_cast<std::size_t>(row));
+}
+
+}  // namespace klikan

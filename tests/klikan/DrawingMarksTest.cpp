@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BuildModeFixture.h"
+#include "klikan/MarkColours.h"
+#include "platform/PictureBox.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testsupport::BuildModeTest;
+
+QRgb Rgb(platform::Colour colour) {
+  return qRgb(colour.r, colour.g, colour.b);
+}
+
+const QRgb White = qRgb(255, 255, 255);
+
+// The main window on example graph 1, its picture read from the program's folder.
+class DrawingMarks : public BuildModeTest {
+ protected:
+  DrawingMarks() { ChooseItem(0); }
+
+  QImage Shown() { return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // A point inside the disc of a node at a grid point, white in the picture itself.
+  static QPoint InsideDisc(QPoint centre) { return centre + QPoint(-15, -15); }
+  // Grid points of the nodes "0" to "8" of example graph 1 in its picture file.
+  static QPoint Node(int node) { return {172 + 101 * (node % 3), 60 + 90 * (node / 3)}; }
+
+  QRgb ShownAtNode(int node) { return Shown().pixel(InsideDisc(Node(node))); }
+
+  void ClickRow(int row) {
+    QListWidget* list = Form().ListBox1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+
+  void ExpectMarked(const std::vector<int>& marked, const std::vector<int>& unmarked) {
+    for (int node : marked) EXPECT_EQ(ShownAtNode(node), Rgb(klikan::FoundMarkColour)) << node;
+    for (int node : unmarked) EXPECT_EQ(ShownAtNode(node), White) << node;
+  }
+
+  void ExpectNoMark() {
+    EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+    EXPECT_EQ(Form().ListBox1->currentRow(), -1);
+    EXPECT_EQ(Form().Image1->ShownImage(), Form().Image1->GetPicture().Image());
+  }
+};
+
+TEST_F(DrawingMarks, TheChosenEntryIsMarkedAndMovesWithTheChoice) {
+  Click(Form().BitBtn6);
+  ExpectMarked({}, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+  ClickRow(0);  // (0-1-3-4)
+  ExpectMarked({0, 1, 3, 4}, {2, 5, 6, 7, 8});
+  QTest::keyClick(Form().ListBox1, Qt::Key_Down);  // (0-1-3)
+  ExpectMarked({0, 1, 3}, {2, 4, 5, 6, 7, 8});
+  ClickRow(6);  // (2-4-5)
+  ExpectMarked({2, 4, 5}, {0, 1, 3, 6, 7, 8});
+  // The edge 4-5 is marked on its way between the discs; the edge 4-7 is not.
+  EXPECT_EQ(Shown().pixel(325, 153), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(Shown().pixel(276, 197), White);
+}
+
+TEST_F(DrawingMarks, TheNamesStayRedAndThePictureHoldsNoMark) {
+  Click(Form().BitBtn6);
+  const QImage picture = Form().Image1->GetPicture().Image();
+  ClickRow(0);
+  const QImage shown = Shown();
+  int redPixels = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) != qRgb(255, 0, 0)) continue;
+      ++redPixels;
+      EXPECT_EQ(shown.pixel(x, y), qRgb(255, 0, 0));
+    }
+  }
+  EXPECT_GT(redPixels, 0);
+  EXPECT_EQ(Form().Image1->GetPicture().Image(), picture);
+}
+
+TEST_F(DrawingMarks, EveryChangeOfGraphPictureOrListTakesTheMarkAway) {
+  const std::vector<std::pair<const char*, std::function<void()>>> actions{
+      {"graph selection", [&] { ChooseItem(1); }},
+      {"Reset", [&] { Click(Form().BitBtn8); }},
+      {"Berechnen!", [&] { Click(Form().BitBtn6); }},
+      {"Redundanz vermeiden", [&] { Click(Form().Button3); }},
+      {"Aufsteigend", [&] { Click(Form().Button4); }},
+      {"Absteigend", [&] { Click(Form().Button5); }},
+  };
+  for (const auto& [name, action] : actions) {
+    ChooseItem(1);
+    ChooseItem(0);
+    Click(Form().BitBtn6);
+    ClickRow(0);
+    ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour)) << name;
+    action();
+    ExpectNoMark();
+    if (Form().Image1->HasPicture() && Form().RadioGroup1->ItemIndex() == 0) {
+      EXPECT_EQ(ShownAtNode(0), White) << name;
+    }
+  }
+}
+
+// The build mode: "0" on 7, "1" on 2, "2" on 11, the edges 0-1 and 1-2, searched.
+class BuildModeMarks : public BuildModeTest {
+ protected:
+  BuildModeMarks() {
+    PlaceNode(7);
+    PlaceNode(2);
+    PlaceNode(11);
+    Click(Form().BitBtn11);
+    JoinNodes(0, 1);
+    JoinNodes(2, 1);
+    Click(Form().BitBtn6);
+  }
+
+  QRgb ShownAt(QPoint point) {
+    return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(point);
+  }
+
+  // (0-1), the first entry, marked on the grid.
+  void MarkFirst() {
+    Form().ListBox1->setCurrentRow(0);
+    ASSERT_EQ(ShownAt({258, 135}), Rgb(klikan::FoundMarkColour));
+    ASSERT_EQ(ShownAt({258, 45}), Rgb(klikan::FoundMarkColour));
+    ASSERT_EQ(ShownAt({157, 225}), White);
+  }
+
+  testsupport::TempFolder folder;
+};
+
+TEST_F(BuildModeMarks, PlacingANodeOrAnEdgeTakesTheMarkAway) {
+  MarkFirst();
+  JoinNodes(0, 2);
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  EXPECT_EQ(ShownAt({258, 135}), White);
+  MarkFirst();
+  PlaceNode(4);
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  EXPECT_EQ(ShownAt({258, 135}), White);
+}
+
+TEST_F(BuildModeMarks, ExportWritesThePictureWithoutTheMark) {
+  MarkFirst();
+  AnswerDialogs(folder.Path("marked"), folder.Path("marked"), folder.Path("marked-edges"));
+  Click(Form().BitBtn5);
+  ASSERT_FALSE(Form().Image1->GetOverlay().empty());
+  Form().ListBox1->setCurrentRow(-1);
+  AnswerDialogs(folder.Path("plain"), folder.Path("plain"), folder.Path("plain-edges"));
+  Click(Form().BitBtn5);
+  const std::string marked = testsupport::ReadBytes(folder.Path("marked.bmp"));
+  ASSERT_FALSE(marked.empty());
+  EXPECT_EQ(marked, testsupport::ReadBytes(folder.Path("plain.bmp")));
+}
+
+TEST_F(BuildModeMarks, AnImportedPictureGetsNoMark) {
+  AnswerDialogs(folder.Path("graph"), folder.Path("graph"), folder.Path("edges"));
+  Click(Form().BitBtn5);
+  MarkFirst();
+  AnswerDialogs(folder.Path("graph.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
+  Click(Form().BitBtn4);
+  for (const auto& shown : dialogs.Messages()) ASSERT_NE(shown.caption, "Cliquen-Problem: Fehler");
+  ASSERT_EQ(Form().RadioGroup1->ItemIndex(), 2);
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  Click(Form().BitBtn6);
+  Form().ListBox1->setCurrentRow(0);
+  EXPECT_EQ(Form().ListBox1->currentRow(), 0);
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  EXPECT_EQ(ShownAt({258, 135}), White);
+}
+
+// "Ja" chooses the first entry of at least k members; example graph 2 searched,
+// then one list operation.
+TEST_F(DrawingMarks, JaChoosesAndMarksTheFirstEntryLargeEnough) {
+  struct Case {
+    const char* operation;
+    QPushButton* button;
+    int k;
+    int row;
+  };
+  const std::vector<Case> cases{
+      {"none", nullptr, 4, 1},
+      {"none", nullptr, 3, 0},
+      {"Redundanz vermeiden", Form().Button3, 4, 1},
+      {"Aufsteigend", Form().Button4, 4, 8},
+      {"Aufsteigend", Form().Button4, 3, 3},
+      {"Absteigend", Form().Button5, 4, 0},
+  };
+  for (const Case& c : cases) {
+    ChooseItem(0);
+    ChooseItem(1);
+    Click(Form().BitBtn6);
+    if (c.button != nullptr) Click(c.button);
+    StepTo(Form().UpDown1, c.k);
+    Click(Form().BitBtn7);
+    ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(Form().ListBox1->currentRow(), c.row) << c.operation << " k=" << c.k;
+    EXPECT_FALSE(Form().Image1->GetOverlay().empty()) << c.operation;
+  }
+  StepTo(Form().UpDown1, 5);
+  Click(Form().BitBtn7);
+  ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Nein"));
+  EXPECT_EQ(Form().ListBox1->currentRow(), -1);
+  EXPECT_TRUE(Form().ListBox1->selectedItems().isEmpty());
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+}
+
+TEST_F(DrawingMarks, JaScrollsTheEvidenceIntoView) {
+  for (int run = 0; run < 14; ++run) Click(Form().BitBtn6);
+  Click(Form().Button4);
+  StepTo(Form().UpDown1, 4);
+  Click(Form().BitBtn7);
+  QListWidget* list = Form().ListBox1;
+  ASSERT_GT(list->currentRow(), 100);
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral("(0-1-3-4)"));
+  EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::FoundMarkColour));
+}
+
+}  // namespace
