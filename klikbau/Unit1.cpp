@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -98,6 +99,16 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool onOtherButton = qobject_cast<QAbstractButton*>(focusWidget()) != nullptr;
+  if (enter && !onOtherButton && BitBtn3->isEnabled()) {
+    BitBtn3->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm1::FormCreate() {

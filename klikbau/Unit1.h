@@ -6,8 +6,10 @@
 #include "common/EditTools.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureFormats.h"
 
 class QFrame;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,8 +67,12 @@ class TForm1 : public QWidget {
   QLabel* StaticText2;
 
   platform::FileDialog SavePictureDialog1{platform::FileDialog::Kind::Save, "SavePictureDialog1",
-                                          "", ""};
+                                          platform::PictureFormatFilter(), ""};
   platform::FileDialog SaveDialog1{platform::FileDialog::Kind::Save, "SaveDialog1", "", ""};
+
+ protected:
+  // Return and Enter run the default button "Export" unless another button has the focus.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();

@@ -183,12 +183,12 @@ TEST_F(Builder, ExportRightAfterStartWritesTheLabelsAndTwoEmptyFiles) {
   const auto picture = platform::Picture::LoadFromFile(folder.Path("g.bmp"));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Image(), form.Image1->GetPicture().Image());
-  // The builder's dialogs have no filters of their own.
+  // The text dialog has no filter of its own; the picture dialog offers the picture formats.
+  std::vector<std::string> textFilters;
   for (const ScriptedDialogs::Shown& shown : dialogs.shown) {
-    if (shown.isDialog) {
-      EXPECT_EQ(shown.caption, "");
-    }
+    if (shown.isDialog && shown.text == "SaveDialog1") textFilters.push_back(shown.caption);
   }
+  EXPECT_EQ(textFilters, (std::vector<std::string>{"", ""}));
 }
 
 // A graph built in the builder comes into the analysis program unchanged, and

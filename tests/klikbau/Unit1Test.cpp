@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -96,9 +99,58 @@ TEST_F(BuilderWindow, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(form.StaticText5->text(), QStringLiteral("v2:"));
   EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("S&chließen"));
   EXPECT_TRUE(form.BitBtn3->isDefault());
-  EXPECT_TRUE(form.SavePictureDialog1.filter.empty());
   EXPECT_TRUE(form.SaveDialog1.filter.empty());
   EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+// The filter pairs descriptions and patterns; the bitmap comes first, the
+// platform's other picture formats after it.
+TEST_F(BuilderWindow, PictureDialogOffersThePictureFormatsBitmapFirst) {
+  const std::string& filter = form.SavePictureDialog1.filter;
+  EXPECT_TRUE(filter.starts_with("Windows-Bitmap|*.bmp")) << filter;
+  for (const char* pattern : {"|*.png|", "|*.jpg "}) {
+    EXPECT_NE(filter.find(pattern), std::string::npos) << pattern << " in " << filter;
+  }
+  EXPECT_EQ(filter.rfind("*.bmp"), filter.find("*.bmp")) << "bitmap offered twice: " << filter;
+}
+
+TEST_F(BuilderWindow, ExportedPictureGetsTheBitmapSuffixWhateverTheFilter) {
+  testsupport::TempFolder folder;
+  const std::string name = folder.Path("graph.png");
+  dialogs.Answer(name);
+  dialogs.Answer(std::nullopt);
+  dialogs.Answer(std::nullopt);
+  QTest::mouseClick(form.BitBtn3, Qt::LeftButton);
+  EXPECT_TRUE(std::filesystem::exists(name + ".bmp"));
+  EXPECT_FALSE(std::filesystem::exists(name));
+}
+
+// Return and Enter run "Export" as a default button, unless another button has
+// the focus; on "Export" itself they run it once.
+TEST_F(BuilderWindow, ReturnAndEnterRunExportUnlessAnotherButtonHasTheFocus) {
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const auto exportsAfter = [this](QWidget* focus, Qt::Key key) {
+    if (focus == nullptr) {
+      if (QWidget* old = QApplication::focusWidget()) old->clearFocus();
+    } else {
+      focus->setFocus();
+    }
+    dialogs.shown.clear();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, key,
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    int pictureDialogs = 0;
+    for (const auto& shown : dialogs.shown) pictureDialogs += shown.text == "SavePictureDialog1";
+    return pictureDialogs;
+  };
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    EXPECT_EQ(exportsAfter(nullptr, key), 1) << key;
+    EXPECT_EQ(exportsAfter(form.BitBtn3, key), 1) << key;
+    EXPECT_EQ(exportsAfter(form.BitBtn2, key), 0) << key;
+    EXPECT_EQ(exportsAfter(form.BitBtn4, key), 0) << key;
+  }
+  EXPECT_EQ(exportsAfter(nullptr, Qt::Key_Space), 0);
 }
 
 TEST_F(BuilderWindow, CloseButtonClosesTheWindow) {
