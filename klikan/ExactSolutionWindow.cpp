@@ -10,6 +10,7 @@
 
 #include "cliques/IdGraph.h"
 #include "platform/BitBtn.h"
+#include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/TextCodec.h"
 
@@ -18,19 +19,8 @@ namespace klikan {
 using platform::CourierNew;
 using platform::Place;
 
-namespace {
-
-QLabel* Text(const QString& text, QWidget* parent, platform::FontSpec font) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(CourierNew(font));
-  return label;
-}
-
-}  // namespace
-
 ExactSolutionWindow::ExactSolutionWindow(const graph::AnalysisStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store) {
-  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Lösung"));
   setFont(platform::SansSerif({.pixels = 11}));
   // Beside the main window, so that its drawing stays in view.
@@ -45,9 +35,9 @@ ExactSolutionWindow::ExactSolutionWindow(const graph::AnalysisStore& store, QWid
 void ExactSolutionWindow::CreateControls() {
   Panel = Place(platform::MakePanel(this), 8, 8, 417, 513);
   Panel->setFont(CourierNew({.pixels = 11}));
-  HeadingLabel = Place(
-      Text(QStringLiteral("Alle maximalen Cliquen:"), Panel, {.pixels = 15, .underline = true}), 8,
-      8, 300, 21);
+  HeadingLabel = Place(platform::MakeLabel(QStringLiteral("Alle maximalen Cliquen:"), Panel,
+                                           {.pixels = 15, .underline = true}),
+                       8, 8, 300, 21);
   platform::SetTextColour(HeadingLabel, platform::clRed);
   CliqueList = Place(new QListWidget(Panel), 8, 32, 401, 369);
   CliqueList->setFont(CourierNew({.pixels = 16}));
@@ -55,8 +45,8 @@ void ExactSolutionWindow::CreateControls() {
   CliqueList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
                      "QListWidget::item { height: 18px; }"));
-  LargestLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 412, 401, 21);
-  MissingLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 436, 401, 21);
+  LargestLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 15}), 8, 412, 401, 21);
+  MissingLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 15}), 8, 436, 401, 21);
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 8,
             481, 97, 25);

@@ -30,8 +30,8 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
                                std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   // Only the main window keeps the program running.
-  for (QWidget* secondary :
-       std::initializer_list<QWidget*>{Form2.get(), Form3.get(), Form4.get(), Form6.get()}) {
+  for (QWidget* secondary : std::initializer_list<QWidget*>{Form2.get(), Form3.get(), Form4.get(),
+                                                            Form6.get(), Exact.get()}) {
     secondary->setAttribute(Qt::WA_QuitOnClose, false);
   }
 }

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "klikan/ExactSolutionWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "BuildModeFixture.h"
+#include "klikan/ContextMenu.h"
+#include "klikan/DrawingMarks.h"
+#include "klikan/MarkColours.h"
+#include "platform/PictureBox.h"
+
+namespace {
+
+using testsupport::BuildModeTest;
+
+QRgb Rgb(platform::Colour colour) {
+  return qRgb(colour.r, colour.g, colour.b);
+}
+
+// The main window on example graph 1, the exact solution opened from its menu.
+class ExactSolution : public BuildModeTest {
+ protected:
+  ExactSolution() { ChooseItem(0); }
+
+  klikan::ExactSolutionWindow& Window() { return *program.Exact; }
+
+  QAction* MenuEntry() {
+    for (QAction* action : Form().ContextMenu1->Menu().actions()) {
+      if (action->text() == QStringLiteral("Exakte Lösung …")) return action;
+    }
+    return nullptr;
+  }
+
+  void Open() {
+    ASSERT_NE(MenuEntry(), nullptr);
+    MenuEntry()->trigger();
+  }
+
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Window().CliqueList->count(); ++i) {
+      lines.push_back(Window().CliqueList->item(i)->text().toStdString());
+    }
+    return lines;
+  }
+
+  // Lets the window catch up with what a handler changed.
+  static void Settle() { QCoreApplication::processEvents(); }
+
+  QRgb ShownAtNode(int node) {
+    const QPoint centre(172 + 101 * (node % 3), 60 + 90 * (node / 3));
+    return Form()
+        .Image1->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .pixel(centre + QPoint(-15, -15));
+  }
+};
+
+TEST_F(ExactSolution, ListsEveryMaximalCliqueAndWhatTheSearchMissed) {
+  Click(Form().BitBtn6);
+  Open();
+  ASSERT_TRUE(Window().isVisible());
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Cliquen-Problem: Exakte Lösung"));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"(0-1-3-4)", "(2-4-5)", "(4-7)", "(5-8)", "(6-7)",
+                                               "(7-8)  fehlt in der Liste"}));
+  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 4 Knoten"));
+  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 1 von 6"));
+}
+
+TEST_F(ExactSolution, FollowsTheGraphAndTheListWhileShown) {
+  Open();
+  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 6 von 6"));
+  Click(Form().BitBtn6);
+  Settle();
+  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 1 von 6"));
+  ChooseItem(1);
+  Settle();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"(0-1-3-4)  fehlt in der Liste",
+                                               "(0-1-2)  fehlt in der Liste"}));
+  Click(Form().BitBtn8);
+  Settle();
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Es ist kein Graph vorhanden."));
+  ChooseItem(2);
+  PlaceNode(3);
+  PlaceNode(4);
+  Settle();
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Der Graph hat keine Kanten."));
+  EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
+}
+
+TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {
+  Click(Form().BitBtn6);
+  Form().ListBox1->setCurrentRow(0);
+  Open();
+  Window().CliqueList->setCurrentRow(5);  // (7-8)
+  EXPECT_EQ(Form().ListBox1->currentRow(), -1);
+  EXPECT_EQ(ShownAtNode(7), Rgb(klikan::ExactMarkColour));
+  EXPECT_EQ(ShownAtNode(8), Rgb(klikan::ExactMarkColour));
+  EXPECT_EQ(ShownAtNode(0), qRgb(255, 255, 255));
+  // A choice in the found list takes over, and the window's choice goes.
+  Form().ListBox1->setCurrentRow(0);
+  EXPECT_EQ(Window().CliqueList->currentRow(), -1);
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(7), qRgb(255, 255, 255));
+  Window().CliqueList->setCurrentRow(1);
+  Window().CloseButton->click();
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+}
+
+// The events the window system makes of a right click and of the menu key.
+TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
+  QMenu& menu = Form().ContextMenu1->Menu();
+  const auto open = [&](QWidget* target, QContextMenuEvent::Reason reason, const char* how) {
+    QContextMenuEvent event(reason, QPoint(20, 20), target->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(target, &event);
+    EXPECT_TRUE(menu.isVisible()) << how;
+    menu.hide();
+  };
+  open(Form().Image1, QContextMenuEvent::Mouse, "right button on the drawing");
+  open(Form().ListBox1->viewport(), QContextMenuEvent::Mouse, "right button on the list");
+  open(Form().ListBox1, QContextMenuEvent::Keyboard, "menu key on the list");
+  open(Form().BitBtn6, QContextMenuEvent::Keyboard, "menu key elsewhere");
+  QContextMenuEvent elsewhere(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              Form().mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Form().BitBtn6, &elsewhere);
+  EXPECT_FALSE(menu.isVisible()) << "right button elsewhere";
+  ASSERT_EQ(menu.actions().size(), 1);
+  EXPECT_EQ(menu.actions().front()->text(), QStringLiteral("Exakte Lösung …"));
+}
+
+}  // namespace
