@@ -72,12 +72,19 @@ void IncrementCounter(TextList& counters, std::size_t index) {
 
 std::optional<TextList> RunRandomWalk(graph::AnalysisStore& store, std::int32_t iterations,
                                       platform::Progress& progress, platform::Random& random) {
+  std::uint32_t start = 0;
+  return RunRandomWalk(store, iterations, progress, random, start);
+}
+
+std::optional<TextList> RunRandomWalk(graph::AnalysisStore& store, std::int32_t iterations,
+                                      platform::Progress& progress, platform::Random& random,
+                                      std::uint32_t& start) {
   store.RefreshCounts();
   const WalkNeighbours neighbours(store);
   if (!neighbours.AnyNodeHasOne()) return std::nullopt;
   TextList visitCounts;
   for (std::uint32_t node = 0; node < neighbours.NodeCount(); ++node) visitCounts.Add("0");
-  const std::uint32_t start = DrawStartNode(neighbours, random);
+  start = DrawStartNode(neighbours, random);
   IncrementCounter(visitCounts, start);
   progress.Show();
   progress.SetMaximum(iterations);

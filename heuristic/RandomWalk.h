@@ -27,5 +27,10 @@ std::optional<platform::TextList> RunRandomWalk(graph::AnalysisStore& store,
                                                 std::int32_t iterations,
                                                 platform::Progress& progress,
                                                 platform::Random& random);
+// As above, and tells the node the walk started from.
+std::optional<platform::TextList> RunRandomWalk(graph::AnalysisStore& store,
+                                                std::int32_t iterations,
+                                                platform::Progress& progress,
+                                                platform::Random& random, std::uint32_t& start);
 
 }  // namespace heuristic

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "Unit6.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
+#include "ExpectedVisits.h"
 #include "RandomWalk.h"
 #include "VisitChart.h"
+#include "WalkNeighbours.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
-#include "platform/PictureBox.h"
 #include "platform/Random.h"
 #include "platform/UpDown.h"
 
@@ -63,7 +67,11 @@ void TForm6::CreateControls() {
 
   StaticText5 = TextAt(QStringLiteral("Graphen-Heuristik"), Panel1, 8, 8, 19, true);
   platform::SetTextColour(StaticText5, platform::clRed);
-  Image1 = Place(new platform::PictureBox(Panel1), 8, 40, 625, 345);
+  Image1 = Place(new VisitChartBox(Panel1), 8, 40, 625, 345);
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  PopupMenu1 = new QMenu(this);
+  MenuExpectedValues = PopupMenu1->addAction(QStringLiteral("Erwartungswerte einblenden"));
+  MenuExpectedValues->setCheckable(true);
   StaticText11 =
       TextAt(QStringLiteral("v... Vertex (Knoten), WSK... Besuchshäufigkeit, clAqua...   max. WSK"),
              Panel1, 8, 400, 15);
@@ -105,6 +113,8 @@ void TForm6::ConnectHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
+  connect(Image1, &QWidget::customContextMenuRequested, this, &TForm6::Image1ContextPopup);
+  connect(MenuExpectedValues, &QAction::toggled, this, &TForm6::MenuExpectedValuesClick);
 }
 
 void TForm6::FormCreate() {
@@ -142,8 +152,9 @@ void TForm6::UpDown2Click() {
 
 void TForm6::BitBtn1Click() {
   Image1->RemovePicture();
+  std::uint32_t start = 0;
   const std::optional<platform::TextList> visitCounts =
-      RunRandomWalk(store_, Iterations, progress_, random_);
+      RunRandomWalk(store_, Iterations, progress_, random_, start);
   if (!visitCounts) {
     dialogs_.Message(
         "Der Graph hat keinen Knoten mit Kante. Die Heuristik braucht einen Startknoten mit Kante.",
@@ -152,6 +163,31 @@ void TForm6::BitBtn1Click() {
   }
   platform::Canvas canvas = Image1->GetCanvas();
   DrawVisitChart(canvas, store_.NodeList, *visitCounts);
+  if (MenuExpectedValues->isChecked()) MarkExpectedValues(*visitCounts, start);
+}
+
+void TForm6::MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start) {
+  const ExpectedVisits expected = ExpectedVisitShares(WalkNeighbours(store_), start);
+  Image1->SetMarks([names = store_.NodeList, visitCounts, steps = Iterations,
+                    expected](platform::Canvas& canvas) {
+    DrawExpectedMarks(canvas, names, visitCounts, steps, expected);
+  });
+}
+
+void TForm6::Image1ContextPopup(const QPoint& position) {
+  PopupMenu1->popup(Image1->mapToGlobal(position));
+}
+
+void TForm6::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    event->ignore();
+    return;
+  }
+  Image1ContextPopup(Image1->rect().center());
+}
+
+void TForm6::MenuExpectedValuesClick(bool checked) {
+  if (!checked) Image1->ClearMarks();
 }
 
 void TForm6::BitBtn2Click() {

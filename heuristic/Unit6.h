@@ -4,18 +4,21 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "VisitChartBox.h"
 #include "graph/GraphStore.h"
 #include "platform/TrackBar.h"
 
+class QAction;
+class QContextMenuEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace platform {
 class Dialogs;
 class Lamp;
-class PictureBox;
 class Progress;
 class Random;
 class UpDown;
@@ -38,6 +41,8 @@ class TForm6 : public QWidget {
   void UpDown2Click();
   void BitBtn1Click();
   void BitBtn2Click();
+  void Image1ContextPopup(const QPoint& position);
+  void MenuExpectedValuesClick(bool checked);
 
   // 10 to the power p, for p >= 1.
   static std::int32_t PowerOfTen(int p);
@@ -46,7 +51,7 @@ class TForm6 : public QWidget {
 
   QFrame* Panel1;
   QLabel* StaticText5;
-  platform::PictureBox* Image1;
+  VisitChartBox* Image1;
   QLabel* StaticText11;
   QGroupBox* GroupBox1;
   QLabel* StaticText12;
@@ -70,12 +75,20 @@ class TForm6 : public QWidget {
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
   QPushButton* BitBtn3;
+  // The chart's context menu, beyond the window's given controls.
+  QMenu* PopupMenu1;
+  QAction* MenuExpectedValues;
+
+ protected:
+  // The menu key opens the chart's menu wherever the focus is in the window.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateControls();
   void ConnectHandlers();
   // Iterations = factor * 10^power from the controls, and its label.
   void ShowIterations();
+  void MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start);
 
   graph::AnalysisStore& store_;
   platform::Progress& progress_;

@@ -2,7 +2,9 @@
 #include "VisitChart.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "RandomWalk.h"
 
@@ -16,6 +18,56 @@ constexpr int AxisRight = 605;
 constexpr int AxisY = 320;
 constexpr int LabelY = 330;
 constexpr int FullHeight = 300;
+constexpr int MarkerThickness = 2;
+constexpr int AnswerX = 40;
+constexpr int AnswerY = 5;
+
+struct Scale {
+  std::vector<std::uint64_t> counts;
+  std::uint64_t maximum = 0;
+  std::size_t highest = 0;
+};
+
+// The counts and the first highest of them, which is 300 pixels high.
+Scale ScaleOf(const platform::TextList& visitCounts, std::size_t n) {
+  Scale scale;
+  for (std::size_t i = 0; i < n; ++i) {
+    scale.counts.push_back(CounterValue(visitCounts[i]));
+    if (scale.counts[i] > scale.maximum) {
+      scale.maximum = scale.counts[i];
+      scale.highest = i;
+    }
+  }
+  return scale;
+}
+
+// "0,42 %": a share of the steps in percent, as a German reader writes it.
+std::string Percent(double share) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f %%", share * 100.0);
+  std::string result = text;
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
+
+std::string AnswerLine(const platform::TextList& names, const Scale& scale, std::int32_t steps,
+                       const ExpectedVisits& expected) {
+  double gap = 0.0;
+  for (std::size_t i = 0; i < names.Count(); ++i) {
+    const double share = static_cast<double>(scale.counts[i]) / steps;
+    gap = std::max(gap, std::abs(share - expected.shares[i]));
+  }
+  std::string line = "Größte Abweichung vom Erwartungswert: " + Percent(gap) + " der Schritte";
+  if (expected.component.size() < names.Count()) {
+    line += " (Komponente {";
+    for (std::size_t i = 0; i < expected.component.size(); ++i) {
+      if (i > 0) line += ", ";
+      line += names[expected.component[i]];
+    }
+    line += "})";
+  }
+  return line;
+}
 
 }  // namespace
 
@@ -42,16 +94,7 @@ ChartLayout LayOutChart(std::size_t n) {
 
 void DrawVisitChart(platform::Canvas& canvas, const platform::TextList& names,
                     const platform::TextList& visitCounts) {
-  std::vector<std::uint64_t> counts;
-  std::uint64_t maximum = 0;
-  std::size_t highest = 0;
-  for (std::size_t i = 0; i < names.Count(); ++i) {
-    counts.push_back(CounterValue(visitCounts[i]));
-    if (counts[i] > maximum) {
-      maximum = counts[i];
-      highest = i;
-    }
-  }
+  const Scale scale = ScaleOf(visitCounts, names.Count());
 
   canvas.SetPenColour(platform::clBlack);
   canvas.SetBrushColour(platform::clWhite);
@@ -66,14 +109,38 @@ void DrawVisitChart(platform::Canvas& canvas, const platform::TextList& names,
     canvas.TextOut(layout.columns[i].labelX, LabelY, names[i]);
   }
   for (std::size_t i = 0; i < names.Count(); ++i) {
-    const platform::Colour colour = i == highest ? platform::clAqua : platform::clSilver;
+    const platform::Colour colour = i == scale.highest ? platform::clAqua : platform::clSilver;
     canvas.SetBrushColour(colour);
     // A frame would cover a bar of one pixel entirely and hide its colour.
     canvas.SetPenColour(layout.outlined ? platform::clBlack : colour);
     // 64 bits: counts of several million times 300 overflow 32.
-    const int height = maximum == 0 ? 0 : static_cast<int>(counts[i] * FullHeight / maximum);
+    const int height =
+        scale.maximum == 0 ? 0 : static_cast<int>(scale.counts[i] * FullHeight / scale.maximum);
     const ChartColumn& column = layout.columns[i];
     canvas.Rectangle(column.barX, AxisY - height, column.barX + column.barWidth, AxisY);
+  }
+}
+
+void DrawExpectedMarks(platform::Canvas& canvas, const platform::TextList& names,
+                       const platform::TextList& visitCounts, std::int32_t steps,
+                       const ExpectedVisits& expected) {
+  const Scale scale = ScaleOf(visitCounts, names.Count());
+  canvas.SetBrushColour(platform::clWhite);
+  canvas.SetFontColour(platform::clRed);
+  canvas.TextOut(AnswerX, AnswerY, AnswerLine(names, scale, steps, expected));
+
+  // Drawn after the line, so that a marker above the highest bar stays in sight.
+  canvas.SetPenColour(platform::clRed);
+  canvas.SetBrushColour(platform::clRed);
+  const ChartLayout layout = LayOutChart(names.Count());
+  for (std::size_t i = 0; i < names.Count(); ++i) {
+    const double count = expected.shares[i] * steps;
+    // The shares come out of floating-point sums: a hair below a whole pixel
+    // must not cost the marker that pixel.
+    const double height = std::floor(count * FullHeight / scale.maximum + 1e-9);
+    const int top = static_cast<int>(std::max(0.0, AxisY - height));
+    const ChartColumn& column = layout.columns[i];
+    canvas.Rectangle(column.barX, top, column.barX + column.barWidth, top + MarkerThickness);
   }
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "ExpectedVisits.h"
 #include "platform/Canvas.h"
 #include "platform/TextList.h"
 
@@ -31,5 +33,14 @@ ChartLayout LayOutChart(std::size_t n);
 // highest count in aqua, the others in silver, all scaled to 300 pixels.
 void DrawVisitChart(platform::Canvas& canvas, const platform::TextList& names,
                     const platform::TextList& visitCounts);
+
+// The long-run answer over the chart of the same counts after steps >= 1 steps:
+// a red marker across each bar at the height its expected count (steps times
+// its share) has on the chart's scale, and above the bars the largest gap
+// between a count's share of the steps and its expected share, with the
+// component the walk ran on where that is not the whole graph.
+void DrawExpectedMarks(platform::Canvas& canvas, const platform::TextList& names,
+                       const platform::TextList& visitCounts, std::int32_t steps,
+                       const ExpectedVisits& expected);
 
 }  // namespace heuristic

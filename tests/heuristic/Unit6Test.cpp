@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -20,9 +24,17 @@
 namespace {
 
 using platform::clAqua;
+using platform::clBlack;
 using platform::clGreen;
 using platform::clRed;
+using platform::clSilver;
+using platform::clWhite;
 using platform::clYellow;
+
+// The chart as the window shows it, marks included.
+platform::Picture Shown(QWidget* chart) {
+  return platform::Picture(chart->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
 
 class HeuristicWindow : public ::testing::Test {
  protected:
@@ -194,6 +206,81 @@ TEST_F(HeuristicWindow, RunDrawsTheChartOfTheCurrentGraph) {
   Click(form.BitBtn1);
   EXPECT_EQ(form.Image1->GetPicture().Pixel(300, 319), platform::clBlack);
   EXPECT_EQ(store.NodeCount, 5);
+}
+
+TEST_F(HeuristicWindow, ExpectedValuesAreOffAtStartAndLeaveTheChartAsItIs) {
+  heuristic::TForm6 fresh(store, progress, random, dialogs);
+  EXPECT_EQ(fresh.MenuExpectedValues->text(), QStringLiteral("Erwartungswerte einblenden"));
+  EXPECT_TRUE(fresh.MenuExpectedValues->isCheckable());
+  EXPECT_FALSE(fresh.MenuExpectedValues->isChecked());
+
+  // Off, then on and off again after the run: what is shown is the chart itself.
+  for (const bool toggled : {false, true}) {
+    Click(form.BitBtn1);
+    if (toggled) {
+      form.MenuExpectedValues->setChecked(true);
+      form.MenuExpectedValues->setChecked(false);
+    }
+    EXPECT_FALSE(form.Image1->HasMarks()) << toggled;
+    EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->GetPicture().Image()) << toggled;
+  }
+}
+
+TEST_F(HeuristicWindow, ExpectedValuesMarkEachBarOverTheChart) {
+  form.MenuExpectedValues->setChecked(true);
+  Click(form.BitBtn1);
+  // Seed 1 starts at node 0: 101 against 100. Each node's expected count is
+  // 100, floor(100 * 300 / 101) = 297 pixels high: red rows 23 and 24.
+  const platform::Picture shown = Shown(form.Image1);
+  for (const int x : {20, 160, 308, 311, 450, 599}) {
+    EXPECT_EQ(shown.Pixel(x, 23), clRed) << x;
+    EXPECT_EQ(shown.Pixel(x, 24), clRed) << x;
+  }
+  for (const int x : {19, 309, 310, 600}) EXPECT_EQ(shown.Pixel(x, 23), clWhite) << x;
+  EXPECT_EQ(shown.Pixel(160, 22), clAqua);
+  EXPECT_EQ(shown.Pixel(160, 25), clAqua);
+  EXPECT_EQ(shown.Pixel(450, 22), clWhite);
+  EXPECT_EQ(shown.Pixel(450, 25), clSilver);
+  // The line of the largest gap, in red above the bars.
+  int red = 0;
+  for (int x = 40; x < 625; ++x) {
+    for (int y = 5; y < 20; ++y) red += shown.Pixel(x, y) == clRed ? 1 : 0;
+  }
+  EXPECT_GT(red, 100);
+  // The chart itself holds none of it.
+  const platform::Picture& chart = form.Image1->GetPicture();
+  EXPECT_EQ(chart.Pixel(160, 23), clAqua);
+  EXPECT_EQ(chart.Pixel(450, 23), clBlack);
+
+  // Reset and the main window's "Heuristik" remove the chart and the marks with it.
+  form.BitBtn2Click();
+  EXPECT_FALSE(form.Image1->HasMarks());
+  Click(form.BitBtn1);
+  ASSERT_TRUE(form.Image1->HasMarks());
+  form.Image1->RemovePicture();
+  EXPECT_FALSE(form.Image1->HasMarks());
+
+  // Switched off, the marks go at once.
+  Click(form.BitBtn1);
+  ASSERT_TRUE(form.Image1->HasMarks());
+  form.MenuExpectedValues->setChecked(false);
+  EXPECT_FALSE(form.Image1->HasMarks());
+  EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->GetPicture().Image());
+}
+
+TEST_F(HeuristicWindow, ChartMenuOpensByRightButtonOrMenuKey) {
+  const auto menuFor = [&](QWidget* target, QContextMenuEvent::Reason reason) {
+    QContextMenuEvent event(reason, QPoint(20, 20), target->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(target, &event);
+    const bool shown = form.PopupMenu1->isVisible();
+    form.PopupMenu1->hide();
+    return shown;
+  };
+  EXPECT_TRUE(menuFor(form.Image1, QContextMenuEvent::Mouse));
+  EXPECT_TRUE(menuFor(form.BitBtn1, QContextMenuEvent::Keyboard));
+  EXPECT_FALSE(menuFor(form.BitBtn1, QContextMenuEvent::Mouse));
+  ASSERT_EQ(form.PopupMenu1->actions().size(), 1);
+  EXPECT_EQ(form.PopupMenu1->actions()[0], form.MenuExpectedValues);
 }
 
 TEST_F(HeuristicWindow, RunWithoutANodeThatHasAnEdgeSaysSoAndDrawsNothing) {

@@ -11,6 +11,7 @@ using heuristic::ChartLayout;
 using heuristic::LayOutChart;
 using platform::clAqua;
 using platform::clBlack;
+using platform::clRed;
 using platform::clSilver;
 using platform::clWhite;
 using platform::Colour;
@@ -180,6 +181,47 @@ TEST(VisitChart, OnePixelBarsShowTheirColour) {
     EXPECT_EQ(chart.Pixel(x + 1, 300), clWhite) << "node " << i;
   }
   EXPECT_EQ(BarHeight(chart, layout.columns[17].barX), 300);
+}
+
+TEST(ExpectedMarks, LineNamesTheGapAndTheComponentOfAGraphInParts) {
+  // Nodes 0 and 1 joined, 2 alone: shares 1, 1, 0; after 100 steps 101, 100, 0.
+  const TextList names{"0", "1", "2"};
+  const TextList counts{"101", "100", "0"};
+  Picture marked = Chart(names, counts);
+  platform::Canvas canvas = marked.GetCanvas();
+  heuristic::DrawExpectedMarks(canvas, names, counts, 100, {{1.0, 1.0, 0.0}, {0, 1}});
+
+  Picture written(625, 345);
+  platform::Canvas pen = written.GetCanvas();
+  pen.SetFontColour(clRed);
+  pen.TextOut(40, 5,
+              "Größte Abweichung vom Erwartungswert: 1,00 % der Schritte (Komponente {0, 1})");
+  for (int y = 5; y < 5 + pen.TextHeight(); ++y) {
+    for (int x = 40; x < 625; ++x) {
+      ASSERT_EQ(marked.Pixel(x, y), written.Pixel(x, y)) << x << ", " << y;
+    }
+  }
+  // Node 2's expected count is 0: its marker lies on the axis.
+  EXPECT_EQ(marked.Pixel(500, 320), clRed);
+  EXPECT_EQ(marked.Pixel(500, 321), clRed);
+  EXPECT_EQ(marked.Pixel(500, 319), clWhite);
+}
+
+TEST(ExpectedMarks, MarkerAboveTheHighestCountStaysInThePicture) {
+  // Expected 150 and 50 against counts of 100: the first marker would stand at
+  // 450 pixels and is kept at the top edge, the second stands at 150.
+  const TextList names{"0", "1"};
+  const TextList counts{"100", "100"};
+  Picture marked = Chart(names, counts);
+  platform::Canvas canvas = marked.GetCanvas();
+  heuristic::DrawExpectedMarks(canvas, names, counts, 100, {{1.5, 0.5}, {0, 1}});
+  EXPECT_EQ(marked.Pixel(30, 0), clRed);
+  EXPECT_EQ(marked.Pixel(30, 1), clRed);
+  EXPECT_EQ(marked.Pixel(30, 2), clWhite);
+  EXPECT_EQ(marked.Pixel(450, 169), clSilver);
+  EXPECT_EQ(marked.Pixel(450, 170), clRed);
+  EXPECT_EQ(marked.Pixel(450, 171), clRed);
+  EXPECT_EQ(marked.Pixel(450, 172), clSilver);
 }
 
 }  // namespace

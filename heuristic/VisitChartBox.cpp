@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "VisitChartBox.h"
+
+#include <QPainter>
+
+namespace heuristic {
+
+VisitChartBox::VisitChartBox(QWidget* parent) : platform::PictureBox(parent) {
+  connect(this, &platform::PictureBox::PictureChanged, this, &VisitChartBox::ClearMarks);
+}
+
+void VisitChartBox::SetMarks(Marks marks) {
+  marks_ = std::move(marks);
+  update();
+}
+
+void VisitChartBox::ClearMarks() {
+  if (!marks_) return;
+  marks_ = nullptr;
+  update();
+}
+
+void VisitChartBox::paintEvent(QPaintEvent* event) {
+  if (!marks_ || !HasPicture()) {
+    platform::PictureBox::paintEvent(event);
+    return;
+  }
+  platform::Picture shown = GetPicture();
+  platform::Canvas canvas = shown.GetCanvas();
+  marks_(canvas);
+  QPainter(this).drawImage(0, 0, shown.Image());
+}
+
+}  // namespace heuristic
