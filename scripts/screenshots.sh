@@ -19,6 +19,8 @@ SHOTS=(
   help-window-end
   version-window
   heuristic-window
+  heuristic-expected-100
+  heuristic-expected-9000000
   klikbau
 )
 
@@ -131,6 +133,33 @@ shot_heuristic-window() {
   click "$heuristic" 728 364 # "Ausführen", 100 steps
   gone "Cliquen-Problem: Fortschritt"
   save "$heuristic" heuristic-window
+}
+
+# The heuristic window with "Erwartungswerte einblenden" chosen in the chart's menu.
+heuristic_expected() {
+  start klikan
+  click "$(window "Cliquen-Problem")" 296 564 # "Heuristik"
+  heuristic="$(window "Cliquen-Problem: Heuristik")"
+  click "$heuristic" 328 220 3 # the chart's menu
+  click "$heuristic" 358 232   # "Erwartungswerte einblenden"
+}
+
+shot_heuristic-expected-100() {
+  local heuristic
+  heuristic_expected
+  click "$heuristic" 728 364 # "Ausführen", 100 steps
+  gone "Cliquen-Problem: Fortschritt"
+  save "$heuristic" heuristic-expected-100
+}
+
+shot_heuristic-expected-9000000() {
+  local heuristic
+  heuristic_expected
+  click "$heuristic" 776 198 1 8 # factor up to 9
+  click "$heuristic" 968 152 1 4 # power up to 6
+  click "$heuristic" 728 364     # "Ausführen", 9 000 000 steps
+  gone "Cliquen-Problem: Fortschritt"
+  save "$heuristic" heuristic-expected-9000000
 }
 
 # klikbau: "Position" up by COUNT, then "Knoten".
