@@ -30,6 +30,12 @@ TEST(RemoveRepeatedCliques, IgnoresLetterCaseAndKeepsTheFirstSpelling) {
   EXPECT_EQ(list, (TextList{"(a-B)", "(x)"}));
 }
 
+TEST(RemoveRepeatedCliques, KeepsEachSurvivorInItsNormalisedSpelling) {
+  TextList list{"(3-1-2)", "(2-1)", "(1-2-3)", "(B-a)", "(12-4-10)", "(1-2)"};
+  cliques::RemoveRepeatedCliques(list);
+  EXPECT_EQ(list, (TextList{"(1-2-3)", "(1-2)", "(a-B)", "(10-12-4)"}));
+}
+
 // The exchange sort as the list buttons define it, kept here as the reference.
 std::vector<std::string> ExchangeSorted(std::vector<std::string> lines, SortDirection direction) {
   const std::size_t n = lines.size();

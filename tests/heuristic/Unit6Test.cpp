@@ -85,12 +85,22 @@ TEST_F(HeuristicWindow, StartsWithAHundredStepsAndARedLamp) {
   EXPECT_EQ(fresh.BitBtn3->text(), QStringLiteral("S&chließen"));
 }
 
+// From the clock: two windows made one after the other leave the generator in
+// different states, and neither in the state it had before.
 TEST_F(HeuristicWindow, CreationSeedsTheGeneratorAgain) {
-  random.Seed(1);
-  const std::vector<std::uint32_t> seeded{random.Below(1u << 31), random.Below(1u << 31)};
-  random.Seed(1);
-  heuristic::TForm6 fresh(store, progress, random, dialogs);
-  EXPECT_NE((std::vector<std::uint32_t>{random.Below(1u << 31), random.Below(1u << 31)}), seeded);
+  const auto drawsAfter = [this](auto&& make) {
+    random.Seed(1);
+    make();
+    return std::vector<std::uint32_t>{random.Below(1u << 31), random.Below(1u << 31)};
+  };
+  const std::vector<std::uint32_t> seeded = drawsAfter([] {});
+  const std::vector<std::uint32_t> first =
+      drawsAfter([this] { heuristic::TForm6 fresh(store, progress, random, dialogs); });
+  const std::vector<std::uint32_t> second =
+      drawsAfter([this] { heuristic::TForm6 fresh(store, progress, random, dialogs); });
+  EXPECT_NE(first, seeded);
+  EXPECT_NE(second, seeded);
+  EXPECT_NE(first, second);
 }
 
 TEST_F(HeuristicWindow, FactorAndPowerSetTheSteps) {

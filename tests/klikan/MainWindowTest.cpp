@@ -170,11 +170,20 @@ TEST_F(MainWindow, ThirdItemOpensTheBuildModeOnAFramedGrid) {
   EXPECT_EQ(picture.Pixel(0, 0), clBlack);
   EXPECT_EQ(picture.Pixel(549, 299), clBlack);
   EXPECT_EQ(picture.Pixel(1, 1), clWhite);
-  // The labels 0 and 14 at their grid points, nothing between the rows.
-  const std::set<testsupport::Pixel> ink = testsupport::InkOf(picture);
-  EXPECT_TRUE(ink.lower_bound({71, 60}) != ink.upper_bound({85, 74}));
-  EXPECT_TRUE(ink.lower_bound({475, 240}) != ink.upper_bound({489, 254}));
-  for (int x = 1; x < 549; ++x) EXPECT_EQ(picture.Pixel(x, 110), clWhite);
+  // Every label within the 15 x 15 cell at its grid point; no ink elsewhere but the frame.
+  std::set<testsupport::Pixel> ink = testsupport::InkOf(picture);
+  for (int p = 0; p < 15; ++p) {
+    const int x = 71 + 101 * (p % 5);
+    const int y = 60 + 90 * (p / 5);
+    std::size_t inCell = 0;
+    for (int i = x; i < x + 15; ++i) {
+      for (int j = y; j < y + 15; ++j) inCell += ink.erase({i, j});
+    }
+    EXPECT_GT(inCell, 0u) << "label " << p;
+  }
+  for (const auto& [x, y] : ink) {
+    EXPECT_TRUE(x == 0 || x == 549 || y == 0 || y == 299) << x << ", " << y;
+  }
 }
 
 TEST_F(MainWindow, GoingBackFromTheBuildModeHidesEveryTool) {

@@ -100,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(Directions, CanvasLine,
                                            LineCase{50, 8, 6, 52}, LineCase{10, 40, 51, 11},
                                            LineCase{7, 7, 8, 8}));
 
+struct StaircaseCase {
+  int x1, y1, x2, y2;
+  std::set<Pixel> pixels;
+};
+
+class CanvasStaircase : public ::testing::TestWithParam<StaircaseCase> {};
+
+// A sloped line steps along its longer axis and rounds the other to the nearest
+// pixel, halves towards larger coordinates; the same staircase either way.
+TEST_P(CanvasStaircase, SetsExactlyTheRoundedPixels) {
+  const StaircaseCase c = GetParam();
+  Picture picture(20, 50);
+  Canvas canvas = picture.GetCanvas();
+  canvas.MoveTo(c.x1, c.y1);
+  canvas.LineTo(c.x2, c.y2);
+  EXPECT_EQ(InkOf(picture), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, CanvasStaircase,
+    ::testing::Values(StaircaseCase{2, 3, 7, 5, {{2, 3}, {3, 3}, {4, 4}, {5, 4}, {6, 5}}},
+                      StaircaseCase{7, 5, 2, 3, {{3, 3}, {4, 4}, {5, 4}, {6, 5}, {7, 5}}},
+                      StaircaseCase{10, 10, 12, 14, {{10, 10}, {11, 11}, {11, 12}, {12, 13}}},
+                      StaircaseCase{12, 14, 10, 10, {{11, 11}, {11, 12}, {12, 13}, {12, 14}}},
+                      StaircaseCase{10, 40, 13, 38, {{10, 40}, {11, 39}, {12, 39}}}));
+
 TEST(Canvas, LineToItsOwnStartDrawsNothingAndMovesOn) {
   Picture picture(20, 20);
   Canvas canvas = picture.GetCanvas();
