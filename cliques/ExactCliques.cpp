@@ -37,8 +37,14 @@ int CountOf(const Bits<W>& set) {
   return count;
 }
 
+template <std::size_t W>
+struct FoundCliques {
+  std::vector<Bits<W>> sets;
+  std::vector<std::uint16_t> sizes;
+};
+
 // Bron–Kerbosch with Tomita's pivot on rows of W words; each maximal clique is
-// kept as its set of members.
+// kept as its set of members and its size.
 template <std::size_t W>
 class Lister {
  public:
@@ -49,11 +55,11 @@ class Lister {
     }
   }
 
-  std::vector<Bits<W>> Run() {
+  FoundCliques<W> Run() {
     Bits<W> all{};
     for (std::size_t id = 0; id < rows_.size(); ++id)
       all[id / WordBits] |= Word{1} << (id % WordBits);
-    Expand(Bits<W>{}, all, Bits<W>{});
+    Expand(Bits<W>{}, 0, all, Bits<W>{});
     return std::move(found_);
   }
 
@@ -82,15 +88,12 @@ class Lister {
     return *best;
   }
 
-  // Counting bits is most of the work: a second copy uses the processor's own
-  // instruction where it has one, which the baseline lacks.
+  // Called with at least one candidate. Counting bits is most of the work: a second copy uses the
+  // processor's own instruction where it has one, which the baseline lacks.
   __attribute__((target_clones("popcnt", "default"))) void Expand(const Bits<W>& clique,
+                                                                  std::uint16_t size,
                                                                   Bits<W> candidates,
                                                                   Bits<W> excluded) {
-    if (None(candidates)) {
-      if (None(excluded)) found_.push_back(clique);
-      return;
-    }
     const Bits<W>& pivot = PivotRow(candidates, excluded);
     for (std::size_t w = 0; w < W; ++w) {
       for (Word branch = candidates[w] & ~pivot[w]; branch != 0; branch &= branch - 1) {
@@ -105,7 +108,13 @@ class Lister {
           nextCandidates[k] = candidates[k] & row[k];
           nextExcluded[k] = excluded[k] & row[k];
         }
-        Expand(grown, nextCandidates, nextExcluded);
+        // A clique that can grow no further is settled here, without a call.
+        if (!None(nextCandidates)) {
+          Expand(grown, static_cast<std::uint16_t>(size + 1), nextCandidates, nextExcluded);
+        } else if (None(nextExcluded)) {
+          found_.sets.push_back(grown);
+          found_.sizes.push_back(static_cast<std::uint16_t>(size + 1));
+        }
         candidates[w] &= ~bit;
         excluded[w] |= bit;
       }
@@ -113,7 +122,7 @@ class Lister {
   }
 
   std::vector<Bits<W>> rows_;
-  std::vector<Bits<W>> found_;
+  FoundCliques<W> found_;
 };
 
 Word ReverseBits(Word word) {
@@ -138,8 +147,19 @@ void SortDescending(std::span<Bits<W>> sets, std::vector<Bits<W>>& spare) {
   std::span<Bits<W>> to(spare.data(), sets.size());
   constexpr int DigitBits = 11;
   constexpr Word DigitMask = (Word{1} << DigitBits) - 1;
+  // A digit that every set has alike needs no pass.
+  Bits<W> anySet{};
+  Bits<W> allSet;
+  allSet.fill(~Word{0});
+  for (const Bits<W>& set : sets) {
+    for (std::size_t w = 0; w < W; ++w) {
+      anySet[w] |= set[w];
+      allSet[w] &= set[w];
+    }
+  }
   for (std::size_t w = W; w-- > 0;) {
     for (int shift = 0; shift < 64; shift += DigitBits) {
+      if ((((anySet[w] ^ allSet[w]) >> shift) & DigitMask) == 0) continue;
       std::array<std::size_t, DigitMask + 2> place{};
       const auto digit = [&](const Bits<W>& set) {
         return static_cast<std::size_t>(DigitMask - ((set[w] >> shift) & DigitMask));
@@ -150,7 +170,7 @@ void SortDescending(std::span<Bits<W>> sets, std::vector<Bits<W>>& spare) {
       std::swap(from, to);
     }
   }
-  // Six passes a word, an even number, leave the result where it began.
+  if (from.data() != sets.data()) std::copy(from.begin(), from.end(), sets.begin());
 }
 
 // Larger cliques first; of two cliques of one size the one whose smallest
@@ -158,16 +178,17 @@ void SortDescending(std::span<Bits<W>> sets, std::vector<Bits<W>>& spare) {
 // reversed, that is the larger set read as a number.
 template <std::size_t W>
 std::vector<Word> SortedForListing(const IdGraph& graph) {
-  const std::vector<Bits<W>> found = Lister<W>(graph).Run();
-  std::vector<std::size_t> firstOfSize(graph.names.size() + 2, 0);
-  for (const Bits<W>& clique : found) ++firstOfSize[graph.names.size() - CountOf(clique) + 1];
+  const FoundCliques<W> found = Lister<W>(graph).Run();
+  const std::size_t n = graph.names.size();
+  std::vector<std::size_t> firstOfSize(n + 2, 0);
+  for (std::uint16_t size : found.sizes) ++firstOfSize[n - size + 1];
   for (std::size_t i = 1; i < firstOfSize.size(); ++i) firstOfSize[i] += firstOfSize[i - 1];
-  std::vector<Bits<W>> sorted(found.size());
+  std::vector<Bits<W>> sorted(found.sets.size());
   std::vector<std::size_t> next(firstOfSize.begin(), firstOfSize.end() - 1);
-  for (const Bits<W>& clique : found) {
+  for (std::size_t i = 0; i < found.sets.size(); ++i) {
     Bits<W> reversed;
-    for (std::size_t w = 0; w < W; ++w) reversed[w] = ReverseBits(clique[w]);
-    sorted[next[graph.names.size() - CountOf(clique)]++] = reversed;
+    for (std::size_t w = 0; w < W; ++w) reversed[w] = ReverseBits(found.sets[i][w]);
+    sorted[next[n - found.sizes[i]]++] = reversed;
   }
   std::vector<Bits<W>> spare;
   for (std::size_t size = 0; size + 1 < firstOfSize.size(); ++size) {
@@ -175,9 +196,11 @@ std::vector<Word> SortedForListing(const IdGraph& graph) {
                                                          firstOfSize[size + 1] - firstOfSize[size]),
                       spare);
   }
-  std::vector<Word> words;
-  words.reserve(sorted.size() * W);
-  for (const Bits<W>& set : sorted) words.insert(words.end(), set.begin(), set.end());
+  std::vector<Word> words(sorted.size() * W);
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    std::copy(sorted[i].begin(), sorted[i].end(),
+              words.begin() + static_cast<std::ptrdiff_t>(i * W));
+  }
   return words;
 }
 

@@ -21,6 +21,8 @@ SHOTS=(
   heuristic-window
   heuristic-expected-100
   heuristic-expected-9000000
+  klikan-marked-clique
+  exact-window
   klikbau
 )
 
@@ -160,6 +162,32 @@ shot_heuristic-expected-9000000() {
   click "$heuristic" 728 364     # "Ausführen", 9 000 000 steps
   gone "Cliquen-Problem: Fortschritt"
   save "$heuristic" heuristic-expected-9000000
+}
+
+shot_klikan-marked-clique() {
+  start klikan
+  local main
+  main="$(window "Cliquen-Problem")"
+  click "$main" 990 392        # "Berechnen!"
+  click "$main" 916 168 1 3    # k up to 4
+  click "$main" 990 224        # "Beantworten!": "Ja", its evidence chosen and marked
+  save "$main" klikan-marked-clique
+}
+
+# Also writes the main window with the clique chosen there, marked in its colour.
+shot_exact-window() {
+  start klikan
+  local main exact
+  main="$(window "Cliquen-Problem")"
+  click "$main" 990 392 # "Berechnen!"
+  click "$main" 300 450 3 # the drawing's context menu
+  xdotool mousemove_relative 40 12
+  xdotool click 1 # "Exakte Lösung …"
+  settle
+  exact="$(window "Cliquen-Problem: Exakte Lösung")"
+  click "$exact" 60 139 # "(7-8)  fehlt in der Liste"
+  save "$exact" exact-window
+  save "$main" klikan-exact-mark
 }
 
 # klikbau: "Position" up by COUNT, then "Knoten".

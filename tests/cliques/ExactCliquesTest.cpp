@@ -188,6 +188,33 @@ TEST(MaximalCliques, NoNodesOrTooManyGiveNoClique) {
   EXPECT_EQ(ListingOf(many, {"0-1", "254-255"}).front(), "(0-1)");
 }
 
+// Sixteen nodes in eight pairs, every two nodes joined except a pair's two:
+// 256 cliques of 8, one node from each pair, in the order of their members.
+// Isolated nodes placed before them push their ids across a 64-bit word.
+TEST(MaximalCliques, ManyCliquesOfOneSizeComeInNodeListOrder) {
+  for (int isolated : {0, 54}) {
+    TextList nodes;
+    for (int i = 0; i < isolated; ++i) nodes.Add("x" + std::to_string(i));
+    for (int i = 0; i < 16; ++i) nodes.Add(std::to_string(i));
+    TextList edges;
+    for (int a = 0; a < 16; ++a) {
+      for (int b = a + 1; b < 16; ++b) {
+        if (a / 2 != b / 2) edges.Add(std::to_string(a) + "-" + std::to_string(b));
+      }
+    }
+    std::vector<std::string> expected;
+    for (int choice = 0; choice < 256; ++choice) {
+      std::string text = "(";
+      for (int pair = 0; pair < 8; ++pair) {
+        text += (pair == 0 ? "" : "-") + std::to_string(2 * pair + ((choice >> (7 - pair)) & 1));
+      }
+      expected.push_back(text + ")");
+    }
+    for (int i = 0; i < isolated; ++i) expected.push_back("(x" + std::to_string(i) + ")");
+    EXPECT_EQ(ListingOf(nodes, edges), expected) << isolated << " isolated nodes";
+  }
+}
+
 TEST(MaximalCliques, SeededRandomGraphsMatchTheBruteForce) {
   std::mt19937 generator(20261221);
   for (int round = 0; round < 400; ++round) {
