@@ -8,6 +8,7 @@
 
 #include "ExactSolutionWindow.h"
 #include "MarkColours.h"
+#include "SearchReplayWindow.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "graph/CliqueMark.h"
@@ -41,6 +42,7 @@ void DrawingMarks::SetDrawing(graph::KnownDrawing drawing) {
 }
 
 void DrawingMarks::Mark(const std::vector<MarkedNodes>& groups) {
+  replayMarked_ = false;
   platform::Overlay overlay;
   for (const MarkedNodes& group : groups) {
     platform::OverlayLayer layer = graph::CliqueMark(group.members, drawing_, store_, group.colour);
@@ -74,6 +76,25 @@ void DrawingMarks::Follow(ExactSolutionWindow& window) {
     }
     ClearListChoice();
     Mark({{*members, ExactMarkColour}});
+  });
+}
+
+void DrawingMarks::Follow(SearchReplayWindow& window) {
+  replay_ = &window;
+  connect(replay_, &SearchReplayWindow::MarksChanged, this, [this] {
+    const std::optional<std::string> candidate = replay_->MarkedCandidate();
+    if (!candidate) {
+      if (replayMarked_) surface_.ClearOverlay();
+      replayMarked_ = false;
+      return;
+    }
+    ClearListChoice();
+    if (exact_ != nullptr) exact_->ClearChoice();
+    platform::TextList clique;
+    for (const std::string& member : replay_->MarkedClique()) clique.Add(member);
+    Mark({{clique, ReplayCliqueMarkColour},
+          {platform::TextList{*candidate}, ReplayCandidateMarkColour}});
+    replayMarked_ = true;
   });
 }
 

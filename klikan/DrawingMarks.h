@@ -19,6 +19,7 @@ class PictureBox;
 namespace klikan {
 
 class ExactSolutionWindow;
+class SearchReplayWindow;
 
 // Nodes to mark in one colour; the edges among them are marked with them.
 struct MarkedNodes {
@@ -46,6 +47,8 @@ class DrawingMarks : public QObject {
   void ClearListChoice();
   // The window is kept up to date while shown, and what is chosen there is marked.
   void Follow(ExactSolutionWindow& window);
+  // The replay's clique and candidate are marked at every step, until it closes.
+  void Follow(SearchReplayWindow& window);
 
  private:
   void ListChoiceChanged();
@@ -56,6 +59,9 @@ class DrawingMarks : public QObject {
   QListWidget& list_;
   graph::KnownDrawing drawing_ = graph::KnownDrawing::None;
   ExactSolutionWindow* exact_ = nullptr;
+  SearchReplayWindow* replay_ = nullptr;
+  // Whether the overlay shows the replay's step, which its closing takes away.
+  bool replayMarked_ = false;
   bool refreshPending_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ExactSolutionWindow.h"
+#include "SearchReplayWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -24,14 +25,15 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder) {
   Form4 = std::make_unique<TForm4>();
   Form6 = std::make_unique<heuristic::TForm6>(Store, *Form4, Random, *dialogs);
   Exact = std::make_unique<ExactSolutionWindow>(Store);
-  Form1 =
-      std::make_unique<TForm1>(Store, *dialogs, Random, *Form4,
-                               CompanionWindows{Form2.get(), Form3.get(), Form6.get(), Exact.get()},
-                               std::move(programFolder));
+  SearchReplay = std::make_unique<SearchReplayWindow>(Store);
+  Form1 = std::make_unique<TForm1>(
+      Store, *dialogs, Random, *Form4,
+      CompanionWindows{Form2.get(), Form3.get(), Form6.get(), Exact.get(), SearchReplay.get()},
+      std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   // Only the main window keeps the program running.
-  for (QWidget* secondary : std::initializer_list<QWidget*>{Form2.get(), Form3.get(), Form4.get(),
-                                                            Form6.get(), Exact.get()}) {
+  for (QWidget* secondary : std::initializer_list<QWidget*>{
+           Form2.get(), Form3.get(), Form4.get(), Form6.get(), Exact.get(), SearchReplay.get()}) {
     secondary->setAttribute(Qt::WA_QuitOnClose, false);
   }
 }

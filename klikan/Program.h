@@ -21,6 +21,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class ExactSolutionWindow;
+class SearchReplayWindow;
 
 // The analysis program's windows and what they share. The main window comes
 // last, so that everything it hands work to exists when it is made.
@@ -42,6 +43,7 @@ class Program {
   std::unique_ptr<TForm4> Form4;
   std::unique_ptr<heuristic::TForm6> Form6;
   std::unique_ptr<ExactSolutionWindow> Exact;
+  std::unique_ptr<SearchReplayWindow> SearchReplay;
   std::unique_ptr<TForm1> Form1;
 };
 

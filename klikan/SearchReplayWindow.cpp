@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "MarkColours.h"
 #include "cliques/SearchRecording.h"
 #include "graph/GraphText.h"
 #include "platform/Labels.h"
@@ -36,7 +37,6 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 
 SearchReplayWindow::SearchReplayWindow(const graph::AnalysisStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), replay_(cliques::SearchRecording{}) {
-  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 240, 180, 648, 432);
@@ -55,9 +55,9 @@ void SearchReplayWindow::CreateControls() {
   platform::SetTextColour(heading, platform::clRed);
   StepLabel = Place(Text(QString(), Panel), 8, 44, 352, 21);
   StartLabel = Place(Text(QString(), Panel), 8, 68, 352, 21);
-  CliqueLamp = Place(new platform::Lamp(CliqueMarkColour, Panel), 8, 94, 15, 15);
+  CliqueLamp = Place(new platform::Lamp(ReplayCliqueMarkColour, Panel), 8, 94, 15, 15);
   CliqueLabel = Place(Text(QString(), Panel), 30, 92, 330, 21);
-  CandidateLamp = Place(new platform::Lamp(CandidateMarkColour, Panel), 8, 122, 15, 15);
+  CandidateLamp = Place(new platform::Lamp(ReplayCandidateMarkColour, Panel), 8, 122, 15, 15);
   CandidatesLabel = Place(Text(QStringLiteral("Kandidaten B:"), Panel), 30, 120, 330, 21);
   CandidatesList = Place(new QListWidget(Panel), 8, 144, 352, 64);
   CandidatesList->setFont(CourierNew({.pixels = 16}));
@@ -227,7 +227,7 @@ void SearchReplayWindow::ShowCurrentStep() {
   const auto candidates = recording.Candidates(step);
   for (const std::uint32_t candidate : candidates) CandidatesList->addItem(NodeName(candidate));
   QListWidgetItem* tested = CandidatesList->item(static_cast<int>(step.next));
-  tested->setBackground(platform::ToQColor(CandidateMarkColour));
+  tested->setBackground(platform::ToQColor(ReplayCandidateMarkColour));
   CandidatesList->scrollToItem(tested);
 
   const QString candidate = NodeName(candidates[step.next]);

@@ -9,7 +9,6 @@
 
 #include "cliques/SearchReplay.h"
 #include "graph/GraphStore.h"
-#include "platform/Colours.h"
 
 class QFrame;
 class QLabel;
@@ -22,11 +21,6 @@ class Lamp;
 }
 
 namespace klikan {
-
-// The colours of the clique grown (K) and of the candidate under test, in this
-// window and on the main drawing.
-inline constexpr platform::Colour CliqueMarkColour{0, 255, 255};
-inline constexpr platform::Colour CandidateMarkColour{255, 165, 0};
 
 // Replays the search "Berechnen!" runs on the graph in store, one adjacency test
 // at a time, without touching the store.

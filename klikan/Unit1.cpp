@@ -16,6 +16,7 @@
 #include "ContextMenu.h"
 #include "DrawingMarks.h"
 #include "ExactSolutionWindow.h"
+#include "SearchReplayWindow.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
@@ -83,8 +84,11 @@ TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform
 void TForm1::CreateMarksAndMenu() {
   Marks = new DrawingMarks(Store, *Image1, *ListBox1, this);
   if (windows_.exact != nullptr) Marks->Follow(*windows_.exact);
+  if (windows_.searchReplay != nullptr) Marks->Follow(*windows_.searchReplay);
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
   ContextMenu1->AddEntry(QStringLiteral("Exakte Lösung …"), [this] { ExactSolutionClick(); });
+  ContextMenu1->AddEntry(QStringLiteral("Suche Schritt für Schritt …"),
+                         [this] { SearchReplayClick(); });
 }
 
 void TForm1::ExactSolutionClick() {
@@ -313,6 +317,7 @@ void TForm1::RadioGroup1Click() {
     Marks->SetDrawing(graph::KnownDrawing::BuildMode);
     platform::Canvas canvas = Image1->GetCanvas();
     graph::DrawPositionLabels(Store, canvas);
+    GraphChanged();
     return;
   }
   if (item == 0) {
@@ -323,6 +328,7 @@ void TForm1::RadioGroup1Click() {
   }
   for (QWidget* control : BuildControls()) control->hide();
   Store.RefreshCounts();
+  GraphChanged();
 }
 
 void TForm1::BitBtn8Click() {
@@ -352,6 +358,7 @@ void TForm1::BitBtn8Click() {
   UpDown3->hide();
   UpDown3->SetPosition(0);
   ClearGraph();
+  GraphChanged();
 }
 
 void TForm1::BitBtn6Click() {
@@ -408,6 +415,16 @@ void TForm1::BitBtn9Click() {
   }
 }
 
+void TForm1::SearchReplayClick() {
+  windows_.searchReplay->StartOver();
+  platform::ShowInFront(windows_.searchReplay);
+}
+
+void TForm1::GraphChanged() {
+  if (windows_.searchReplay != nullptr && windows_.searchReplay->isVisible())
+    windows_.searchReplay->StartOver();
+}
+
 bool TForm1::ListBox1KeyPress(QKeyEvent* event) {
   return platform::TypesCharacter(*event);
 }
@@ -430,7 +447,9 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::Button1Click() {
+  const std::size_t nodes = Store.NodeList.Count();
   common::AddNode(editTools_, Store, *Image1, dialogs_);
+  if (Store.NodeList.Count() != nodes) GraphChanged();
 }
 
 void TForm1::BitBtn11Click() {
@@ -438,7 +457,9 @@ void TForm1::BitBtn11Click() {
 }
 
 void TForm1::Button2Click() {
+  const std::size_t edges = Store.EdgeList.Count();
   common::AddEdge(editTools_, Store, *Image1, dialogs_);
+  if (Store.EdgeList.Count() != edges) GraphChanged();
 }
 
 void TForm1::UpDown4Click() {
@@ -458,7 +479,10 @@ void TForm1::BitBtn4Click() {
     Image1->SetPicture(std::move(picture));
     Marks->SetDrawing(graph::KnownDrawing::None);
   };
-  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
+  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) {
+    GraphChanged();
+    return;
+  }
   // Choosing the first item shows example graph 1 with its picture and leaves the
   // build mode, as a click on it does.
   RadioGroup1->SetItemIndex(0);

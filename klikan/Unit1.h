@@ -41,6 +41,7 @@ namespace klikan {
 class ContextMenu;
 class DrawingMarks;
 class ExactSolutionWindow;
+class SearchReplayWindow;
 
 // The windows the main window opens; they are created before it.
 struct CompanionWindows {
@@ -48,6 +49,7 @@ struct CompanionWindows {
   QWidget* version = nullptr;  // TForm3
   ::heuristic::TForm6* heuristic = nullptr;
   ExactSolutionWindow* exact = nullptr;
+  SearchReplayWindow* searchReplay = nullptr;
 };
 
 // The main window of the analysis program, on the program's one graph store.
@@ -81,6 +83,8 @@ class TForm1 : public QWidget {
   void UpDown3Click();
   void BitBtn4Click();
   void BitBtn5Click();
+  // "Suche Schritt für Schritt …": the search of "Berechnen!" replayed on the graph as it is.
+  void SearchReplayClick();
   // Typed characters are swallowed so that typing neither edits nor searches.
   bool ListBox1KeyPress(QKeyEvent* event);
   // "Exakte Lösung …" of the context menu.
@@ -177,6 +181,8 @@ class TForm1 : public QWidget {
   // The example's picture file into Image1, or the fallback when it cannot be read;
   // then its names and edge texts.
   void LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture fallback);
+  // A replay that is open starts again on the changed graph.
+  void GraphChanged();
   void ReportUnreadableProgramFile(const std::string& name, const std::string& reason);
   std::string ProgramFile(const std::string& name) const;
 

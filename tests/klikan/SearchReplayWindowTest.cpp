@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "graph/ExampleGraphs.h"
+#include "klikan/MarkColours.h"
 #include "support/Stores.h"
 
 namespace {
@@ -24,8 +25,8 @@ QStringList Items(const QListWidget& list) {
 
 // The one candidate drawn in the candidate's colour, or -1.
 int MarkedCandidateRow(const QListWidget& list) {
-  const QColor mark(klikan::CandidateMarkColour.r, klikan::CandidateMarkColour.g,
-                    klikan::CandidateMarkColour.b);
+  const QColor mark(klikan::ReplayCandidateMarkColour.r, klikan::ReplayCandidateMarkColour.g,
+                    klikan::ReplayCandidateMarkColour.b);
   int marked = -1;
   for (int i = 0; i < list.count(); ++i) {
     if (list.item(i)->background().color() == mark &&
