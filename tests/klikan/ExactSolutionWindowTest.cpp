@@ -137,8 +137,9 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
                               Form().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(Form().BitBtn6, &elsewhere);
   EXPECT_FALSE(menu.isVisible()) << "right button elsewhere";
-  ASSERT_EQ(menu.actions().size(), 1);
-  EXPECT_EQ(menu.actions().front()->text(), QStringLiteral("Exakte Lösung …"));
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Exakte Lösung …"));
+  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("Suche Schritt für Schritt …"));
 }
 
 }  // namespace

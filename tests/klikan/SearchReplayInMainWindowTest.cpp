@@ -1,19 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 
 #include "BuildModeFixture.h"
+#include "klikan/ContextMenu.h"
+#include "klikan/MarkColours.h"
 #include "klikan/SearchReplayWindow.h"
+#include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using testsupport::BuildModeTest;
 
+QRgb Rgb(platform::Colour colour) {
+  return qRgb(colour.r, colour.g, colour.b);
+}
+
 class SearchReplayInMainWindow : public BuildModeTest {
  protected:
+  // Through the context menu of the drawing and the list.
+  void Open() {
+    for (QAction* action : Form().ContextMenu1->Menu().actions()) {
+      if (action->text() == QStringLiteral("Suche Schritt für Schritt …")) action->trigger();
+    }
+    ASSERT_TRUE(Replay().isVisible());
+  }
+  // Inside the outline of a node of example graph 1, where the picture is white.
+  QRgb ShownAtNode(int node) {
+    const QPoint centre(172 + 101 * (node % 3), 60 + 90 * (node / 3));
+    return Form()
+        .Image1->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .pixel(centre + QPoint(-15, -15));
+  }
   klikan::SearchReplayWindow& Replay() { return *program.SearchReplay; }
   const cliques::SearchReplay& Steps() { return Replay().Replay(); }
   std::vector<std::string> TextsAtTheEnd() {
@@ -25,8 +50,7 @@ class SearchReplayInMainWindow : public BuildModeTest {
 
 TEST_F(SearchReplayInMainWindow, StartsAgainOnEveryChangedGraph) {
   ChooseItem(0);
-  Form().SearchReplayClick();
-  ASSERT_TRUE(Replay().isVisible());
+  Open();
   EXPECT_EQ(Steps().StepCount(), 124u);
   Replay().NextCliqueClick();
 
@@ -71,19 +95,67 @@ TEST_F(SearchReplayInMainWindow, ImportStartsAgainAndAHiddenReplayWaitsForItsNex
   testsupport::WriteBytes(folder.Path("n.txt"), "a\r\nb\r\nc\r\n");
   testsupport::WriteBytes(folder.Path("e.txt"), "a-b\r\nb-c\r\na-c\r\n");
 
-  Form().SearchReplayClick();
+  Open();
   Replay().StepClick();
   AnswerDialogs(folder.Path("g.bmp"), folder.Path("n.txt"), folder.Path("e.txt"));
   Click(Form().BitBtn4);
   EXPECT_EQ(Steps().Position(), 0u);
   EXPECT_EQ(TextsAtTheEnd(), (std::vector<std::string>{"(a-b-c)", "(b-a-c)", "(c-a-b)"}));
+  // Where an imported picture draws its nodes is not known: nothing is marked.
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
 
   Replay().close();
   ChooseItem(1);
   EXPECT_EQ(Steps().StepCount(), 6u);
-  Form().SearchReplayClick();
+  Open();
   EXPECT_EQ(Steps().Position(), 0u);
   EXPECT_EQ(Steps().StepCount(), 30u);
+}
+
+TEST_F(SearchReplayInMainWindow, MarksTheCliqueAndTheCandidateOnTheDrawing) {
+  ChooseItem(0);
+  Click(Form().BitBtn6);
+  Open();
+  const QRgb white = qRgb(255, 255, 255);
+  EXPECT_EQ(ShownAtNode(0), white);
+  for (int i = 0; i < 3; ++i) Replay().StepClick();
+  // K = (0-1), the candidate 3.
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::ReplayCliqueMarkColour));
+  EXPECT_EQ(ShownAtNode(1), Rgb(klikan::ReplayCliqueMarkColour));
+  EXPECT_EQ(ShownAtNode(3), Rgb(klikan::ReplayCandidateMarkColour));
+  EXPECT_EQ(ShownAtNode(4), white);
+  Replay().StepClick();
+  EXPECT_EQ(ShownAtNode(3), Rgb(klikan::ReplayCliqueMarkColour));
+  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::ReplayCandidateMarkColour));
+
+  // A choice in the found list takes over until the replay moves on.
+  Form().ListBox1->setCurrentRow(16);  // (6-7)
+  EXPECT_EQ(ShownAtNode(6), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(0), white);
+  Replay().StepClick();
+  EXPECT_EQ(Form().ListBox1->currentRow(), -1);
+  EXPECT_EQ(ShownAtNode(6), white);
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::ReplayCliqueMarkColour));
+  EXPECT_EQ(ShownAtNode(5), Rgb(klikan::ReplayCandidateMarkColour));
+
+  Replay().CloseButton->click();
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  EXPECT_EQ(ShownAtNode(0), white);
+  EXPECT_EQ(ShownAtNode(5), white);
+
+  // Closing leaves alone a mark that is not the replay's.
+  Open();
+  Replay().StepClick();
+  Form().ListBox1->setCurrentRow(16);
+  Replay().close();
+  EXPECT_EQ(ShownAtNode(6), Rgb(klikan::FoundMarkColour));
+
+  // A changed graph starts the replay again, before its first step: no mark.
+  Open();
+  Replay().StepClick();
+  ChooseItem(1);
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  EXPECT_EQ(Steps().Position(), 0u);
 }
 
 }  // namespace
