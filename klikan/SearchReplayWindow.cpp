@@ -39,7 +39,8 @@ SearchReplayWindow::SearchReplayWindow(const graph::AnalysisStore& store, QWidge
     : QWidget(parent, Qt::Window), store_(store), replay_(cliques::SearchRecording{}) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"));
   setFont(platform::SansSerif({.pixels = 11}));
-  platform::PlaceWindow(this, 240, 180, 648, 432);
+  // Beside the main window, so that the marks on its drawing stay in sight.
+  platform::PlaceWindow(this, 1223, 262, 648, 432);
   CreateControls();
   ConnectHandlers();
   StartOver();

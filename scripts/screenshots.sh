@@ -23,6 +23,7 @@ SHOTS=(
   heuristic-expected-9000000
   klikan-marked-clique
   exact-window
+  search-replay-window
   klikbau
 )
 
@@ -188,6 +189,20 @@ shot_exact-window() {
   click "$exact" 60 139 # "(7-8)  fehlt in der Liste"
   save "$exact" exact-window
   save "$main" klikan-exact-mark
+}
+
+# Also writes the main window with the replay's clique and candidate marked.
+shot_search-replay-window() {
+  start klikan
+  local main replay
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" Down Down Return # "Suche Schritt für Schritt …"
+  replay="$(window "Cliquen-Problem: Suche Schritt für Schritt")"
+  click "$replay" 216 316 1 3 # "Bis zur nächsten Clique": the first round done
+  click "$replay" 64 316 1 4  # "Schritt": K = (1-0-3), is 4 joined to all?
+  save "$replay" search-replay-window
+  save "$main" klikan-replay-mark
 }
 
 # klikbau: "Position" up by COUNT, then "Knoten".
