@@ -145,11 +145,23 @@ TEST(ExpectedVisits, ExampleGraph1Nodes4And6ToFourPlaces) {
   EXPECT_NEAR(expected.shares[6], 0.1538, 5e-5);
 }
 
-TEST(ExpectedVisits, AverageOfManyStepsClosesIn) {
-  for (const Case& c : Cases()) {
-    const std::vector<double> average = AverageGains(NeighboursOf(c), c.start, 20000);
-    for (std::size_t i = 0; i < c.shares.size(); ++i) {
-      EXPECT_NEAR(average[i], c.shares[i], 1e-3) << c.name << ", node " << i;
+TEST(ExpectedVisits, AgreeWithTheAverageOfManySteps) {
+  std::vector<Case> graphs = Cases();
+  graphs.push_back(
+      {"example graph 2", graph::ExampleGraph2().nodes, graph::ExampleGraph2().edges, 3, {}, {}});
+  graphs.push_back({"letter cases both ways",
+                    {"a", "B", "b", "c", "A"},
+                    {"a-b", "B-c", "c-A", "A-a", "b-c"},
+                    3,
+                    {},
+                    {}});
+  for (const Case& c : graphs) {
+    const WalkNeighbours neighbours = NeighboursOf(c);
+    const std::vector<double> average = AverageGains(neighbours, c.start, 20000);
+    const std::vector<double> shares = ExpectedVisitShares(neighbours, c.start).shares;
+    ASSERT_EQ(shares.size(), average.size()) << c.name;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+      EXPECT_NEAR(shares[i], average[i], 1e-3) << c.name << ", node " << i;
     }
   }
 }
