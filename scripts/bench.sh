@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the benchmarks and prints the speed table of the README: each program
+# figure beside its plain reference, measured in the same run, as medians of
+# interleaved repetitions. bench.sh [repetitions]
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+repetitions="${1:-10}"
+./scripts/build.sh default >/dev/null
+bin=build/default/bin
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+
+# Median real time in milliseconds of every benchmark of one program, as "name ms" lines.
+medians() {
+  "$bin/$1" --benchmark_filter="$2" --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_color=false 2>/dev/null |
+    awk '$1 ~ /_median$/ {
+      name = $1; sub(/_median$/, "", name); sub(/\/real_time$/, "", name)
+      factor = ($3 == "ns") ? 1e-6 : ($3 == "us") ? 1e-3 : ($3 == "s") ? 1e3 : 1
+      print name, $2 * factor }'
+}
+
+figures="$( (medians walk_bench 'BM_(Ausfuehren|AusfuehrenNoProgress|PlainWalk)/6|BM_WalkSetUp'
+  medians clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput)$'
+  medians startup_bench '.') )"
+figure() { awk -v name="$1" '$1 == name { print $2 }' <<<"$figures"; }
+
+row() {  # what, program benchmark, reference benchmark or "", goal ("ratio X" or "under X")
+  local program reference=""
+  program="$(figure "$2")"
+  [[ -n "$3" ]] && reference="$(figure "$3")"
+  awk -v what="$1" -v p="$program" -v r="$reference" -v goal="$4" 'BEGIN {
+    split(goal, g, " ")
+    if (g[1] == "ratio") { met = (p / r <= g[2]); text = sprintf("at most %s x", g[2]) }
+    else { met = (p < g[2]); text = sprintf("under %s ms", g[2]) }
+    reference = (r == "") ? "-" : sprintf("%.2f ms", r)
+    ratio = (r == "") ? "-" : sprintf("%.2f", p / r)
+    printf "| %s | %.2f ms | %s | %s | %s | %s |\n", what, p, reference, ratio, text, met ? "met" : "not met" }'
+}
+
+echo "| what | program | fair reference | ratio | goal | |"
+echo "|---|---|---|---|---|---|"
+row '"Ausführen", 9 x 10^6 steps on K15, real progress window' BM_Ausfuehren/6 BM_PlainWalk/6 "ratio 1.05"
+row 'the same with a progress that does nothing' BM_AusfuehrenNoProgress/6 BM_PlainWalk/6 "ratio 1.02"
+row '"Berechnen!" on a ring of 255 nodes' BM_CliqueSearch_Ring255 BM_PlainCliqueSearch_Ring255 "ratio 2"
+row '"Berechnen!" on the largest accepted input' BM_CliqueSearch_LargestInput BM_PlainCliqueSearch_LargestInput "under 100"
+row 'the walk'"'"'s set-up on the largest accepted input' BM_WalkSetUp_LargestInput "" "under 100"
+row '`klikan` from start to its main window shown' BM_KlikanStartUp BM_MinimalWindowStartUp "ratio 1.3"
