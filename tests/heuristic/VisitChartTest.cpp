@@ -25,6 +25,15 @@ Picture Chart(const TextList& names, const TextList& counts) {
   return picture;
 }
 
+// The chart of a walk of 100 steps with its expected values marked.
+Picture MarkedChart(const TextList& names, const TextList& counts,
+                    const heuristic::ExpectedVisits& expected) {
+  Picture picture = Chart(names, counts);
+  platform::Canvas canvas = picture.GetCanvas();
+  heuristic::DrawExpectedMarks(canvas, names, counts, 100, expected);
+  return picture;
+}
+
 // Height of the bar standing on the axis in column x: the run of non-white
 // pixels upwards from just above the axis.
 int BarHeight(const Picture& picture, int x) {
@@ -187,9 +196,7 @@ TEST(ExpectedMarks, LineNamesTheGapAndTheComponentOfAGraphInParts) {
   // Nodes 0 and 1 joined, 2 alone: shares 1, 1, 0; after 100 steps 101, 100, 0.
   const TextList names{"0", "1", "2"};
   const TextList counts{"101", "100", "0"};
-  Picture marked = Chart(names, counts);
-  platform::Canvas canvas = marked.GetCanvas();
-  heuristic::DrawExpectedMarks(canvas, names, counts, 100, {{1.0, 1.0, 0.0}, {0, 1}});
+  const Picture marked = MarkedChart(names, counts, {{1.0, 1.0, 0.0}, {0, 1}});
 
   Picture written(625, 345);
   platform::Canvas pen = written.GetCanvas();
@@ -212,9 +219,7 @@ TEST(ExpectedMarks, MarkerAboveTheHighestCountStaysInThePicture) {
   // 450 pixels and is kept at the top edge, the second stands at 150.
   const TextList names{"0", "1"};
   const TextList counts{"100", "100"};
-  Picture marked = Chart(names, counts);
-  platform::Canvas canvas = marked.GetCanvas();
-  heuristic::DrawExpectedMarks(canvas, names, counts, 100, {{1.5, 0.5}, {0, 1}});
+  const Picture marked = MarkedChart(names, counts, {{1.5, 0.5}, {0, 1}});
   EXPECT_EQ(marked.Pixel(30, 0), clRed);
   EXPECT_EQ(marked.Pixel(30, 1), clRed);
   EXPECT_EQ(marked.Pixel(30, 2), clWhite);
