@@ -105,6 +105,10 @@ struct StaircaseCase {
   std::set<Pixel> pixels;
 };
 
+void PrintTo(const StaircaseCase& c, std::ostream* out) {
+  *out << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
+
 class CanvasStaircase : public ::testing::TestWithParam<StaircaseCase> {};
 
 // A sloped line steps along its longer axis and rounds the other to the nearest
