@@ -225,4 +225,32 @@ TEST_F(DrawingMarks, JaScrollsTheEvidenceIntoView) {
   EXPECT_EQ(ShownAtNode(4), Rgb(klikan::FoundMarkColour));
 }
 
+struct EmptyFolder {
+  testsupport::TempFolder folder;
+};
+
+// Without the picture files the built-in picture stands in for example graph 1,
+// and a blank one for example graph 2.
+class FallbackPictureMarks : private EmptyFolder, public BuildModeTest {
+ protected:
+  FallbackPictureMarks() : BuildModeTest(folder.Root().string()) {}
+
+  QRgb ShownAt(QPoint point) {
+    return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(point);
+  }
+};
+
+TEST_F(FallbackPictureMarks, MarksTheBuiltInPictureAndNothingOnABlankOne) {
+  ChooseItem(0);
+  Click(Form().BitBtn6);
+  Form().ListBox1->setCurrentRow(0);                                       // (0-1-3-4)
+  EXPECT_EQ(ShownAt({67 - 20, 52 + 10}), Rgb(klikan::FoundMarkColour));    // "0"
+  EXPECT_EQ(ShownAt({197 - 20, 150 + 10}), Rgb(klikan::FoundMarkColour));  // "4"
+  EXPECT_EQ(ShownAt({327 - 20, 52 + 10}), White);                          // "2"
+  ChooseItem(1);
+  Click(Form().BitBtn6);
+  Form().ListBox1->setCurrentRow(0);
+  EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+}
+
 }  // namespace
