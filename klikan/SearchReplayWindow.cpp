@@ -33,6 +33,15 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
   return button;
 }
 
+// An imported name may be 32 KiB long; laying out such texts at every step
+// would stall the window. Its start and its end tell it apart well enough.
+QString Shown(const std::string& text) {
+  constexpr qsizetype Longest = 32;
+  const QString shown = platform::ToQString(text);
+  if (shown.size() <= Longest) return shown;
+  return shown.left(Longest / 2 - 1) + QStringLiteral("…") + shown.right(Longest / 2);
+}
+
 }  // namespace
 
 SearchReplayWindow::SearchReplayWindow(const graph::AnalysisStore& store, QWidget* parent)
@@ -128,6 +137,8 @@ void SearchReplayWindow::ConnectHandlers() {
 void SearchReplayWindow::StartOver() {
   Pause();
   replay_ = cliques::SearchReplay(cliques::RecordSearch(store_));
+  nodeNames_.clear();
+  for (const std::string& name : replay_.Recording().Nodes()) nodeNames_.push_back(Shown(name));
   ShowStep();
 }
 
@@ -182,7 +193,7 @@ std::optional<std::string> SearchReplayWindow::MarkedCandidate() const {
 }
 
 QString SearchReplayWindow::NodeName(std::uint32_t node) const {
-  return platform::ToQString(replay_.Recording().Nodes()[node]);
+  return nodeNames_[node];
 }
 
 void SearchReplayWindow::ShowStep() {
@@ -221,8 +232,7 @@ void SearchReplayWindow::ShowCurrentStep() {
                           .arg(recording.Nodes().Count()));
   platform::TextList members;
   for (const std::uint32_t member : recording.Clique(step)) members.Add(recording.Nodes()[member]);
-  CliqueLabel->setText(QStringLiteral("Clique K: ") +
-                       platform::ToQString(graph::FormatClique(members)));
+  CliqueLabel->setText(QStringLiteral("Clique K: ") + Shown(graph::FormatClique(members)));
 
   CandidatesList->clear();
   const auto candidates = recording.Candidates(step);
@@ -237,7 +247,7 @@ void SearchReplayWindow::ShowCurrentStep() {
                                       : QStringLiteral("Nein: %1 bleibt draußen.").arg(candidate);
   if (replay_.CurrentRecords()) {
     answer += QStringLiteral(" Der Durchlauf ist zu Ende, notiert wird ") +
-              platform::ToQString(replay_.RecordedSoFar().back()) + QStringLiteral(".");
+              Shown(replay_.RecordedSoFar().back()) + QStringLiteral(".");
   }
   AnswerLabel->setText(answer);
   platform::SetTextColour(AnswerLabel, step.adjacentToAll ? platform::clGreen : platform::clRed);
@@ -248,7 +258,7 @@ void SearchReplayWindow::ShowRecorded() {
   // Within one recording the list only grows or starts again from nothing.
   if (RecordedList->count() > static_cast<int>(texts.size())) RecordedList->clear();
   for (std::size_t i = static_cast<std::size_t>(RecordedList->count()); i < texts.size(); ++i)
-    RecordedList->addItem(platform::ToQString(texts[i]));
+    RecordedList->addItem(Shown(texts[i]));
   if (RecordedList->count() > 0) RecordedList->scrollToBottom();
 }
 

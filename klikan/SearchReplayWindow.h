@@ -90,6 +90,8 @@ class SearchReplayWindow : public QWidget {
 
   const graph::AnalysisStore& store_;
   cliques::SearchReplay replay_;
+  // The names of the replay's nodes as the window shows them.
+  std::vector<QString> nodeNames_;
   QTimer timer_;
 };
 

@@ -192,4 +192,29 @@ TEST_F(ReplayWindow, GraphChangedThenStartOverReplaysTheNewGraph) {
   EXPECT_FALSE(window.RunButton->isEnabled());
 }
 
+TEST(ReplayWindowNames, LongNamesAreShownByTheirStartAndEnd) {
+  const std::string first = std::string(40, 'k') + "_end0";
+  const std::string second = std::string(40, 'k') + "_end1";
+  graph::AnalysisStore store;
+  store.NodeList = {first, second};
+  store.EdgeList = {first + "-" + second};
+  SearchReplayWindow window(store);
+  window.show();
+  window.StepClick();
+  const QString shownSecond = QStringLiteral("kkkkkkkkkkkkkkk…kkkkkkkkkkk_end1");
+  EXPECT_EQ(Items(*window.CandidatesList), QStringList{shownSecond});
+  EXPECT_EQ(window.CliqueLabel->text(),
+            QStringLiteral("Clique K: (kkkkkkkkkkkkkk…kkkkkkkkkk_end0)"));
+  EXPECT_EQ(window.QuestionLabel->text(),
+            QStringLiteral("Ist %1 mit allen Knoten von K verbunden?").arg(shownSecond));
+  EXPECT_EQ(window.AnswerLabel->text(),
+            QStringLiteral("Ja: %1 kommt zu K. Der Durchlauf ist zu Ende, notiert wird "
+                           "(kkkkkkkkkkkkkk…kkkkkkkkkk_end1).")
+                .arg(shownSecond));
+  EXPECT_EQ(Items(*window.RecordedList),
+            QStringList{QStringLiteral("(kkkkkkkkkkkkkk…kkkkkkkkkk_end1)")});
+  EXPECT_EQ(window.MarkedCandidate(), second);
+  EXPECT_EQ(window.MarkedClique(), std::vector<std::string>{first});
+}
+
 }  // namespace
