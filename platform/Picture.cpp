@@ -2,6 +2,9 @@
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QSize>
+#include <cstdint>
 
 #include "BitmapCheck.h"
 #include "Canvas.h"
@@ -14,6 +17,19 @@ namespace {
 
 // Larger files are no picture a user draws here; refusing them keeps memory bounded.
 constexpr std::size_t MaxPictureBytes = 64u << 20;
+
+// Qt refuses to decode a picture whose pixels need more memory than its
+// allocation limit and says so only on the terminal; the user is told here.
+std::string UnreadableReason(QSize size) {
+  const std::int64_t limitBytes = std::int64_t{QImageReader::allocationLimit()} << 20;
+  const std::int64_t pixelBytes = std::int64_t{size.width()} * size.height() * 4;
+  if (size.isValid() && limitBytes > 0 && pixelBytes > limitBytes) {
+    return "Das Bild ist zu groß: " + std::to_string(size.width()) + " x " +
+           std::to_string(size.height()) + " Pixel brauchen mehr als " +
+           std::to_string(QImageReader::allocationLimit()) + " MB Speicher";
+  }
+  return "Kein lesbares Bild";
+}
 
 }  // namespace
 
@@ -41,7 +57,7 @@ bool Picture::SaveToBitmap(const std::string& path, std::string* error) const {
     if (error) *error = "Bitmap konnte nicht erzeugt werden";
     return false;
   }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
+  return SaveFile(path, std::string_view(bytes.constData(), bytes.size()), error);
 }
 
 std::optional<Picture> Picture::LoadFromFile(const std::string& path, std::string* error) {
@@ -68,11 +84,12 @@ std::optional<Picture> Picture::LoadFromFile(const std::string& path, std::strin
     if (error) *error = why;
     return std::nullopt;
   }
-  QImage image;
-  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                          static_cast<int>(bytes.size())) ||
-      image.isNull()) {
-    if (error) *error = "Kein lesbares Bild";
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    if (error) *error = UnreadableReason(reader.size());
     return std::nullopt;
   }
   return Picture(std::move(image));

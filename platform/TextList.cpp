@@ -132,7 +132,7 @@ TextList TextList::FromText(std::string_view bytes, std::size_t maxLines) {
 }
 
 bool TextList::SaveToFile(const std::string& path, std::string* error) const {
-  return WriteFileAtomically(path, ToText(), error);
+  return SaveFile(path, ToText(), error);
 }
 
 LoadResult TextList::LoadFromFile(const std::string& path, std::size_t maxLines,

@@ -15,6 +15,7 @@
 #include "platform/Lamp.h"
 #include "platform/Picture.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -348,12 +349,15 @@ TEST_F(GraphFiles, UnreadableTextFileFailsTheImport) {
 }
 
 TEST_F(GraphFiles, TextFileWithoutAccessFailsTheImport) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteGoodLists();
-  ::chmod(folder.Path("n.txt").c_str(), 0);
-  Import(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
-  EXPECT_EQ(dialogs.Messages()[2].caption, Failure);
-  ExpectExampleGraph1Restored();
+  testsupport::AsUnprivilegedUser([&] {
+    ::chmod(folder.Path("n.txt").c_str(), 0);
+    Import(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
+    EXPECT_EQ(dialogs.Messages()[2].text, "Die Knoten-Datei \"" + folder.Path("n.txt") +
+                                              "\" kann nicht gelesen werden: Permission denied");
+    EXPECT_EQ(dialogs.Messages()[2].caption, Failure);
+    ExpectExampleGraph1Restored();
+  });
 }
 
 // The counts are one byte: 255 lines fit, 256 are refused before they are read.

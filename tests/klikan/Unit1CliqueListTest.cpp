@@ -13,6 +13,7 @@
 #include "platform/Colours.h"
 #include "platform/Lamp.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -285,12 +286,17 @@ void PrintTo(const Unwritable& u, std::ostream* os) {
   *os << u.label;
 }
 
-class UnwritableTarget : public SaveButton, public ::testing::WithParamInterface<Unwritable> {};
+class UnwritableTarget : public SaveButton, public ::testing::WithParamInterface<Unwritable> {
+ protected:
+  void TryToSave();
+};
 
+// Root may write anywhere, so a user without root's rights tries.
 TEST_P(UnwritableTarget, IsReportedAndLeavesNoFile) {
-  if (std::string(GetParam().label) == "noAccess" && ::geteuid() == 0) {
-    GTEST_SKIP() << "root may write anywhere";
-  }
+  testsupport::AsUnprivilegedUser([&] { TryToSave(); });
+}
+
+void UnwritableTarget::TryToSave() {
   SearchExampleGraph2();
   Click(Form().Button4);
   const TextList before = Form().Store.CliqueList;

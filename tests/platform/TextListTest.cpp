@@ -142,10 +142,44 @@ TEST(TextList, LookUpFindsFirstEntryIgnoringCase) {
   EXPECT_EQ(list.IndexOf("x "), -1);
 }
 
-TEST(TextList, SortIsTextOrderIgnoringCaseAndStable) {
+TEST(TextList, SortIsTextOrderIgnoringCase) {
   TextList list{"4", "12", "b", "A", "B", "a", "10"};
   list.Sort();
   EXPECT_EQ(list, (TextList{"10", "12", "4", "A", "a", "b", "B"}));
+}
+
+// Short lists are sorted by insertion, which is stable whatever the algorithm;
+// 24 entries in three groups of equal texts show whether the sort keeps order.
+TEST(TextList, SortKeepsTheOrderOfEqualTexts) {
+  TextList list{"XyZ", "mNo", "MNo", "ABC", "XYZ", "ABc", "MNO", "MnO", "XYz", "mNO", "AbC", "mno",
+                "abc", "xyz", "abC", "aBC", "xYZ", "mnO", "xYz", "xyZ", "Mno", "Abc", "Xyz", "aBc"};
+  list.Sort();
+  EXPECT_EQ(list, (TextList{"ABC", "ABc", "AbC", "abc", "abC", "aBC", "Abc", "aBc",
+                            "mNo", "MNo", "MNO", "MnO", "mNO", "mno", "mnO", "Mno",
+                            "XyZ", "XYZ", "XYz", "xyz", "xYZ", "xYz", "xyZ", "Xyz"}));
+}
+
+// A file is read in pieces: a CR as the last byte of one piece and its LF as
+// the first of the next still end one line.
+TEST(TextList, CrLfSplitBetweenTwoReadsEndsOneLine) {
+  TempFolder folder;
+  const std::string first(65535, 'x');
+  WriteBytes(folder.Path("one.txt"), first + "\r\n" + "y\r\n");
+  TextList loaded;
+  ASSERT_TRUE(loaded.LoadFromFile(folder.Path("one.txt")));
+  EXPECT_EQ(loaded, (TextList{first, "y"}));
+
+  // Lines of three bytes put a CR LF across every boundary of pieces of any power-of-two size.
+  std::string bytes;
+  TextList expected;
+  for (int i = 0; i < 100000; ++i) {
+    bytes += "a\r\n";
+    expected.Add("a");
+  }
+  WriteBytes(folder.Path("many.txt"), bytes);
+  ASSERT_TRUE(loaded.LoadFromFile(folder.Path("many.txt")));
+  EXPECT_EQ(loaded.Count(), 100000u);
+  EXPECT_EQ(loaded, expected);
 }
 
 }  // namespace
