@@ -12,8 +12,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$root/build/default/bin"
 docs="$root/docs"
 
+# Every shot but those that ask for a screen of their own runs on one of this size.
+main_screen=1920x1080
+
 SHOTS=(
   klikan-start
+  klikan-small-screen
   klikan-build-mode
   help-window
   help-window-end
@@ -80,6 +84,29 @@ settle() {
   sleep 0.3
 }
 
+# screen WIDTHxHEIGHT: the rest of the shot runs on a screen of this size.
+screen() {
+  start_display "$1"
+  xdotool mousemove 0 0
+}
+
+# start_display WIDTHxHEIGHT: a new Xvfb on a free display, which it names itself.
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+  xvfb_pids+=($!)
+  for _ in $(seq 50); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# save_screen NAME: writes the whole screen's picture to docs/NAME.png.
+save_screen() {
+  save root "$1"
+}
+
 # save WINDOW NAME: writes the window's picture to docs/NAME.png.
 save() {
   settle
@@ -97,6 +124,13 @@ stop() {
 shot_klikan-start() {
   start klikan
   save "$(window "Cliquen-Problem")" klikan-start
+}
+
+shot_klikan-small-screen() {
+  screen 1366x768
+  start klikan
+  window "Cliquen-Problem" >/dev/null
+  save_screen klikan-small-screen
 }
 
 shot_klikan-build-mode() {
@@ -247,21 +281,17 @@ shot_klikbau() {
 
 work="$(mktemp -d)"
 chmod 700 "$work"
+xvfb_pids=()
 cleanup() {
   [[ -n "${program_pid:-}" ]] && stop
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and names it on the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_display "$main_screen"
+
+main_display="$DISPLAY"
 export XDG_RUNTIME_DIR="$work"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
@@ -274,4 +304,9 @@ for name in "${@:-${SHOTS[@]}}"; do
   fi
   "shot_$name"
   stop
+  if [[ "$DISPLAY" != "$main_display" ]]; then
+    kill "${xvfb_pids[-1]}"
+    unset 'xvfb_pids[-1]'
+    export DISPLAY="$main_display"
+  fi
 done
