@@ -350,7 +350,7 @@ TEST_F(GraphFiles, UnreadableTextFileFailsTheImport) {
 
 TEST_F(GraphFiles, TextFileWithoutAccessFailsTheImport) {
   WriteGoodLists();
-  testsupport::AsUnprivilegedUser([&] {
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("n.txt").c_str(), 0);
     Import(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
     EXPECT_EQ(dialogs.Messages()[2].text, "Die Knoten-Datei \"" + folder.Path("n.txt") +

@@ -286,32 +286,27 @@ void PrintTo(const Unwritable& u, std::ostream* os) {
   *os << u.label;
 }
 
-class UnwritableTarget : public SaveButton, public ::testing::WithParamInterface<Unwritable> {
- protected:
-  void TryToSave();
-};
+class UnwritableTarget : public SaveButton, public ::testing::WithParamInterface<Unwritable> {};
 
-// Root may write anywhere, so a user without root's rights tries.
+// Root may write anywhere, so the save is tried by a user without root's rights.
 TEST_P(UnwritableTarget, IsReportedAndLeavesNoFile) {
-  testsupport::AsUnprivilegedUser([&] { TryToSave(); });
-}
-
-void UnwritableTarget::TryToSave() {
   SearchExampleGraph2();
   Click(Form().Button4);
   const TextList before = Form().Store.CliqueList;
   const std::string chosen = GetParam().prepare(folder);
   const std::set<std::string> filesBefore = FilesIn(folder.Root());
-  dialogs.Answer(chosen);
-  Click(Form().BitBtn9);
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+    dialogs.Answer(chosen);
+    Click(Form().BitBtn9);
 
-  const auto messages = dialogs.Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].caption, "Cliquen-Problem: Fehler");
-  EXPECT_NE(messages[0].text.find(chosen + ".txt"), std::string::npos) << messages[0].text;
-  EXPECT_EQ(Form().Store.CliqueList, before);
-  EXPECT_EQ(Shown(), before);
-  EXPECT_EQ(FilesIn(folder.Root()), filesBefore);
+    const auto messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Cliquen-Problem: Fehler");
+    EXPECT_NE(messages[0].text.find(chosen + ".txt"), std::string::npos) << messages[0].text;
+    EXPECT_EQ(Form().Store.CliqueList, before);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(FilesIn(folder.Root()), filesBefore);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

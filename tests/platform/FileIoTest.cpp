@@ -173,7 +173,7 @@ TEST_F(SaveFile, FailedWriteReportsAndLeavesTheOldFileAndNothingElse) {
 TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
   fs::create_directory(folder.Path("locked"));
   WriteBytes(folder.Path("locked/f.txt"), "old content, longer than the new\r\n");
-  testsupport::AsUnprivilegedUser([&] {
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("locked/f.txt").c_str(), 0640);
     ::chmod(folder.Path("locked").c_str(), 0555);
     const ino_t inode = InodeOf(folder.Path("locked/f.txt"));
@@ -190,7 +190,7 @@ TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
 
 TEST_F(SaveFile, ReadOnlyFileIsRefusedAndKeptAsItWas) {
   WriteBytes(folder.Path("f.txt"), "protected\r\n");
-  testsupport::AsUnprivilegedUser([&] {
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("f.txt").c_str(), 0444);
     std::string error;
     EXPECT_FALSE(Save(folder.Path("f.txt"), "new\r\n", &error));
