@@ -48,8 +48,9 @@ SearchReplayWindow::SearchReplayWindow(const graph::AnalysisStore& store, QWidge
     : QWidget(parent, Qt::Window), store_(store), replay_(cliques::SearchRecording{}) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"));
   setFont(platform::SansSerif({.pixels = 11}));
-  // Beside the main window, so that the marks on its drawing stay in sight.
-  platform::PlaceWindow(this, 1223, 262, 648, 432);
+  // Beside the main window, so that the marks on its drawing stay in sight, and
+  // cascaded from the exact solution's place so that both can be open at once.
+  platform::PlaceWindow(this, 1253, 292, 648, 432);
   CreateControls();
   ConnectHandlers();
   StartOver();

@@ -390,7 +390,7 @@ std::unique_ptr<TempFolder> DebianPackage::temp;
 std::string DebianPackage::packing;
 QString DebianPackage::package;
 
-TEST_F(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtAndFonts) {
+TEST_F(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtFontsAndTranslations) {
   const fs::path root = temp->Root() / "root";
   const Outcome unpacked = RunToEnd("dpkg-deb", {"-x", package, Q(root)});
   ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
@@ -401,7 +401,8 @@ TEST_F(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtAndFonts) {
   const Outcome depends = RunToEnd("dpkg-deb", {"-f", package, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output;
   const std::set<std::string> declared = PackageNames(depends.output);
-  for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation"}) {
+  for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation",
+                             "qt6-translations-l10n"}) {
     EXPECT_TRUE(declared.contains(needed)) << needed << " missing from: " << depends.output;
   }
 }
