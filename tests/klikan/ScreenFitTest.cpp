@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include "heuristic/Unit6.h"
+#include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
+#include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
@@ -22,16 +24,16 @@ namespace {
 // else moved just far enough onto the screen.
 struct Placement {
   QSize screen;
-  QPoint main, help, version, progress, heuristic;
+  QPoint main, help, version, progress, heuristic, exact, replay;
 };
 
 const Placement Placements[] = {
     {QSize(1920, 1080), QPoint(0, 262), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157)},
+     QPoint(167, 157), QPoint(1223, 262), QPoint(1253, 292)},
     {QSize(1366, 768), QPoint(0, 89), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157)},
+     QPoint(167, 157), QPoint(917, 208), QPoint(718, 292)},
     {QSize(1024, 768), QPoint(0, 89), QPoint(335, 167), QPoint(192, 125), QPoint(520, 335),
-     QPoint(0, 157)},
+     QPoint(0, 157), QPoint(575, 208), QPoint(376, 292)},
 };
 
 TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
@@ -50,6 +52,8 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(program.Form3->pos(), expected->version);
   EXPECT_EQ(program.Form4->pos(), expected->progress);
   EXPECT_EQ(program.Form6->pos(), expected->heuristic);
+  EXPECT_EQ(program.Exact->pos(), expected->exact);
+  EXPECT_EQ(program.SearchReplay->pos(), expected->replay);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));
