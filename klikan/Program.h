@@ -7,6 +7,7 @@
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Lazy.h"
 #include "platform/QtDialogs.h"
 #include "platform/Random.h"
 
@@ -24,7 +25,8 @@ class ExactSolutionWindow;
 class SearchReplayWindow;
 
 // The analysis program's windows and what they share. The main window comes
-// last, so that everything it hands work to exists when it is made.
+// last, so that everything it hands work to exists when it is made; the windows
+// it opens are made the first time they are used.
 class Program {
  public:
   // Without dialogs the program shows Qt's own message boxes and file dialogs.
@@ -38,13 +40,16 @@ class Program {
   platform::Random Random;
   graph::AnalysisStore Store;
   std::unique_ptr<platform::QtDialogs> OwnDialogs;
-  std::unique_ptr<TForm2> Form2;
-  std::unique_ptr<TForm3> Form3;
   std::unique_ptr<TForm4> Form4;
-  std::unique_ptr<heuristic::TForm6> Form6;
-  std::unique_ptr<ExactSolutionWindow> Exact;
-  std::unique_ptr<SearchReplayWindow> SearchReplay;
+  platform::Lazy<TForm2> Form2;
+  platform::Lazy<TForm3> Form3;
+  platform::Lazy<heuristic::TForm6> Form6;
+  platform::Lazy<ExactSolutionWindow> Exact;
+  platform::Lazy<SearchReplayWindow> SearchReplay;
   std::unique_ptr<TForm1> Form1;
+
+ private:
+  platform::Dialogs* dialogs_ = nullptr;
 };
 
 }  // namespace klikan

@@ -17,6 +17,8 @@
 #include "DrawingMarks.h"
 #include "ExactSolutionWindow.h"
 #include "SearchReplayWindow.h"
+#include "Unit2.h"
+#include "Unit3.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
@@ -83,8 +85,8 @@ TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform
 
 void TForm1::CreateMarksAndMenu() {
   Marks = new DrawingMarks(Store, *Image1, *ListBox1, this);
-  if (windows_.exact != nullptr) Marks->Follow(*windows_.exact);
-  if (windows_.searchReplay != nullptr) Marks->Follow(*windows_.searchReplay);
+  windows_.exact->WhenBuilt([this](ExactSolutionWindow& window) { Marks->Follow(window); });
+  windows_.searchReplay->WhenBuilt([this](SearchReplayWindow& window) { Marks->Follow(window); });
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
   ContextMenu1->AddEntry(QStringLiteral("Exakte Lösung …"), [this] { ExactSolutionClick(); });
   ContextMenu1->AddEntry(QStringLiteral("Suche Schritt für Schritt …"),
@@ -92,8 +94,9 @@ void TForm1::CreateMarksAndMenu() {
 }
 
 void TForm1::ExactSolutionClick() {
-  windows_.exact->Refresh();
-  platform::ShowInFront(windows_.exact);
+  ExactSolutionWindow& exact = **windows_.exact;
+  exact.Refresh();
+  platform::ShowInFront(&exact);
 }
 
 void TForm1::CreateControls() {
@@ -126,7 +129,6 @@ void TForm1::CreateControls() {
                       8, 152, 220, 21);
   platform::SetTextColour(StaticText3, platform::clRed);
   Image1 = Place(new platform::PictureBox(GroupBox1), 8, 184, 550, 300);
-  Image1->SetPicture(graph::BuiltInPicture());
   GroupBox7 =
       Place(new QGroupBox(QStringLiteral("Graphen-Werkzeuge"), GroupBox1), 280, 16, 281, 121);
   BitBtn4 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Import"), GroupBox1), 8, 496, 97, 25);
@@ -272,12 +274,12 @@ void TForm1::LoadProgramIcon() {
   }
 }
 
-void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture fallback) {
+void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture (*fallback)()) {
   std::string reason;
   std::optional<platform::Picture> picture =
       platform::Picture::LoadFromFile(ProgramFile(example.pictureFile), &reason);
   Marks->SetDrawing(graph::ExampleDrawing(example, picture.has_value()));
-  Image1->SetPicture(picture ? std::move(*picture) : std::move(fallback));
+  Image1->SetPicture(picture ? std::move(*picture) : fallback());
   if (!picture) ReportUnreadableProgramFile(example.pictureFile, reason);
   graph::AppendExampleGraph(Store, example);
 }
@@ -295,7 +297,7 @@ void TForm1::FormCreate() {
   LoadProgramIcon();
   graph::BuildGrid(Store);
   graph::ResetOccupancy(Store);
-  LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture());
+  LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture);
   Store.RefreshCounts();
 }
 
@@ -321,10 +323,10 @@ void TForm1::RadioGroup1Click() {
     return;
   }
   if (item == 0) {
-    LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture());
+    LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture);
   } else {
     LoadExampleGraph(graph::ExampleGraph2(),
-                     platform::Picture(graph::SurfaceWidth, graph::SurfaceHeight));
+                     [] { return platform::Picture(graph::SurfaceWidth, graph::SurfaceHeight); });
   }
   for (QWidget* control : BuildControls()) control->hide();
   Store.RefreshCounts();
@@ -370,16 +372,17 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::BitBtn1Click() {
-  platform::ShowInFront(windows_.help);
+  platform::ShowInFront(windows_.help->get());
 }
 
 void TForm1::BitBtn2Click() {
-  platform::ShowInFront(windows_.version);
+  platform::ShowInFront(windows_.version->get());
 }
 
 void TForm1::BitBtn10Click() {
-  platform::ShowInFront(windows_.heuristic);
-  windows_.heuristic->Image1->RemovePicture();
+  heuristic::TForm6& form = **windows_.heuristic;
+  platform::ShowInFront(&form);
+  form.Image1->RemovePicture();
 }
 
 void TForm1::Button3Click() {
@@ -416,13 +419,15 @@ void TForm1::BitBtn9Click() {
 }
 
 void TForm1::SearchReplayClick() {
-  windows_.searchReplay->StartOver();
-  platform::ShowInFront(windows_.searchReplay);
+  SearchReplayWindow& replay = **windows_.searchReplay;
+  replay.StartOver();
+  platform::ShowInFront(&replay);
 }
 
 void TForm1::GraphChanged() {
-  if (windows_.searchReplay != nullptr && windows_.searchReplay->isVisible())
-    windows_.searchReplay->StartOver();
+  // A window never made is not open.
+  if (windows_.searchReplay->IsBuilt() && (*windows_.searchReplay)->isVisible())
+    (*windows_.searchReplay)->StartOver();
 }
 
 bool TForm1::ListBox1KeyPress(QKeyEvent* event) {

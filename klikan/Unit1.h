@@ -9,6 +9,7 @@
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Lazy.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -42,14 +43,16 @@ class ContextMenu;
 class DrawingMarks;
 class ExactSolutionWindow;
 class SearchReplayWindow;
+class TForm2;
+class TForm3;
 
-// The windows the main window opens; they are created before it.
+// The windows the main window opens, each made when it is first used.
 struct CompanionWindows {
-  QWidget* help = nullptr;     // TForm2
-  QWidget* version = nullptr;  // TForm3
-  ::heuristic::TForm6* heuristic = nullptr;
-  ExactSolutionWindow* exact = nullptr;
-  SearchReplayWindow* searchReplay = nullptr;
+  platform::Lazy<TForm2>* help;
+  platform::Lazy<TForm3>* version;
+  platform::Lazy<::heuristic::TForm6>* heuristic;
+  platform::Lazy<ExactSolutionWindow>* exact;
+  platform::Lazy<SearchReplayWindow>* searchReplay;
 };
 
 // The main window of the analysis program, on the program's one graph store.
@@ -180,7 +183,7 @@ class TForm1 : public QWidget {
   void LoadProgramIcon();
   // The example's picture file into Image1, or the fallback when it cannot be read;
   // then its names and edge texts.
-  void LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture fallback);
+  void LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture (*fallback)());
   // A replay that is open starts again on the changed graph.
   void GraphChanged();
   void ReportUnreadableProgramFile(const std::string& name, const std::string& reason);
