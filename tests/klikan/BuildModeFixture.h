@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,8 +17,10 @@
 #include <vector>
 
 #include "graph/ExampleGraphs.h"
+#include "klikan/ContextMenu.h"
 #include "klikan/Program.h"
 #include "klikan/Unit1.h"
+#include "platform/Colours.h"
 #include "platform/FileIo.h"
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
@@ -24,6 +28,10 @@
 #include "support/ScriptedDialogs.h"
 
 namespace testsupport {
+
+inline QRgb Rgb(platform::Colour colour) {
+  return qRgb(colour.r, colour.g, colour.b);
+}
 
 // klikan with its main window shown and the graph selection on "Graph
 // erstellen", driven through its real controls.
@@ -59,7 +67,36 @@ class BuildModeTest : public ::testing::Test {
     Click(Form().Button2);
   }
 
+  // Nodes "0" on 7, "1" on 2, "2" on 11, and the edges "0-1" and "1-2".
+  void BuildSmallGraph() {
+    PlaceNode(7);
+    PlaceNode(2);
+    PlaceNode(11);
+    Click(Form().BitBtn11);
+    JoinNodes(0, 1);
+    JoinNodes(2, 1);
+  }
+
   const QImage& Drawing() { return Form().Image1->GetPicture().Image(); }
+
+  // The drawing surface as the user sees it, marks over the picture included.
+  QRgb ShownAt(QPoint point) {
+    return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(point);
+  }
+
+  // Grid points of the nodes "0" to "8" of example graph 1 in its picture file.
+  static QPoint Example1Node(int node) { return {172 + 101 * (node % 3), 60 + 90 * (node / 3)}; }
+  // A point inside the disc of a node at a grid point, white in the picture itself.
+  static QPoint InsideDisc(QPoint centre) { return centre + QPoint(-15, -15); }
+  QRgb ShownAtNode(int node) { return ShownAt(InsideDisc(Example1Node(node))); }
+
+  // The entry of the drawing's and the list's context menu with this text.
+  QAction* MenuEntry(const QString& text) {
+    for (QAction* action : Form().ContextMenu1->Menu().actions()) {
+      if (action->text() == text) return action;
+    }
+    return nullptr;
+  }
 
   // Answers the next three file dialogs; nothing stands for "cancel".
   void AnswerDialogs(std::optional<std::string> picture, std::optional<std::string> nodes,

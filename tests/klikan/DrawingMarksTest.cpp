@@ -16,10 +16,7 @@
 namespace {
 
 using testsupport::BuildModeTest;
-
-QRgb Rgb(platform::Colour colour) {
-  return qRgb(colour.r, colour.g, colour.b);
-}
+using testsupport::Rgb;
 
 const QRgb White = qRgb(255, 255, 255);
 
@@ -29,13 +26,6 @@ class DrawingMarks : public BuildModeTest {
   DrawingMarks() { ChooseItem(0); }
 
   QImage Shown() { return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-  // A point inside the disc of a node at a grid point, white in the picture itself.
-  static QPoint InsideDisc(QPoint centre) { return centre + QPoint(-15, -15); }
-  // Grid points of the nodes "0" to "8" of example graph 1 in its picture file.
-  static QPoint Node(int node) { return {172 + 101 * (node % 3), 60 + 90 * (node / 3)}; }
-
-  QRgb ShownAtNode(int node) { return Shown().pixel(InsideDisc(Node(node))); }
 
   void ClickRow(int row) {
     QListWidget* list = Form().ListBox1;
@@ -113,17 +103,8 @@ TEST_F(DrawingMarks, EveryChangeOfGraphPictureOrListTakesTheMarkAway) {
 class BuildModeMarks : public BuildModeTest {
  protected:
   BuildModeMarks() {
-    PlaceNode(7);
-    PlaceNode(2);
-    PlaceNode(11);
-    Click(Form().BitBtn11);
-    JoinNodes(0, 1);
-    JoinNodes(2, 1);
+    BuildSmallGraph();
     Click(Form().BitBtn6);
-  }
-
-  QRgb ShownAt(QPoint point) {
-    return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(point);
   }
 
   // (0-1), the first entry, marked on the grid.
@@ -234,10 +215,6 @@ struct EmptyFolder {
 class FallbackPictureMarks : private EmptyFolder, public BuildModeTest {
  protected:
   FallbackPictureMarks() : BuildModeTest(folder.Root().string()) {}
-
-  QRgb ShownAt(QPoint point) {
-    return Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(point);
-  }
 };
 
 TEST_F(FallbackPictureMarks, MarksTheBuiltInPictureAndNothingOnABlankOne) {

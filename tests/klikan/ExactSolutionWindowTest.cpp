@@ -22,10 +22,7 @@
 namespace {
 
 using testsupport::BuildModeTest;
-
-QRgb Rgb(platform::Colour colour) {
-  return qRgb(colour.r, colour.g, colour.b);
-}
+using testsupport::Rgb;
 
 // The main window on example graph 1, the exact solution opened from its menu.
 class ExactSolution : public BuildModeTest {
@@ -34,12 +31,7 @@ class ExactSolution : public BuildModeTest {
 
   klikan::ExactSolutionWindow& Window() { return *program.Exact; }
 
-  QAction* MenuEntry() {
-    for (QAction* action : Form().ContextMenu1->Menu().actions()) {
-      if (action->text() == QStringLiteral("Exakte Lösung …")) return action;
-    }
-    return nullptr;
-  }
+  QAction* MenuEntry() { return BuildModeTest::MenuEntry(QStringLiteral("Exakte Lösung …")); }
 
   void Open() {
     ASSERT_NE(MenuEntry(), nullptr);
@@ -56,15 +48,6 @@ class ExactSolution : public BuildModeTest {
 
   // Lets the window catch up with what a handler changed.
   static void Settle() { QCoreApplication::processEvents(); }
-
-  QRgb ShownAtNode(int node) {
-    const QPoint centre(172 + 101 * (node % 3), 60 + 90 * (node / 3));
-    return Form()
-        .Image1->grab()
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32)
-        .pixel(centre + QPoint(-15, -15));
-  }
 };
 
 TEST_F(ExactSolution, ListsEveryMaximalCliqueAndWhatTheSearchMissed) {

@@ -70,15 +70,6 @@ class GraphFiles : public BuildModeTest {
     AnswerDialogs(std::move(picture), std::move(nodes), std::move(edges));
     Click(Form().BitBtn4);
   }
-  // Nodes "0" on 7, "1" on 2, "2" on 11, and the edges "0-1" and "1-2".
-  void BuildSmallGraph() {
-    PlaceNode(7);
-    PlaceNode(2);
-    PlaceNode(11);
-    Click(Form().BitBtn11);
-    JoinNodes(0, 1);
-    JoinNodes(2, 1);
-  }
   // Two good text files for an import that should succeed.
   void WriteGoodLists() {
     WriteBytes(folder.Path("n.txt"), "0\r\n1\r\n");

@@ -16,28 +16,16 @@
 namespace {
 
 using testsupport::BuildModeTest;
-
-QRgb Rgb(platform::Colour colour) {
-  return qRgb(colour.r, colour.g, colour.b);
-}
+using testsupport::Rgb;
 
 class SearchReplayInMainWindow : public BuildModeTest {
  protected:
   // Through the context menu of the drawing and the list.
   void Open() {
-    for (QAction* action : Form().ContextMenu1->Menu().actions()) {
-      if (action->text() == QStringLiteral("Suche Schritt für Schritt …")) action->trigger();
-    }
+    QAction* entry = MenuEntry(QStringLiteral("Suche Schritt für Schritt …"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
     ASSERT_TRUE(Replay().isVisible());
-  }
-  // Inside the outline of a node of example graph 1, where the picture is white.
-  QRgb ShownAtNode(int node) {
-    const QPoint centre(172 + 101 * (node % 3), 60 + 90 * (node / 3));
-    return Form()
-        .Image1->grab()
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32)
-        .pixel(centre + QPoint(-15, -15));
   }
   klikan::SearchReplayWindow& Replay() { return *program.SearchReplay; }
   const cliques::SearchReplay& Steps() { return Replay().Replay(); }
