@@ -4,12 +4,12 @@
 #include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 #include <algorithm>
 #include <climits>
 
 #include "platform/Layout.h"
+#include "platform/ProgressBar.h"
 
 namespace klikan {
 
@@ -24,19 +24,29 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
   StaticText1 = Place(new QLabel(QStringLiteral("Berechnungs-Fortschritt"), Panel1), 8, 8, 234, 22);
   StaticText1->setFont(CourierNew({.pixels = 16}));
   platform::SetTextColour(StaticText1, platform::clRed);
-  ProgressBar1 = Place(new QProgressBar(Panel1), 16, 40, 441, 17);
+  ProgressBar1 = Place(new platform::ProgressBar(Panel1), 16, 40, 441, 17);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
   StaticText2 = Place(new QLabel(QStringLiteral("Bitte warten..."), Panel1), 288, 71, 169, 26);
   StaticText2->setFont(CourierNew({.pixels = 19, .bold = true, .italic = true}));
 }
 
+// The window looks the same at every run but for its bar, so once it has been
+// painted whole, showing it again repaints only the bar's changed columns.
 void TForm4::Show() {
   show();
   raise();
-  PaintNow(rect());
-  paintedFill_ = shownFill_;
+  if (!paintedWhole_ || paintedActive_ != isActiveWindow() || !PaintedSizeMatches()) {
+    PaintNow(rect());
+    paintedWhole_ = isVisible();
+    paintedActive_ = isActiveWindow();
+    paintedFill_ = shownFill_;
+  } else {
+    PaintBarEnd();
+    Flush(rect());
+  }
+  reportedAt_ = {};
+  positionsPerSecond_ = 0;
 }
 
 void TForm4::SetMaximum(int maximum) {
@@ -45,6 +55,12 @@ void TForm4::SetMaximum(int maximum) {
 }
 
 void TForm4::SetPosition(int position) {
+  const Clock::time_point now = Clock::now();
+  if (reportedAt_ != Clock::time_point{} && position > position_ && now > reportedAt_) {
+    positionsPerSecond_ =
+        (position - position_) / std::chrono::duration<double>(now - reportedAt_).count();
+  }
+  reportedAt_ = now;
   position_ = position;
   UpdateBar();
 }
@@ -60,8 +76,22 @@ int TForm4::FillAt(int position) const {
              : static_cast<int>(static_cast<long long>(clamped) * ProgressBar1->width() / maximum_);
 }
 
-// The first position past this one at which the bar grows by a pixel.
+// The next pixel of the bar; but while the screen waits for its next refresh, a
+// report would change only the bar's value, so the run may go on through half
+// the wait at the pace of its last two reports. Halving the rest at every
+// report brings the first one after the refresh close to it.
 int TForm4::NextShownPosition(int position) const {
+  const int pixel = NextPixelPosition(position);
+  if (pixel == INT_MAX || positionsPerSecond_ <= 0 || lastPaint_ == Clock::time_point{}) {
+    return pixel;
+  }
+  const std::chrono::duration<double> wait = lastPaint_ + Frame() - reportedAt_;
+  const double ahead = position + positionsPerSecond_ * wait.count() / 2;
+  return ahead <= pixel ? pixel : static_cast<int>(std::min<double>(INT_MAX, ahead));
+}
+
+// The first position past this one at which the bar grows by a pixel.
+int TForm4::NextPixelPosition(int position) const {
   const long long width = ProgressBar1->width();
   const int fill = FillAt(position);
   if (maximum_ == 0 || fill >= width) return INT_MAX;
@@ -85,14 +115,27 @@ void TForm4::UpdateBar() {
 // most that often, and only the columns around its end, the only ones that
 // change with its filled width.
 void TForm4::RepaintBar() {
-  const std::chrono::duration<double> frame(1.0 / screen()->refreshRate());
-  if (std::chrono::steady_clock::now() - lastPaint_ < frame) return;
+  if (Clock::now() - lastPaint_ < Frame()) return;
+  PaintBarEnd();
+}
+
+std::chrono::duration<double> TForm4::Frame() const {
+  return std::chrono::duration<double>(1.0 / screen()->refreshRate());
+}
+
+void TForm4::PaintBarEnd() {
+  if (paintedFill_ == shownFill_) return;
   constexpr int EndColumns = 4;
   const int from = std::min(paintedFill_, shownFill_) - EndColumns;
   const int to = std::max(paintedFill_, shownFill_) + EndColumns;
   const QRect bar = ProgressBar1->geometry().translated(Panel1->pos());
   PaintNow(QRect(bar.left() + from, bar.top(), to - from + 1, bar.height()) & bar);
   paintedFill_ = shownFill_;
+}
+
+bool TForm4::PaintedSizeMatches() {
+  const QBackingStore* store = backingStore();
+  return store != nullptr && store->size() == size();
 }
 
 // The computations run without the event loop, which would give the window
@@ -103,7 +146,7 @@ void TForm4::PaintNow(const QRect& area) {
   if (!isVisible()) return;
   if (testAttribute(Qt::WA_Mapped)) {
     repaint(area);
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = Clock::now();
     return;
   }
   QBackingStore* store = backingStore();
@@ -114,7 +157,35 @@ void TForm4::PaintNow(const QRect& area) {
   render(store->paintDevice(), area.topLeft(), region, DrawWindowBackground | DrawChildren);
   store->endPaint();
   store->flush(region);
-  lastPaint_ = std::chrono::steady_clock::now();
+  lastPaint_ = Clock::now();
+}
+
+void TForm4::Flush(const QRect& area) {
+  QBackingStore* store = backingStore();
+  if (store == nullptr || !isVisible()) return;
+  store->flush(area);
+  lastPaint_ = Clock::now();
+}
+
+// Title, icon and state belong to the frame; whether the window is active is
+// compared when it is shown.
+void TForm4::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ActivationChange:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+    case QEvent::WindowStateChange:
+    case QEvent::ModifiedChange:
+      break;
+    default:
+      paintedWhole_ = false;
+  }
+  QWidget::changeEvent(event);
+}
+
+void TForm4::resizeEvent(QResizeEvent* event) {
+  paintedWhole_ = false;
+  QWidget::resizeEvent(event);
 }
 
 }  // namespace klikan

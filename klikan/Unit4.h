@@ -33,17 +33,31 @@ class TForm4 : public QWidget, public platform::Progress {
   QProgressBar* ProgressBar1;
   QLabel* StaticText2;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void UpdateBar();
   int FillAt(int position) const;
+  int NextPixelPosition(int position) const;
+  std::chrono::duration<double> Frame() const;
   void RepaintBar();
+  void PaintBarEnd();
+  bool PaintedSizeMatches();
   void PaintNow(const QRect& area);
+  void Flush(const QRect& area);
 
   int maximum_ = 100;
   int position_ = 0;
   int shownFill_ = -1;
   int paintedFill_ = 0;
-  std::chrono::steady_clock::time_point lastPaint_;
+  bool paintedWhole_ = false;  // the backing store holds the whole window, its bar at paintedFill_
+  bool paintedActive_ = false;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point lastPaint_;
+  Clock::time_point reportedAt_;  // of position_
+  double positionsPerSecond_ = 0;
 };
 
 }  // namespace klikan

@@ -7,11 +7,16 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <ctime>
 #include <thread>
+
+#include "platform/Random.h"
 
 namespace {
 
@@ -76,6 +81,41 @@ TEST(TForm4, NamesThePositionAtWhichTheBarGrowsByAPixel) {
   EXPECT_EQ(form.ProgressBar1->value(), 1);
 }
 
+// The processor time this thread has had: a run's steps advance only while it
+// runs, whatever else the machine does.
+std::chrono::duration<double> ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::duration<double>(now.tv_sec + now.tv_nsec * 1e-9);
+}
+
+TEST(TForm4, LeavesOutTheReportsBetweenTwoScreenRefreshes) {
+  klikan::TForm4 form;
+  form.Show();
+  constexpr int Maximum = 9'000'000;
+  form.SetMaximum(Maximum);
+  // A run that draws twice per step, as long as a walk of as many steps.
+  platform::Random random;
+  std::uint32_t sum = 0;
+  int reports = 0;
+  std::chrono::duration<double> longestGap{0};
+  for (int position = 0;;) {
+    form.SetPosition(position);
+    ++reports;
+    if (position == Maximum - 1) break;
+    const int next = std::min(form.NextShownPosition(position), Maximum - 1);
+    const auto before = ThreadTime();
+    for (; position < next; ++position) sum += random.Below(14) + random.Below(14);
+    longestGap = std::max(longestGap, ThreadTime() - before);
+  }
+  form.Close();
+  EXPECT_GT(sum, 0u);
+  // Far fewer reports than the bar has pixels, and still one every few screen
+  // refreshes of the run's time: only a report can paint the bar.
+  EXPECT_LT(reports, 300);
+  EXPECT_LT(longestGap.count(), 4 / form.screen()->refreshRate());
+}
+
 // What the screen holds of the window: the offscreen platform keeps every
 // window's last flushed picture.
 QImage OnScreen(const QWidget& window, const QRect& area) {
@@ -94,6 +134,15 @@ TEST(TForm4, IsOnTheScreenAsSoonAsShownWithoutTheEventLoop) {
   klikan::TForm4 form;
   form.SetMaximum(10);
   form.SetPosition(4);
+  form.Show();
+  EXPECT_EQ(OnScreen(form, form.rect()), AsPainted(form));
+  form.Close();
+  // Shown again after the bar moved while hidden, and after the colours changed.
+  form.SetPosition(9);
+  form.Show();
+  EXPECT_EQ(OnScreen(form, form.rect()), AsPainted(form));
+  form.Close();
+  form.setPalette(QPalette(Qt::darkCyan));
   form.Show();
   EXPECT_EQ(OnScreen(form, form.rect()), AsPainted(form));
   form.Close();
