@@ -33,6 +33,7 @@
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
+#include "platform/GroupBox.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
@@ -111,8 +112,9 @@ void TForm1::CreateControls() {
   StaticText2 =
       Place(MakeLabel(QStringLiteral("Lehrprogramm zum Cliquen-Problem"), Panel1, {.pixels = 11}),
             944, 600, 228, 18);
-  GroupBox1 = Place(new QGroupBox(QStringLiteral("Graphen"), Panel1), 8, 48, 569, 529);
-  GroupBox2 = Place(new QGroupBox(QStringLiteral("Algorithmus"), Panel1), 584, 48, 585, 529);
+  GroupBox1 = Place(new platform::GroupBox(QStringLiteral("Graphen"), Panel1), 8, 48, 569, 529);
+  GroupBox2 =
+      Place(new platform::GroupBox(QStringLiteral("Algorithmus"), Panel1), 584, 48, 585, 529);
   BitBtn1 = Place(MakeBitBtn(Glyph::Help, QStringLiteral("&Hilfe"), Panel1), 584, 592, 75, 25);
   BitBtn2 = Place(MakeBitBtn(Glyph::Help, QStringLiteral("Version"), Panel1), 664, 592, 81, 25);
   BitBtn8 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Reset"), Panel1), 752, 592, 75, 25);
@@ -129,8 +131,8 @@ void TForm1::CreateControls() {
                       8, 152, 220, 21);
   platform::SetTextColour(StaticText3, platform::clRed);
   Image1 = Place(new platform::PictureBox(GroupBox1), 8, 184, 550, 300);
-  GroupBox7 =
-      Place(new QGroupBox(QStringLiteral("Graphen-Werkzeuge"), GroupBox1), 280, 16, 281, 121);
+  GroupBox7 = Place(new platform::GroupBox(QStringLiteral("Graphen-Werkzeuge"), GroupBox1), 280, 16,
+                    281, 121);
   BitBtn4 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Import"), GroupBox1), 8, 496, 97, 25);
   BitBtn5 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Export"), GroupBox1), 120, 496, 97, 25);
   BitBtn10 =
@@ -168,13 +170,14 @@ void TForm1::CreateControls() {
   ListBox1->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
                      "QListWidget::item { height: 18px; }"));
-  GroupBox5 = Place(new QGroupBox(QStringLiteral("Cliquen-Problem"), GroupBox2), 216, 16, 361, 289);
+  GroupBox5 = Place(new platform::GroupBox(QStringLiteral("Cliquen-Problem"), GroupBox2), 216, 16,
+                    361, 289);
   BitBtn6 =
       Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Berechnen!"), GroupBox2), 216, 320, 361, 33);
   BitBtn6->setFont(CourierNew({.pixels = 15, .bold = true}));
   platform::SetTextColour(BitBtn6, platform::clRed);
-  GroupBox3 =
-      Place(new QGroupBox(QStringLiteral("Sortierparameter"), GroupBox2), 216, 376, 361, 137);
+  GroupBox3 = Place(new platform::GroupBox(QStringLiteral("Sortierparameter"), GroupBox2), 216, 376,
+                    361, 137);
   BitBtn9 =
       Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Speichern"), GroupBox2), 64, 496, 97, 25);
 
@@ -194,7 +197,7 @@ void TForm1::CreateControls() {
   BitBtn7->setFont(CourierNew({.pixels = 15, .bold = true}));
   platform::SetTextColour(BitBtn7, platform::clRed);
   BitBtn7->setEnabled(false);
-  GroupBox6 = Place(new QGroupBox(QStringLiteral("Ausgabe"), GroupBox5), 8, 176, 345, 105);
+  GroupBox6 = Place(new platform::GroupBox(QStringLiteral("Ausgabe"), GroupBox5), 8, 176, 345, 105);
 
   StaticText11 =
       Place(MakeLabel(QStringLiteral("Existenz:"), GroupBox6, {.pixels = 16}), 8, 32, 96, 20);
@@ -208,7 +211,8 @@ void TForm1::CreateControls() {
   Button4 = Place(new QPushButton(QStringLiteral("Aufsteigend"), GroupBox3), 8, 56, 137, 25);
   Button5 = Place(new QPushButton(QStringLiteral("Absteigend"), GroupBox3), 8, 88, 137, 25);
   for (QPushButton* button : {Button3, Button4, Button5}) button->setEnabled(false);
-  GroupBox4 = Place(new QGroupBox(QStringLiteral("Verwendung"), GroupBox3), 152, 16, 201, 105);
+  GroupBox4 =
+      Place(new platform::GroupBox(QStringLiteral("Verwendung"), GroupBox3), 152, 16, 201, 105);
   Shape1 = Place(new platform::Lamp(platform::clRed, GroupBox4), 8, 24, 17, 17);
   Shape2 = Place(new platform::Lamp(platform::clRed, GroupBox4), 8, 48, 17, 17);
   Shape3 = Place(new platform::Lamp(platform::clRed, GroupBox4), 8, 72, 17, 17);

@@ -15,6 +15,7 @@
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
 #include "platform/BitBtn.h"
+#include "platform/GroupBox.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
@@ -55,9 +56,10 @@ void TForm1::CreateControls() {
       MakeLabel(QStringLiteral("Graphen erstellen"), Panel1, {.pixels = 21, .underline = true}), 16,
       16, 225, 27);
   platform::SetTextColour(StaticText1, platform::clRed);
-  GroupBox1 = Place(new QGroupBox(QStringLiteral("Werkzeuge"), Panel1), 576, 48, 313, 249);
+  GroupBox1 = Place(new platform::GroupBox(QStringLiteral("Werkzeuge"), Panel1), 576, 48, 313, 249);
 
-  GroupBox4 = Place(new QGroupBox(QStringLiteral("Knoten erstellen"), GroupBox1), 8, 16, 297, 113);
+  GroupBox4 =
+      Place(new platform::GroupBox(QStringLiteral("Knoten erstellen"), GroupBox1), 8, 16, 297, 113);
   StaticText3 =
       Place(MakeLabel(QStringLiteral("Position:"), GroupBox4, {.pixels = 16}), 8, 27, 94, 22);
   Edit1 = Place(MakeDisplay(QStringLiteral("0"), GroupBox4, {.pixels = 16}), 104, 23, 41, 26);
@@ -67,7 +69,8 @@ void TForm1::CreateControls() {
                       75, 164, 22);
   BitBtn6 = Place(new QPushButton(QStringLiteral("Löschen"), GroupBox4), 189, 72, 92, 25);
 
-  GroupBox3 = Place(new QGroupBox(QStringLiteral("Kanten erstellen"), GroupBox1), 8, 136, 297, 105);
+  GroupBox3 = Place(new platform::GroupBox(QStringLiteral("Kanten erstellen"), GroupBox1), 8, 136,
+                    297, 105);
   StaticText4 = Place(MakeLabel(QStringLiteral("v1:"), GroupBox3, {.pixels = 16}), 7, 27, 34, 22);
   Edit2 = Place(MakeDisplay(QStringLiteral("0"), GroupBox3, {.pixels = 16}), 40, 23, 41, 26);
   UpDown2 = Place(new platform::UpDown(0, 14, 0, GroupBox3), 88, 24, 17, 25);
@@ -79,7 +82,8 @@ void TForm1::CreateControls() {
   UpDown3->setEnabled(false);
   BitBtn5->setEnabled(false);
 
-  GroupBox2 = Place(new QGroupBox(QStringLiteral("Programmsteuerung"), Panel1), 576, 304, 313, 57);
+  GroupBox2 =
+      Place(new platform::GroupBox(QStringLiteral("Programmsteuerung"), Panel1), 576, 304, 313, 57);
   BitBtn3 = Place(MakeBitBtn(Glyph::Ok, QStringLiteral("Export"), GroupBox2), 8, 24, 92, 25);
   BitBtn3->setDefault(true);
   BitBtn2 = Place(MakeBitBtn(Glyph::Retry, QStringLiteral("Reset"), GroupBox2), 112, 24, 92, 25);
