@@ -80,16 +80,13 @@ std::optional<Picture> Picture::LoadFromFile(const std::string& path, std::strin
     return std::nullopt;
   }
   std::string why;
-  const bool bitmap = LooksLikeBitmap(bytes);
-  if (bitmap && !IsWholeBitmap(bytes, &why)) {
+  if (LooksLikeBitmap(bytes) && !IsWholeBitmap(bytes, &why)) {
     if (error) *error = why;
     return std::nullopt;
   }
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
-  // Named, a bitmap is read by Qt's own reader without loading every image
-  // format plugin to ask which of them knows the bytes.
-  QImageReader reader(&buffer, bitmap ? QByteArrayLiteral("bmp") : QByteArray());
+  QImageReader reader(&buffer);
   QImage image = reader.read();
   if (image.isNull()) {
     if (error) *error = UnreadableReason(reader.size());
