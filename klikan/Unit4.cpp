@@ -76,16 +76,16 @@ int TForm4::FillAt(int position) const {
              : static_cast<int>(static_cast<long long>(clamped) * ProgressBar1->width() / maximum_);
 }
 
-// The next pixel of the bar; but while the screen waits for its next refresh, a
-// report would change only the bar's value, so the run may go on through half
-// the wait at the pace of its last two reports. Halving the rest at every
-// report brings the first one after the refresh close to it.
+// The next pixel of the bar; but until the bar's next picture is due, a report
+// would change only the bar's value, so the run may go on through half the
+// wait at the pace of its last two reports. Halving the rest at every report
+// brings the first one after that moment close to it.
 int TForm4::NextShownPosition(int position) const {
   const int pixel = NextPixelPosition(position);
   if (pixel == INT_MAX || positionsPerSecond_ <= 0 || lastPaint_ == Clock::time_point{}) {
     return pixel;
   }
-  const std::chrono::duration<double> wait = lastPaint_ + Frame() - reportedAt_;
+  const std::chrono::duration<double> wait = lastPaint_ + PictureInterval() - reportedAt_;
   const double ahead = position + positionsPerSecond_ * wait.count() / 2;
   return ahead <= pixel ? pixel : static_cast<int>(std::min<double>(INT_MAX, ahead));
 }
@@ -110,17 +110,17 @@ void TForm4::UpdateBar() {
   RepaintBar();
 }
 
-// Painting the bar costs far more than the steps between two of its pixels; a
-// screen shows no more than one picture per refresh, so the bar is painted at
-// most that often, and only the columns around its end, the only ones that
-// change with its filled width.
+// Painting the bar costs far more than the steps between two of its pixels, so
+// it is painted at most PicturesPerSecond times a second, never more often
+// than the screen refreshes, and only the columns around its end, the only
+// ones that change with its filled width.
 void TForm4::RepaintBar() {
-  if (Clock::now() - lastPaint_ < Frame()) return;
+  if (Clock::now() - lastPaint_ < PictureInterval()) return;
   PaintBarEnd();
 }
 
-std::chrono::duration<double> TForm4::Frame() const {
-  return std::chrono::duration<double>(1.0 / screen()->refreshRate());
+std::chrono::duration<double> TForm4::PictureInterval() const {
+  return std::chrono::duration<double>(1.0 / std::min(screen()->refreshRate(), PicturesPerSecond));
 }
 
 void TForm4::PaintBarEnd() {

@@ -26,6 +26,11 @@ class TForm4 : public QWidget, public platform::Progress {
   int NextShownPosition(int position) const override;
 
   int Maximum() const { return maximum_; }
+  // The shortest time between two pictures of the bar during a run. A run is
+  // over in a fraction of a second, and each picture costs as much as tens of
+  // thousands of its steps.
+  std::chrono::duration<double> PictureInterval() const;
+  static constexpr double PicturesPerSecond = 30;
   int Position() const { return position_; }
 
   QFrame* Panel1;
@@ -41,7 +46,6 @@ class TForm4 : public QWidget, public platform::Progress {
   void UpdateBar();
   int FillAt(int position) const;
   int NextPixelPosition(int position) const;
-  std::chrono::duration<double> Frame() const;
   void RepaintBar();
   void PaintBarEnd();
   bool PaintedSizeMatches();

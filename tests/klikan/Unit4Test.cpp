@@ -89,12 +89,12 @@ std::chrono::duration<double> ThreadTime() {
   return std::chrono::duration<double>(now.tv_sec + now.tv_nsec * 1e-9);
 }
 
-TEST(TForm4, LeavesOutTheReportsBetweenTwoScreenRefreshes) {
+TEST(TForm4, LeavesOutTheReportsBetweenTwoPicturesOfTheBar) {
   klikan::TForm4 form;
   form.Show();
   constexpr int Maximum = 9'000'000;
   form.SetMaximum(Maximum);
-  // A run that draws twice per step, as long as a walk of as many steps.
+  // A run that draws four times per step, longer than a walk of as many steps.
   platform::Random random;
   std::uint32_t sum = 0;
   int reports = 0;
@@ -105,15 +105,17 @@ TEST(TForm4, LeavesOutTheReportsBetweenTwoScreenRefreshes) {
     if (position == Maximum - 1) break;
     const int next = std::min(form.NextShownPosition(position), Maximum - 1);
     const auto before = ThreadTime();
-    for (; position < next; ++position) sum += random.Below(14) + random.Below(14);
+    for (; position < next; ++position) {
+      sum += random.Below(14) + random.Below(14) + random.Below(14) + random.Below(14);
+    }
     longestGap = std::max(longestGap, ThreadTime() - before);
   }
   form.Close();
   EXPECT_GT(sum, 0u);
-  // Far fewer reports than the bar has pixels, and still one every few screen
-  // refreshes of the run's time: only a report can paint the bar.
+  // Far fewer reports than the bar has pixels, and still one in every two of
+  // the bar's picture intervals of the run's time: only a report can paint it.
   EXPECT_LT(reports, 300);
-  EXPECT_LT(longestGap.count(), 4 / form.screen()->refreshRate());
+  EXPECT_LT(longestGap, 2 * form.PictureInterval());
 }
 
 // What the screen holds of the window: the offscreen platform keeps every
@@ -153,10 +155,10 @@ TEST(TForm4, BarOnTheScreenFollowsItsFilledWidthAsPaintedWhole) {
   form.Show();
   form.SetMaximum(441);
   const QRect bar = form.ProgressBar1->geometry().translated(form.Panel1->pos());
-  // Steps of one pixel and jumps, forwards and back, to both ends; each a
-  // screen refresh after the one before, when the bar is painted again.
+  // Steps of one pixel and jumps, forwards and back, to both ends; each late
+  // enough after the one before for the bar to be painted again.
   for (const int position : {1, 2, 3, 40, 41, 200, 199, 0, 439, 440, 441}) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(form.PictureInterval() + std::chrono::milliseconds(5));
     form.SetPosition(position);
     EXPECT_EQ(OnScreen(form, bar), AsPainted(*form.ProgressBar1)) << "position " << position;
   }
