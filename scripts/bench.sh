@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks and prints the speed table of the README: each program
-# figure beside its plain reference, measured in the same run, as medians of
+# figure beside its plain reference, measured in the same run, as the fastest of
 # interleaved repetitions. bench.sh [repetitions]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-repetitions="${1:-10}"
+repetitions="${1:-20}"
 ./scripts/build.sh default >/dev/null
 bin=build/default/bin
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 
-# Median real time in milliseconds of every benchmark of one program, as "name ms" lines.
-medians() {
+# The fastest real time in milliseconds of every benchmark of one program, as
+# "name ms" lines. The machine's other work only ever adds time to a repetition,
+# so the fastest is the one least disturbed.
+fastest() {
   "$bin/$1" --benchmark_filter="$2" --benchmark_repetitions="$repetitions" \
-    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-    --benchmark_color=false 2>/dev/null |
-    awk '$1 ~ /_median$/ {
-      name = $1; sub(/_median$/, "", name); sub(/\/real_time$/, "", name)
+    --benchmark_enable_random_interleaving=true --benchmark_color=false 2>/dev/null |
+    awk '$1 ~ /^BM_/ && $1 !~ /_(mean|median|stddev|cv)$/ {
+      name = $1; sub(/\/real_time$/, "", name)
       factor = ($3 == "ns") ? 1e-6 : ($3 == "us") ? 1e-3 : ($3 == "s") ? 1e3 : 1
-      print name, $2 * factor }'
+      ms = $2 * factor
+      if (!(name in best) || ms < best[name]) best[name] = ms }
+      END { for (name in best) print name, best[name] }'
 }
 
-figures="$( (medians walk_bench 'BM_(Ausfuehren|AusfuehrenNoProgress|PlainWalk)/6|BM_WalkSetUp'
-  medians clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput)$'
-  medians startup_bench '.') )"
+figures="$( (fastest walk_bench 'BM_(Ausfuehren|AusfuehrenNoProgress|PlainWalk)/6|BM_WalkSetUp'
+  fastest clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput)$'
+  fastest startup_bench '.') )"
 figure() { awk -v name="$1" '$1 == name { print $2 }' <<<"$figures"; }
 
 row() {  # what, program benchmark, reference benchmark or "", goal ("ratio X" or "under X")
