@@ -156,8 +156,7 @@ void TForm4::PaintNow(const QRect& area) {
   store->beginPaint(region);
   render(store->paintDevice(), area.topLeft(), region, DrawWindowBackground | DrawChildren);
   store->endPaint();
-  store->flush(region);
-  lastPaint_ = Clock::now();
+  Flush(area);
 }
 
 void TForm4::Flush(const QRect& area) {
