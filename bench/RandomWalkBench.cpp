@@ -93,7 +93,8 @@ void Ausfuehren(benchmark::State& state, platform::Progress& progress) {
   graph::AnalysisStore store = benchsupport::CompleteGraph(Nodes);
   testsupport::ScriptedDialogs dialogs;
   platform::Random random;
-  heuristic::TForm6 form(store, progress, random, dialogs);
+  graph::CurrentGraph current(store);
+  heuristic::TForm6 form(current, progress, random, dialogs);
   form.UpDown1->SetPosition(9);
   form.UpDown1Click();
   form.TrackBar1->setValue(static_cast<int>(state.range(0)));

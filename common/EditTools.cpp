@@ -37,13 +37,13 @@ void ShowPosition(const EditTools& tools, const graph::GraphStore& store) {
 
 void AddNode(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
              platform::Dialogs& dialogs) {
-  platform::Canvas canvas = surface.GetCanvas();
+  platform::Canvas canvas = surface.DrawOnPicture();
   Show(tools, graph::AddNode(store, canvas, tools.positionSelector->Position()), dialogs);
 }
 
 void DeleteFreePositions(const EditTools& tools, const graph::GraphStore& store,
                          platform::PictureBox& surface) {
-  platform::Canvas canvas = surface.GetCanvas();
+  platform::Canvas canvas = surface.DrawOnPicture();
   ShowInControls(tools, graph::DeleteFreePositions(store, canvas));
 }
 
@@ -56,7 +56,7 @@ void ShowEdgeEnd(const EditTools& tools, graph::EdgeEnd end) {
 
 void AddEdge(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
              platform::Dialogs& dialogs) {
-  platform::Canvas canvas = surface.GetCanvas();
+  platform::Canvas canvas = surface.DrawOnPicture();
   Show(tools,
        graph::AddEdge(store, canvas, tools.firstEndSelector->Position(),
                       tools.secondEndSelector->Position()),

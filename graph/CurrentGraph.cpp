@@ -57,6 +57,11 @@ void CurrentGraph::Announce(Changes what) {
   Deliver();
 }
 
+void CurrentGraph::Answered(int k) {
+  answeredSize_ = k;
+  Announce(Change::Answer);
+}
+
 void CurrentGraph::Choose(const void* owner, std::vector<MarkedNodes> groups,
                           std::vector<MarkedGap> gaps) {
   choice_ = {.owner = owner, .groups = std::move(groups), .gaps = std::move(gaps)};

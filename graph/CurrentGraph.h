@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ enum class Change : std::uint8_t {
   FoundList = 4,  // the cliques found, or their order
   Search = 8,     // the found list was made anew from the graph as it is now
   Choice = 16,    // the nodes marked on the drawing
+  Answer = 32,    // "Beantworten!" answered for a minimum size k
 };
 
 class Changes {
@@ -47,7 +49,9 @@ class Changes {
   std::uint8_t bits_ = 0;
 };
 
-constexpr Changes operator|(Change a, Change b) { return Changes(a) | b; }
+constexpr Changes operator|(Change a, Change b) {
+  return Changes(a) | b;
+}
 
 // Nodes marked in one colour; the edges among them are marked with them.
 struct MarkedNodes {
@@ -126,6 +130,10 @@ class CurrentGraph {
   // Whether the found list was made by a search of the graph as it is now.
   bool FoundListFitsGraph() const { return foundListRevision_ == graphRevision_; }
 
+  // The k that "Beantworten!" last answered for, and announces it.
+  void Answered(int k);
+  std::optional<int> AnsweredSize() const { return answeredSize_; }
+
   // A change of the graph, the picture or the found list takes the choice
   // away, since it described what was shown before.
   void Announce(Changes what);
@@ -145,6 +153,7 @@ class CurrentGraph {
   std::uint64_t graphRevision_ = 0;
   std::uint64_t foundListRevision_ = 0;
   Choice choice_;
+  std::optional<int> answeredSize_;
   Changes pending_;
   int batchDepth_ = 0;
   bool delivering_ = false;

@@ -46,10 +46,10 @@ platform::Colour LampColour(int power) {
 
 }  // namespace
 
-TForm6::TForm6(graph::AnalysisStore& store, platform::Progress& progress, platform::Random& random,
+TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platform::Random& random,
                platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      store_(store),
+      store_(current.Store()),
       progress_(progress),
       random_(random),
       dialogs_(dialogs) {
@@ -59,6 +59,9 @@ TForm6::TForm6(graph::AnalysisStore& store, platform::Progress& progress, platfo
   CreateControls();
   ConnectHandlers();
   FormCreate();
+  subscription_ = current.Subscribe([this](graph::Changes what) {
+    if (what.Has(graph::Change::Graph)) Image1->ClearMarks();
+  });
 }
 
 void TForm6::CreateControls() {
@@ -161,7 +164,7 @@ void TForm6::BitBtn1Click() {
         "Cliquen-Problem: Meldung");
     return;
   }
-  platform::Canvas canvas = Image1->GetCanvas();
+  platform::Canvas canvas = Image1->DrawOnPicture();
   DrawVisitChart(canvas, store_.NodeList, *visitCounts);
   if (MenuExpectedValues->isChecked()) MarkExpectedValues(*visitCounts, start);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "VisitChartBox.h"
+#include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
 #include "platform/TrackBar.h"
 
@@ -32,7 +33,7 @@ class TForm6 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm6(graph::AnalysisStore& store, platform::Progress& progress, platform::Random& random,
+  TForm6(graph::CurrentGraph& current, platform::Progress& progress, platform::Random& random,
          platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
   void FormCreate();
@@ -94,6 +95,8 @@ class TForm6 : public QWidget {
   platform::Progress& progress_;
   platform::Random& random_;
   platform::Dialogs& dialogs_;
+  // The expected values shown belong to the walk on the graph as it was.
+  graph::CurrentGraph::Subscription subscription_;
 };
 
 }  // namespace heuristic

@@ -25,7 +25,7 @@ void VisitChartBox::paintEvent(QPaintEvent* event) {
     platform::PictureBox::paintEvent(event);
     return;
   }
-  platform::Picture shown = GetPicture();
+  platform::Picture shown = PictureOrBlank();
   platform::Canvas canvas = shown.GetCanvas();
   marks_(canvas);
   QPainter(this).drawImage(0, 0, shown.Image());

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "MarkColours.h"
 #include "cliques/IdGraph.h"
 #include "platform/BitBtn.h"
 #include "platform/Labels.h"
@@ -19,17 +20,31 @@ namespace klikan {
 using platform::CourierNew;
 using platform::Place;
 
-ExactSolutionWindow::ExactSolutionWindow(const graph::AnalysisStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store) {
+ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), current_(context.current) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Lösung"));
   setFont(platform::SansSerif({.pixels = 11}));
   // Beside the main window, so that its drawing stays in view.
   platform::PlaceWindow(this, 1223, 262, 449, 560);
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(CliqueList, &QListWidget::currentRowChanged, this, [this] {
-    if (!clearing_) emit ChoiceChanged();
-  });
+  connect(CliqueList, &QListWidget::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
+  subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
+}
+
+void ExactSolutionWindow::Heard(graph::Changes what) {
+  // A hidden window is refreshed when it is opened again.
+  if (what.HasGraphOrList() && isVisible()) Refresh();
+  if (what.Has(graph::Change::Choice) && current_.Chosen().owner != this) DropChoice();
+}
+
+void ExactSolutionWindow::RowChosen() {
+  if (dropping_) return;
+  if (const std::optional<platform::TextList> members = ChosenMembers()) {
+    current_.Choose(this, {{*members, ExactMarkColour}});
+  } else {
+    current_.ClearChoice(this);
+  }
 }
 
 void ExactSolutionWindow::CreateControls() {
@@ -58,13 +73,16 @@ void ExactSolutionWindow::ShowSentence(const QString& sentence) {
 }
 
 void ExactSolutionWindow::Refresh() {
-  clearing_ = true;
+  current_.ClearChoice(this);
+  DropChoice();
+  dropping_ = true;
   CliqueList->clear();
-  clearing_ = false;
+  dropping_ = false;
   listing_.reset();
+  const graph::AnalysisStore& store = current_.Store();
   // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store_.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store_.NodeList, store_.EdgeList, edgeCount);
+  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
+  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
   if (graph.names.empty()) {
     ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
     return;
@@ -78,7 +96,7 @@ void ExactSolutionWindow::Refresh() {
     return;
   }
   listing_.emplace(graph);
-  const std::vector<bool> missing = cliques::MissingFromList(*listing_, store_.CliqueList);
+  const std::vector<bool> missing = cliques::MissingFromList(*listing_, store.CliqueList);
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(listing_->Count()));
   std::size_t missingCount = 0;
@@ -98,10 +116,10 @@ void ExactSolutionWindow::Refresh() {
                             .arg(static_cast<qulonglong>(listing_->Count())));
 }
 
-void ExactSolutionWindow::ClearChoice() {
-  clearing_ = true;
+void ExactSolutionWindow::DropChoice() {
+  dropping_ = true;
   CliqueList->setCurrentRow(-1);
-  clearing_ = false;
+  dropping_ = false;
 }
 
 void ExactSolutionWindow::hideEvent(QHideEvent* event) {

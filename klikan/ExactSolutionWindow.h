@@ -5,8 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "ViewContext.h"
 #include "cliques/ExactCliques.h"
-#include "graph/GraphStore.h"
+#include "graph/CurrentGraph.h"
 #include "platform/TextList.h"
 
 class QFrame;
@@ -16,18 +17,17 @@ class QPushButton;
 
 namespace klikan {
 
-// Every maximal clique of the graph in the store, largest first, each marked
-// where the found list lacks it.
+// Every maximal clique of the current graph, largest first, each marked where
+// the found list lacks it. While shown it follows every change of the graph and
+// the list; the entry chosen is marked on the main drawing.
 class ExactSolutionWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ExactSolutionWindow(const graph::AnalysisStore& store, QWidget* parent = nullptr);
+  explicit ExactSolutionWindow(const ViewContext& context, QWidget* parent = nullptr);
 
   // Lists the graph and the found list as they are now.
   void Refresh();
-  // Leaves no entry chosen, without asking for a mark.
-  void ClearChoice();
   // The members of the entry chosen, if one is.
   std::optional<platform::TextList> ChosenMembers() const;
 
@@ -38,10 +38,6 @@ class ExactSolutionWindow : public QWidget {
   QLabel* MissingLabel;
   QPushButton* CloseButton;
 
- signals:
-  // An entry was chosen, or the choice was cleared.
-  void ChoiceChanged();
-
  protected:
   // Its mark goes with the window.
   void hideEvent(QHideEvent* event) override;
@@ -49,10 +45,15 @@ class ExactSolutionWindow : public QWidget {
  private:
   void CreateControls();
   void ShowSentence(const QString& sentence);
+  void Heard(graph::Changes what);
+  void RowChosen();
+  // Leaves no entry chosen, without marking or unmarking anything.
+  void DropChoice();
 
-  const graph::AnalysisStore& store_;
+  graph::CurrentGraph& current_;
   std::optional<cliques::MaximalCliqueList> listing_;
-  bool clearing_ = false;
+  bool dropping_ = false;
+  graph::CurrentGraph::Subscription subscription_;
 };
 
 }  // namespace klikan

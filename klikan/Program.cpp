@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "ExactSolutionWindow.h"
-#include "SearchReplayWindow.h"
+#include "ContextMenu.h"
+#include "MenuWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -28,10 +28,8 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
     : Form2([] { return Secondary(std::make_unique<TForm2>()); }),
       Form3([] { return Secondary(std::make_unique<TForm3>()); }),
       Form6([this] {
-        return Secondary(std::make_unique<heuristic::TForm6>(Store, *Form4, Random, *dialogs_));
-      }),
-      Exact([this] { return Secondary(std::make_unique<ExactSolutionWindow>(Store)); }),
-      SearchReplay([this] { return Secondary(std::make_unique<SearchReplayWindow>(Store)); }) {
+        return Secondary(std::make_unique<heuristic::TForm6>(Current, *Form4, Random, *dialogs_));
+      }) {
   // Only the name: a display name would be appended to every other window's caption.
   QApplication::setApplicationName(QStringLiteral("Cliquen-Problem"));
   if (dialogs == nullptr) {
@@ -40,13 +38,19 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
   }
   dialogs_ = dialogs;
   Form4 = Secondary(std::make_unique<TForm4>());
-  Form1 = std::make_unique<TForm1>(Store, *dialogs, Random, *Form4,
-                                   CompanionWindows{&Form2, &Form3, &Form6, &Exact, &SearchReplay},
-                                   std::move(programFolder));
+  Form1 =
+      std::make_unique<TForm1>(Current, *dialogs, Random, *Form4,
+                               CompanionWindows{&Form2, &Form3, &Form6}, std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
+  Windows = std::make_unique<MenuWindows>(Context());
+  Windows->OfferIn(*Form1->ContextMenu1);
 }
 
 Program::~Program() = default;
+
+ViewContext Program::Context() {
+  return {Current, *Form1->Image1, *dialogs_, Random, *Form4};
+}
 
 void Program::ShowMainWindow() {
   Form1->show();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "ViewContext.h"
+#include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
@@ -21,8 +23,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
-class ExactSolutionWindow;
-class SearchReplayWindow;
+class MenuWindows;
 
 // The analysis program's windows and what they share. The main window comes
 // last, so that everything it hands work to exists when it is made; the windows
@@ -36,17 +37,20 @@ class Program {
   ~Program();
 
   void ShowMainWindow();
+  // What the windows of the context menu are made from.
+  ViewContext Context();
 
   platform::Random Random;
   graph::AnalysisStore Store;
+  graph::CurrentGraph Current{Store};
   std::unique_ptr<platform::QtDialogs> OwnDialogs;
   std::unique_ptr<TForm4> Form4;
   platform::Lazy<TForm2> Form2;
   platform::Lazy<TForm3> Form3;
   platform::Lazy<heuristic::TForm6> Form6;
-  platform::Lazy<ExactSolutionWindow> Exact;
-  platform::Lazy<SearchReplayWindow> SearchReplay;
   std::unique_ptr<TForm1> Form1;
+  // Last, so that they go first: they announce their closing to the main window.
+  std::unique_ptr<MenuWindows> Windows;
 
  private:
   platform::Dialogs* dialogs_ = nullptr;

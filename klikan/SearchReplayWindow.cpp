@@ -44,8 +44,8 @@ QString Shown(const std::string& text) {
 
 }  // namespace
 
-SearchReplayWindow::SearchReplayWindow(const graph::AnalysisStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), replay_(cliques::SearchRecording{}) {
+SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), current_(context.current), replay_(cliques::SearchRecording{}) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"));
   setFont(platform::SansSerif({.pixels = 11}));
   // Beside the main window, so that the marks on its drawing stay in sight, and
@@ -54,6 +54,10 @@ SearchReplayWindow::SearchReplayWindow(const graph::AnalysisStore& store, QWidge
   CreateControls();
   ConnectHandlers();
   StartOver();
+  // A hidden window starts over when it is opened again.
+  subscription_ = current_.Subscribe([this](graph::Changes what) {
+    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
+  });
 }
 
 void SearchReplayWindow::CreateControls() {
@@ -137,7 +141,7 @@ void SearchReplayWindow::ConnectHandlers() {
 
 void SearchReplayWindow::StartOver() {
   Pause();
-  replay_ = cliques::SearchReplay(cliques::RecordSearch(store_));
+  replay_ = cliques::SearchReplay(cliques::RecordSearch(current_.Store()));
   nodeNames_.clear();
   for (const std::string& name : replay_.Recording().Nodes()) nodeNames_.push_back(Shown(name));
   ShowStep();
@@ -208,7 +212,19 @@ void SearchReplayWindow::ShowStep() {
   for (QPushButton* button : {StepButton, NextCliqueButton, ToEndButton, RunButton})
     button->setEnabled(stepsLeft);
   if (!stepsLeft) Pause();
-  emit MarksChanged();
+  ShowMarks();
+}
+
+void SearchReplayWindow::ShowMarks() {
+  const std::optional<std::string> candidate = MarkedCandidate();
+  if (!candidate) {
+    current_.ClearChoice(this);
+    return;
+  }
+  platform::TextList clique;
+  for (const std::string& member : MarkedClique()) clique.Add(member);
+  current_.Choose(this, {{clique, ReplayCliqueMarkColour},
+                         {platform::TextList{*candidate}, ReplayCandidateMarkColour}});
 }
 
 void SearchReplayWindow::ShowNoStepYet() {
@@ -265,13 +281,13 @@ void SearchReplayWindow::ShowRecorded() {
 
 void SearchReplayWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  emit MarksChanged();
+  ShowMarks();
 }
 
 void SearchReplayWindow::hideEvent(QHideEvent* event) {
   Pause();
   QWidget::hideEvent(event);
-  emit MarksChanged();
+  ShowMarks();
 }
 
 }  // namespace klikan

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ViewContext.h"
 #include "cliques/SearchReplay.h"
-#include "graph/GraphStore.h"
+#include "graph/CurrentGraph.h"
 
 class QFrame;
 class QLabel;
@@ -22,13 +23,14 @@ class Lamp;
 
 namespace klikan {
 
-// Replays the search "Berechnen!" runs on the graph in store, one adjacency test
-// at a time, without touching the store.
+// Replays the search "Berechnen!" runs on the current graph, one adjacency test
+// at a time, without touching it. While shown it starts again whenever the
+// graph changes, and marks K and the candidate on the main drawing.
 class SearchReplayWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SearchReplayWindow(const graph::AnalysisStore& store, QWidget* parent = nullptr);
+  explicit SearchReplayWindow(const ViewContext& context, QWidget* parent = nullptr);
 
   // Records the search on the graph as it is now and goes back before its first step.
   void StartOver();
@@ -70,10 +72,6 @@ class SearchReplayWindow : public QWidget {
   QSpinBox* SpeedBox;
   QPushButton* CloseButton;
 
- signals:
-  // The step shown changed, or the window was shown or hidden.
-  void MarksChanged();
-
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -87,12 +85,14 @@ class SearchReplayWindow : public QWidget {
   void ShowCurrentStep();
   void ShowRecorded();
   QString NodeName(std::uint32_t node) const;
+  void ShowMarks();
 
-  const graph::AnalysisStore& store_;
+  graph::CurrentGraph& current_;
   cliques::SearchReplay replay_;
   // The names of the replay's nodes as the window shows them.
   std::vector<QString> nodeNames_;
   QTimer timer_;
+  graph::CurrentGraph::Subscription subscription_;
 };
 
 }  // namespace klikan

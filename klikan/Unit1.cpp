@@ -15,8 +15,7 @@
 
 #include "ContextMenu.h"
 #include "DrawingMarks.h"
-#include "ExactSolutionWindow.h"
-#include "SearchReplayWindow.h"
+#include "MarkColours.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "cliques/CliqueDecision.h"
@@ -55,11 +54,12 @@ using platform::MakeDisplay;
 using platform::MakeLabel;
 using platform::Place;
 
-TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform::Random& random,
+TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
                platform::Progress& progress, const CompanionWindows& windows,
                std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      Store(store),
+      Store(current.Store()),
+      current_(current),
       dialogs_(dialogs),
       random_(random),
       progress_(progress),
@@ -84,20 +84,36 @@ TForm1::TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform
   FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::CreateMarksAndMenu() {
-  Marks = new DrawingMarks(Store, *Image1, *ListBox1, this);
-  windows_.exact->WhenBuilt([this](ExactSolutionWindow& window) { Marks->Follow(window); });
-  windows_.searchReplay->WhenBuilt([this](SearchReplayWindow& window) { Marks->Follow(window); });
+  marks_ = std::make_unique<DrawingMarks>(current_, *Image1);
+  subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
-  ContextMenu1->AddEntry(QStringLiteral("Exakte Lösung …"), [this] { ExactSolutionClick(); });
-  ContextMenu1->AddEntry(QStringLiteral("Suche Schritt für Schritt …"),
-                         [this] { SearchReplayClick(); });
 }
 
-void TForm1::ExactSolutionClick() {
-  ExactSolutionWindow& exact = **windows_.exact;
-  exact.Refresh();
-  platform::ShowInFront(&exact);
+void TForm1::Heard(graph::Changes what) {
+  if (!what.Has(graph::Change::Choice) || current_.Chosen().owner == ListBox1) return;
+  droppingListChoice_ = true;
+  ListBox1->setCurrentRow(-1);
+  droppingListChoice_ = false;
+}
+
+void TForm1::ListBox1Choose() {
+  if (droppingListChoice_) return;
+  const int row = ListBox1->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= Store.CliqueList.Count()) {
+    current_.ClearChoice(ListBox1);
+    return;
+  }
+  current_.Choose(
+      ListBox1,
+      {{cliques::CliqueMembers(Store.CliqueList[static_cast<std::size_t>(row)]), FoundMarkColour}});
+}
+
+void TForm1::ShowPicture(platform::Picture picture, graph::KnownDrawing drawing) {
+  current_.SetDrawing(drawing);
+  Image1->SetPicture(std::move(picture));
 }
 
 void TForm1::CreateControls() {
@@ -150,15 +166,7 @@ void TForm1::CreateControls() {
   Label3 = Place(MakeLabel(QStringLiteral("v2="), GroupBox7, {.pixels = 19}), 120, 92, 33, 21);
   Edit5 = Place(MakeDisplay(QStringLiteral("0"), GroupBox7, {.pixels = 15}), 160, 88, 33, 25);
   UpDown3 = Place(new platform::UpDown(0, 14, 0, GroupBox7), 192, 88, 17, 25);
-  for (QWidget* control :
-       {static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(BitBtn4),
-        static_cast<QWidget*>(BitBtn5), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit6),
-        static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
-        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(UpDown2),
-        static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit5),
-        static_cast<QWidget*>(UpDown3)}) {
-    control->hide();
-  }
+  for (QWidget* control : BuildControls()) control->hide();
 
   StaticText4 = Place(
       MakeLabel(QStringLiteral("Gefundene Cliquen:"), GroupBox2, {.pixels = 15, .underline = true}),
@@ -246,6 +254,7 @@ void TForm1::ConnectHandlers() {
   connect(UpDown3, &platform::UpDown::Click, this, &TForm1::UpDown3Click);
   connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+  connect(ListBox1, &QListWidget::currentRowChanged, this, &TForm1::ListBox1Choose);
   ListBox1->installEventFilter(this);
 }
 
@@ -282,8 +291,8 @@ void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Pict
   std::string reason;
   std::optional<platform::Picture> picture =
       platform::Picture::LoadFromFile(ProgramFile(example.pictureFile), &reason);
-  Marks->SetDrawing(graph::ExampleDrawing(example, picture.has_value()));
-  Image1->SetPicture(picture ? std::move(*picture) : fallback());
+  const graph::KnownDrawing drawing = graph::ExampleDrawing(example, picture.has_value());
+  ShowPicture(picture ? std::move(*picture) : fallback(), drawing);
   if (!picture) ReportUnreadableProgramFile(example.pictureFile, reason);
   graph::AppendExampleGraph(Store, example);
 }
@@ -297,15 +306,19 @@ void TForm1::ClearGraph() {
 }
 
 void TForm1::FormCreate() {
+  const graph::CurrentGraph::Batch batch(current_);
   random_.SeedFromClock();
   LoadProgramIcon();
   graph::BuildGrid(Store);
   graph::ResetOccupancy(Store);
   LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture);
   Store.RefreshCounts();
+  current_.Announce(graph::Change::Graph | graph::Change::Picture);
 }
 
 void TForm1::RadioGroup1Click() {
+  const graph::CurrentGraph::Batch batch(current_);
+  current_.Announce(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList);
   ClearGraph();
   ListBox1->clear();
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
@@ -319,11 +332,9 @@ void TForm1::RadioGroup1Click() {
     graph::ResetOccupancy(Store);
     UpDown4->SetPosition(0);
     Edit6->setText(QStringLiteral("0"));
-    Image1->SetPicture(graph::BlankSurface(true));
-    Marks->SetDrawing(graph::KnownDrawing::BuildMode);
-    platform::Canvas canvas = Image1->GetCanvas();
+    ShowPicture(graph::BlankSurface(true), graph::KnownDrawing::BuildMode);
+    platform::Canvas canvas = Image1->DrawOnPicture();
     graph::DrawPositionLabels(Store, canvas);
-    GraphChanged();
     return;
   }
   if (item == 0) {
@@ -334,13 +345,14 @@ void TForm1::RadioGroup1Click() {
   }
   for (QWidget* control : BuildControls()) control->hide();
   Store.RefreshCounts();
-  GraphChanged();
 }
 
 void TForm1::BitBtn8Click() {
+  const graph::CurrentGraph::Batch batch(current_);
+  current_.Announce(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList);
   RadioGroup1->SetItemIndex(-1);
+  current_.SetDrawing(graph::KnownDrawing::None);
   Image1->RemovePicture();
-  Marks->SetDrawing(graph::KnownDrawing::None);
   ListBox1->clear();
   for (QPushButton* button : {Button3, Button4, Button5}) button->setEnabled(false);
   Edit1->setText(QStringLiteral("1"));
@@ -349,30 +361,26 @@ void TForm1::BitBtn8Click() {
   Edit2->clear();
   Edit3->clear();
   BitBtn7->setEnabled(false);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{GroupBox7, Button2, Button1, BitBtn4, BitBtn5}) {
-    control->hide();
-  }
+  for (QWidget* control : BuildControls()) control->hide();
   Edit4->setText(QStringLiteral("0"));
-  Edit4->hide();
-  Label1->hide();
-  Label3->hide();
   Edit5->setText(QStringLiteral("0"));
-  Edit5->hide();
-  UpDown2->hide();
   UpDown2->SetPosition(0);
-  UpDown3->hide();
   UpDown3->SetPosition(0);
   ClearGraph();
-  GraphChanged();
 }
 
 void TForm1::BitBtn6Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   ListBox1->clear();
   for (QPushButton* button : {BitBtn7, Button3, Button4, Button5}) button->setEnabled(true);
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
+  const std::size_t nodes = Store.NodeList.Count();
   cliques::RunCliqueSearch(Store, progress_);
   platform::ShowLines(*ListBox1, Store.CliqueList);
+  // The search leaves out the nodes without edges.
+  graph::Changes what = graph::Change::FoundList | graph::Change::Search;
+  if (Store.NodeList.Count() != nodes) what |= graph::Change::Graph;
+  current_.Announce(what);
 }
 
 void TForm1::BitBtn1Click() {
@@ -390,23 +398,29 @@ void TForm1::BitBtn10Click() {
 }
 
 void TForm1::Button3Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   Shape1->SetBrushColour(platform::clGreen);
   cliques::RemoveRepeatedCliques(Store.CliqueList);
   platform::ShowLines(*ListBox1, Store.CliqueList);
+  current_.Announce(graph::Change::FoundList);
 }
 
 void TForm1::Button4Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   Shape2->SetBrushColour(platform::clGreen);
   Shape3->SetBrushColour(platform::clRed);
   cliques::SortCliquesByLength(Store.CliqueList, cliques::SortDirection::Ascending);
   platform::ShowLines(*ListBox1, Store.CliqueList);
+  current_.Announce(graph::Change::FoundList);
 }
 
 void TForm1::Button5Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   Shape2->SetBrushColour(platform::clRed);
   Shape3->SetBrushColour(platform::clGreen);
   cliques::SortCliquesByLength(Store.CliqueList, cliques::SortDirection::Descending);
   platform::ShowLines(*ListBox1, Store.CliqueList);
+  current_.Announce(graph::Change::FoundList);
 }
 
 void TForm1::BitBtn9Click() {
@@ -422,18 +436,6 @@ void TForm1::BitBtn9Click() {
   }
 }
 
-void TForm1::SearchReplayClick() {
-  SearchReplayWindow& replay = **windows_.searchReplay;
-  replay.StartOver();
-  platform::ShowInFront(&replay);
-}
-
-void TForm1::GraphChanged() {
-  // A window never made is not open.
-  if (windows_.searchReplay->IsBuilt() && (*windows_.searchReplay)->isVisible())
-    (*windows_.searchReplay)->StartOver();
-}
-
 bool TForm1::ListBox1KeyPress(QKeyEvent* event) {
   return platform::TypesCharacter(*event);
 }
@@ -443,32 +445,46 @@ void TForm1::UpDown1Click() {
 }
 
 void TForm1::BitBtn7Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   const int k = Edit1->text().toInt();
   const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, progress_);
   Edit3->setText(QString::number(answer.maximum));
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
   // The evidence for "Ja": the first clique listed that is large enough.
-  if (answer.exists) {
-    Marks->ChooseFirstOfAtLeast(static_cast<std::size_t>(k));
-  } else {
-    Marks->ClearListChoice();
+  int evidence = -1;
+  for (std::size_t i = 0; answer.exists && i < Store.CliqueList.Count(); ++i) {
+    if (cliques::CliqueSize(Store.CliqueList[i]) >= static_cast<std::size_t>(k)) {
+      evidence = static_cast<int>(i);
+      break;
+    }
   }
+  ListBox1->setCurrentRow(evidence);
+  if (evidence >= 0) ListBox1->scrollToItem(ListBox1->item(evidence));
+  current_.Answered(k);
 }
 
 void TForm1::Button1Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   const std::size_t nodes = Store.NodeList.Count();
   common::AddNode(editTools_, Store, *Image1, dialogs_);
-  if (Store.NodeList.Count() != nodes) GraphChanged();
+  if (Store.NodeList.Count() != nodes) {
+    current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  }
 }
 
 void TForm1::BitBtn11Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   common::DeleteFreePositions(editTools_, Store, *Image1);
+  current_.Announce(graph::Change::Picture);
 }
 
 void TForm1::Button2Click() {
+  const graph::CurrentGraph::Batch batch(current_);
   const std::size_t edges = Store.EdgeList.Count();
   common::AddEdge(editTools_, Store, *Image1, dialogs_);
-  if (Store.EdgeList.Count() != edges) GraphChanged();
+  if (Store.EdgeList.Count() != edges) {
+    current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  }
 }
 
 void TForm1::UpDown4Click() {
@@ -484,21 +500,21 @@ void TForm1::UpDown3Click() {
 }
 
 void TForm1::BitBtn4Click() {
+  const graph::CurrentGraph::Batch batch(current_);
+  // Whatever the dialogs bring, the graph is no longer the one drawn.
+  current_.SetDrawing(graph::KnownDrawing::None);
+  current_.Announce(graph::Change::Graph | graph::Change::Picture);
   const auto showPicture = [this](platform::Picture picture) {
-    Image1->SetPicture(std::move(picture));
-    Marks->SetDrawing(graph::KnownDrawing::None);
+    ShowPicture(std::move(picture), graph::KnownDrawing::None);
   };
-  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) {
-    GraphChanged();
-    return;
-  }
+  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
   // Choosing the first item shows example graph 1 with its picture and leaves the
   // build mode, as a click on it does.
   RadioGroup1->SetItemIndex(0);
 }
 
 void TForm1::BitBtn5Click() {
-  graph::ExportGraph(Store, Image1->GetPicture(), dialogs_, SavePictureDialog1, SaveDialog1);
+  graph::ExportGraph(Store, Image1->PictureOrBlank(), dialogs_, SavePictureDialog1, SaveDialog1);
 }
 
 }  // namespace klikan

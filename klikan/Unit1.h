@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "common/EditTools.h"
+#include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
@@ -41,29 +44,28 @@ namespace klikan {
 
 class ContextMenu;
 class DrawingMarks;
-class ExactSolutionWindow;
-class SearchReplayWindow;
 class TForm2;
 class TForm3;
 
-// The windows the main window opens, each made when it is first used.
+// The windows the main window's buttons open, each made when it is first used.
 struct CompanionWindows {
   platform::Lazy<TForm2>* help;
   platform::Lazy<TForm3>* version;
   platform::Lazy<::heuristic::TForm6>* heuristic;
-  platform::Lazy<ExactSolutionWindow>* exact;
-  platform::Lazy<SearchReplayWindow>* searchReplay;
 };
 
-// The main window of the analysis program, on the program's one graph store.
+// The main window of the analysis program, on the program's one current graph;
+// every handler that changes the graph, the picture, the list or the choice
+// announces it there.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   // The program files are read from programFolder; tests point it elsewhere.
-  TForm1(graph::AnalysisStore& store, platform::Dialogs& dialogs, platform::Random& random,
+  TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
          platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
+  ~TForm1() override;
 
   void FormCreate();
   void RadioGroup1Click();
@@ -86,12 +88,10 @@ class TForm1 : public QWidget {
   void UpDown3Click();
   void BitBtn4Click();
   void BitBtn5Click();
-  // "Suche Schritt für Schritt …": the search of "Berechnen!" replayed on the graph as it is.
-  void SearchReplayClick();
   // Typed characters are swallowed so that typing neither edits nor searches.
   bool ListBox1KeyPress(QKeyEvent* event);
-  // "Exakte Lösung …" of the context menu.
-  void ExactSolutionClick();
+  // Beyond the given window: the entry chosen is marked on the drawing.
+  void ListBox1Choose();
 
   graph::AnalysisStore& Store;
 
@@ -156,8 +156,7 @@ class TForm1 : public QWidget {
   QLabel* StaticText8;
   QLabel* StaticText9;
 
-  // Beyond the given window: marks over Image1, and the menu of the drawing and the list.
-  DrawingMarks* Marks;
+  // Beyond the given window: the menu of the drawing and the list.
   ContextMenu* ContextMenu1;
 
   platform::FileDialog OpenPictureDialog1{platform::FileDialog::Kind::Open, "OpenPictureDialog1",
@@ -180,21 +179,28 @@ class TForm1 : public QWidget {
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
   void CreateMarksAndMenu();
+  // What the current graph says changed, as far as the found list's choice goes.
+  void Heard(graph::Changes what);
+  // The picture shown from now on and where it draws its nodes; the caller announces it.
+  void ShowPicture(platform::Picture picture, graph::KnownDrawing drawing);
   void LoadProgramIcon();
   // The example's picture file into Image1, or the fallback when it cannot be read;
   // then its names and edge texts.
   void LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture (*fallback)());
-  // A replay that is open starts again on the changed graph.
-  void GraphChanged();
   void ReportUnreadableProgramFile(const std::string& name, const std::string& reason);
   std::string ProgramFile(const std::string& name) const;
 
+  graph::CurrentGraph& current_;
   platform::Dialogs& dialogs_;
   platform::Random& random_;
   platform::Progress& progress_;
   const CompanionWindows windows_;
   std::string programFolder_;
   common::EditTools editTools_;
+  std::unique_ptr<DrawingMarks> marks_;
+  // Set while the list's choice is dropped because another view chose.
+  bool droppingListChoice_ = false;
+  graph::CurrentGraph::Subscription subscription_;
 };
 
 }  // namespace klikan

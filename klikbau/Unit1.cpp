@@ -119,7 +119,7 @@ void TForm1::FormCreate() {
   Image1->SetPicture(graph::BlankSurface(false));
   graph::ResetOccupancy(Store);
   graph::BuildGrid(Store);
-  platform::Canvas canvas = Image1->GetCanvas();
+  platform::Canvas canvas = Image1->DrawOnPicture();
   graph::DrawPositionLabels(Store, canvas);
 }
 
@@ -130,7 +130,7 @@ void TForm1::BitBtn2Click() {
   UpDown1->SetPosition(0);
   Edit1->setText(QStringLiteral("0"));
   graph::ResetOccupancy(Store);
-  platform::Canvas canvas = Image1->GetCanvas();
+  platform::Canvas canvas = Image1->DrawOnPicture();
   graph::DrawPositionLabels(Store, canvas);
   BitBtn5->setEnabled(false);
   BitBtn6->setEnabled(true);
@@ -167,7 +167,7 @@ void TForm1::BitBtn5Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  graph::ExportGraph(Store, Image1->GetPicture(), dialogs_, SavePictureDialog1, SaveDialog1);
+  graph::ExportGraph(Store, Image1->PictureOrBlank(), dialogs_, SavePictureDialog1, SaveDialog1);
 }
 
 }  // namespace klikbau

@@ -22,10 +22,11 @@ struct OverlayLine {
   int y2 = 0;
 };
 
-// Filled spots and thick lines in one colour.
+// Filled spots and thick lines in one colour; dashed lines show what is missing.
 struct OverlayLayer {
   Colour colour;
   int lineWidth = 1;
+  bool dashed = false;
   std::vector<OverlaySpot> spots;
   std::vector<OverlayLine> lines;
 };

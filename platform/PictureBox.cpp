@@ -7,9 +7,8 @@ namespace platform {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-Picture& PictureBox::GetPicture() {
-  if (!picture_) picture_.emplace(width(), height());
-  return *picture_;
+Picture PictureBox::PictureOrBlank() const {
+  return picture_ ? *picture_ : Picture(width(), height());
 }
 
 void PictureBox::SetPicture(Picture picture) {
@@ -22,9 +21,10 @@ void PictureBox::RemovePicture() {
   Changed();
 }
 
-Canvas PictureBox::GetCanvas() {
+Canvas PictureBox::DrawOnPicture() {
+  if (!picture_) picture_.emplace(width(), height());
   Changed();
-  return GetPicture().GetCanvas();
+  return picture_->GetCanvas();
 }
 
 void PictureBox::Changed() {
@@ -52,7 +52,8 @@ QImage LayerMask(const OverlayLayer& layer, QSize size) {
   mask.fill(Qt::transparent);
   QPainter painter(&mask);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(Qt::black, layer.lineWidth, Qt::SolidLine, Qt::RoundCap));
+  painter.setPen(QPen(Qt::black, layer.lineWidth, layer.dashed ? Qt::DashLine : Qt::SolidLine,
+                      layer.dashed ? Qt::FlatCap : Qt::RoundCap));
   for (const OverlayLine& line : layer.lines) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);

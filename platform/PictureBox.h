@@ -21,12 +21,15 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent);
 
   bool HasPicture() const { return picture_.has_value(); }
-  // The picture shown; a box without one gets a blank picture of its own size.
-  Picture& GetPicture();
+  // A copy of the picture shown, or a blank one of the box's size when it shows none.
+  Picture PictureOrBlank() const;
+  // The picture shown, if any.
+  const Picture* ShownPicture() const { return picture_ ? &*picture_ : nullptr; }
   void SetPicture(Picture picture);
   void RemovePicture();
-  // The canvas of the picture shown; what it draws appears at the next repaint.
-  Canvas GetCanvas();
+  // The canvas of the picture shown, a blank one being put in first when there
+  // is none; what it draws appears at the next repaint, and the overlay goes.
+  Canvas DrawOnPicture();
 
   const Overlay& GetOverlay() const { return overlay_; }
   void SetOverlay(Overlay overlay);

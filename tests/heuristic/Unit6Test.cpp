@@ -60,14 +60,15 @@ class HeuristicWindow : public ::testing::Test {
   }
 
   graph::AnalysisStore store;
+  graph::CurrentGraph current{store};
   testsupport::RecordingProgress progress;
   testsupport::ScriptedDialogs dialogs;
   platform::Random random;
-  heuristic::TForm6 form{store, progress, random, dialogs};
+  heuristic::TForm6 form{current, progress, random, dialogs};
 };
 
 TEST_F(HeuristicWindow, StartsWithAHundredStepsAndARedLamp) {
-  heuristic::TForm6 fresh(store, progress, random, dialogs);
+  heuristic::TForm6 fresh(current, progress, random, dialogs);
   EXPECT_FALSE(fresh.isVisible());
   EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Cliquen-Problem: Heuristik"));
   EXPECT_EQ(fresh.Iterations, 100);
@@ -95,9 +96,9 @@ TEST_F(HeuristicWindow, CreationSeedsTheGeneratorAgain) {
   };
   const std::vector<std::uint32_t> seeded = drawsAfter([] {});
   const std::vector<std::uint32_t> first =
-      drawsAfter([this] { heuristic::TForm6 fresh(store, progress, random, dialogs); });
+      drawsAfter([this] { heuristic::TForm6 fresh(current, progress, random, dialogs); });
   const std::vector<std::uint32_t> second =
-      drawsAfter([this] { heuristic::TForm6 fresh(store, progress, random, dialogs); });
+      drawsAfter([this] { heuristic::TForm6 fresh(current, progress, random, dialogs); });
   EXPECT_NE(first, seeded);
   EXPECT_NE(second, seeded);
   EXPECT_NE(first, second);
@@ -200,7 +201,7 @@ TEST_F(HeuristicWindow, ResetGoesBackToAHundredStepsAndClearsTheChart) {
 TEST_F(HeuristicWindow, RunDrawsTheChartOfTheCurrentGraph) {
   Click(form.BitBtn1);
   ASSERT_TRUE(form.Image1->HasPicture());
-  const platform::Picture& chart = form.Image1->GetPicture();
+  const platform::Picture& chart = form.Image1->PictureOrBlank();
   EXPECT_EQ(chart.Width(), 625);
   EXPECT_EQ(chart.Height(), 345);
   // Seed 1 starts at node 0: 101 against 100.
@@ -214,12 +215,12 @@ TEST_F(HeuristicWindow, RunDrawsTheChartOfTheCurrentGraph) {
   store.NodeList = graph::ExampleGraph2().nodes;
   store.EdgeList = graph::ExampleGraph2().edges;
   Click(form.BitBtn1);
-  EXPECT_EQ(form.Image1->GetPicture().Pixel(300, 319), platform::clBlack);
+  EXPECT_EQ(form.Image1->PictureOrBlank().Pixel(300, 319), platform::clBlack);
   EXPECT_EQ(store.NodeCount, 5);
 }
 
 TEST_F(HeuristicWindow, ExpectedValuesAreOffAtStartAndLeaveTheChartAsItIs) {
-  heuristic::TForm6 fresh(store, progress, random, dialogs);
+  heuristic::TForm6 fresh(current, progress, random, dialogs);
   EXPECT_EQ(fresh.MenuExpectedValues->text(), QStringLiteral("Erwartungswerte einblenden"));
   EXPECT_TRUE(fresh.MenuExpectedValues->isCheckable());
   EXPECT_FALSE(fresh.MenuExpectedValues->isChecked());
@@ -232,7 +233,7 @@ TEST_F(HeuristicWindow, ExpectedValuesAreOffAtStartAndLeaveTheChartAsItIs) {
       form.MenuExpectedValues->setChecked(false);
     }
     EXPECT_FALSE(form.Image1->HasMarks()) << toggled;
-    EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->GetPicture().Image()) << toggled;
+    EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->PictureOrBlank().Image()) << toggled;
   }
 }
 
@@ -258,7 +259,7 @@ TEST_F(HeuristicWindow, ExpectedValuesMarkEachBarOverTheChart) {
   }
   EXPECT_GT(red, 100);
   // The chart itself holds none of it.
-  const platform::Picture& chart = form.Image1->GetPicture();
+  const platform::Picture& chart = form.Image1->PictureOrBlank();
   EXPECT_EQ(chart.Pixel(160, 23), clAqua);
   EXPECT_EQ(chart.Pixel(450, 23), clBlack);
 
@@ -275,7 +276,7 @@ TEST_F(HeuristicWindow, ExpectedValuesMarkEachBarOverTheChart) {
   ASSERT_TRUE(form.Image1->HasMarks());
   form.MenuExpectedValues->setChecked(false);
   EXPECT_FALSE(form.Image1->HasMarks());
-  EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->GetPicture().Image());
+  EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->PictureOrBlank().Image());
 }
 
 TEST_F(HeuristicWindow, ChartMenuOpensByRightButtonOrMenuKey) {

@@ -315,7 +315,7 @@ TEST_F(InstalledTree, KlikanDrawsExampleGraph1FromItsInstalledFile) {
   testsupport::ScriptedDialogs dialogs;
   klikan::Program program(&dialogs, folder);
   EXPECT_TRUE(dialogs.shown.empty());
-  const QImage shown = program.Form1->Image1->GetPicture().Image();
+  const QImage shown = program.Form1->Image1->PictureOrBlank().Image();
   // The file's picture is framed at 550 x 300; the built-in one is 394 x 300.
   EXPECT_EQ(shown.size(), QSize(550, 300));
   const auto file = platform::Picture::LoadFromFile(folder + "beispiel-graph_01.bmp");

@@ -77,7 +77,7 @@ class BuildModeTest : public ::testing::Test {
     JoinNodes(2, 1);
   }
 
-  const QImage& Drawing() { return Form().Image1->GetPicture().Image(); }
+  QImage Drawing() { return Form().Image1->PictureOrBlank().Image(); }
 
   // The drawing surface as the user sees it, marks over the picture included.
   QRgb ShownAt(QPoint point) {

@@ -41,7 +41,9 @@ class DrawingMarks : public BuildModeTest {
   void ExpectNoMark() {
     EXPECT_TRUE(Form().Image1->GetOverlay().empty());
     EXPECT_EQ(Form().ListBox1->currentRow(), -1);
-    EXPECT_EQ(Form().Image1->ShownImage(), Form().Image1->GetPicture().Image());
+    if (Form().Image1->HasPicture()) {
+      EXPECT_EQ(Form().Image1->ShownImage(), Form().Image1->PictureOrBlank().Image());
+    }
   }
 };
 
@@ -61,7 +63,7 @@ TEST_F(DrawingMarks, TheChosenEntryIsMarkedAndMovesWithTheChoice) {
 
 TEST_F(DrawingMarks, TheNamesStayRedAndThePictureHoldsNoMark) {
   Click(Form().BitBtn6);
-  const QImage picture = Form().Image1->GetPicture().Image();
+  const QImage picture = Form().Image1->PictureOrBlank().Image();
   ClickRow(0);
   const QImage shown = Shown();
   int redPixels = 0;
@@ -73,7 +75,7 @@ TEST_F(DrawingMarks, TheNamesStayRedAndThePictureHoldsNoMark) {
     }
   }
   EXPECT_GT(redPixels, 0);
-  EXPECT_EQ(Form().Image1->GetPicture().Image(), picture);
+  EXPECT_EQ(Form().Image1->PictureOrBlank().Image(), picture);
 }
 
 TEST_F(DrawingMarks, EveryChangeOfGraphPictureOrListTakesTheMarkAway) {

@@ -17,6 +17,7 @@
 #include "klikan/ContextMenu.h"
 #include "klikan/DrawingMarks.h"
 #include "klikan/MarkColours.h"
+#include "klikan/MenuWindows.h"
 #include "platform/PictureBox.h"
 
 namespace {
@@ -29,7 +30,9 @@ class ExactSolution : public BuildModeTest {
  protected:
   ExactSolution() { ChooseItem(0); }
 
-  klikan::ExactSolutionWindow& Window() { return *program.Exact; }
+  klikan::ExactSolutionWindow& Window() {
+    return *program.Windows->Find<klikan::ExactSolutionWindow>();
+  }
 
   QAction* MenuEntry() { return BuildModeTest::MenuEntry(QStringLiteral("Exakte Lösung …")); }
 

@@ -13,6 +13,7 @@
 #include "heuristic/Unit6.h"
 #include "klikan/ContextMenu.h"
 #include "klikan/ExactSolutionWindow.h"
+#include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
@@ -67,18 +68,18 @@ TEST_F(FirstOpening, EachWindowStandsAsOneMadeOnItsOwnAndStaysTheOneWindow) {
       {QStringLiteral("Cliquen-Problem: Heuristik"),
        [this] { QTest::mouseClick(program.Form1->BitBtn10, Qt::LeftButton); },
        [this] {
-         return std::make_unique<heuristic::TForm6>(program.Store, *program.Form4, program.Random,
+         return std::make_unique<heuristic::TForm6>(program.Current, *program.Form4, program.Random,
                                                     dialogs);
        },
        [this] { return program.Form6.get(); }},
       {QStringLiteral("Cliquen-Problem: Exakte Lösung"),
        [this] { TriggerMenuEntry(QStringLiteral("Exakte Lösung …")); },
-       [this] { return std::make_unique<klikan::ExactSolutionWindow>(program.Store); },
-       [this] { return program.Exact.get(); }},
+       [this] { return std::make_unique<klikan::ExactSolutionWindow>(program.Context()); },
+       [this] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
       {QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"),
        [this] { TriggerMenuEntry(QStringLiteral("Suche Schritt für Schritt …")); },
-       [this] { return std::make_unique<klikan::SearchReplayWindow>(program.Store); },
-       [this] { return program.SearchReplay.get(); }},
+       [this] { return std::make_unique<klikan::SearchReplayWindow>(program.Context()); },
+       [this] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
   };
   for (const Case& c : cases) {
     c.open();

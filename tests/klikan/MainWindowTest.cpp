@@ -70,7 +70,7 @@ class MainWindow : public ::testing::Test {
   klikan::TForm1& Form() { return *program.Form1; }
   void Choose(int item) { QTest::mouseClick(Form().RadioGroup1->Item(item), Qt::LeftButton); }
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  QImage Shown() { return Form().Image1->GetPicture().Image(); }
+  QImage Shown() { return Form().Image1->PictureOrBlank().Image(); }
 
   QStringList ListBoxTexts() {
     QStringList texts;
@@ -164,7 +164,7 @@ TEST_F(MainWindow, ThirdItemOpensTheBuildModeOnAFramedGrid) {
   EXPECT_EQ(Form().UpDown4->Position(), 0);
   for (std::uint8_t used : Form().Store.PositionUsed) EXPECT_EQ(used, 0);
 
-  const platform::Picture& picture = Form().Image1->GetPicture();
+  const platform::Picture& picture = Form().Image1->PictureOrBlank();
   ASSERT_EQ(picture.Width(), 550);
   ASSERT_EQ(picture.Height(), 300);
   EXPECT_EQ(picture.Pixel(0, 0), clBlack);
@@ -323,7 +323,7 @@ TEST_F(MainWindowWithoutProgramFiles, KeepsTheBuiltInPictureAndShowsABlankOne) {
   ExpectMessagesNaming({"icon.ico", "beispiel-graph_01.bmp", "beispiel-graph_02.bmp"});
   ExpectExampleGraph(Graph2Nodes, Graph2Edges);
   EXPECT_EQ(Shown().size(), QSize(550, 300));
-  EXPECT_TRUE(testsupport::InkOf(Form().Image1->GetPicture()).empty());
+  EXPECT_TRUE(testsupport::InkOf(Form().Image1->PictureOrBlank()).empty());
 
   Choose(2);
   Choose(0);
@@ -354,7 +354,7 @@ TEST_F(MainWindowWithDamagedProgramFiles, ReportsEachAndCarriesOn) {
   Choose(1);
   ExpectMessagesNaming({"icon.ico", "beispiel-graph_01.bmp", "beispiel-graph_02.bmp"});
   ExpectExampleGraph(Graph2Nodes, Graph2Edges);
-  EXPECT_TRUE(testsupport::InkOf(Form().Image1->GetPicture()).empty());
+  EXPECT_TRUE(testsupport::InkOf(Form().Image1->PictureOrBlank()).empty());
 }
 
 }  // namespace

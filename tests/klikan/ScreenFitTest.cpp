@@ -52,8 +52,8 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(program.Form3->pos(), expected->version);
   EXPECT_EQ(program.Form4->pos(), expected->progress);
   EXPECT_EQ(program.Form6->pos(), expected->heuristic);
-  EXPECT_EQ(program.Exact->pos(), expected->exact);
-  EXPECT_EQ(program.SearchReplay->pos(), expected->replay);
+  EXPECT_EQ(klikan::ExactSolutionWindow(program.Context()).pos(), expected->exact);
+  EXPECT_EQ(klikan::SearchReplayWindow(program.Context()).pos(), expected->replay);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));

@@ -9,6 +9,7 @@
 #include "BuildModeFixture.h"
 #include "klikan/ContextMenu.h"
 #include "klikan/MarkColours.h"
+#include "klikan/MenuWindows.h"
 #include "klikan/SearchReplayWindow.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
@@ -27,7 +28,9 @@ class SearchReplayInMainWindow : public BuildModeTest {
     entry->trigger();
     ASSERT_TRUE(Replay().isVisible());
   }
-  klikan::SearchReplayWindow& Replay() { return *program.SearchReplay; }
+  klikan::SearchReplayWindow& Replay() {
+    return *program.Windows->Find<klikan::SearchReplayWindow>();
+  }
   const cliques::SearchReplay& Steps() { return Replay().Replay(); }
   std::vector<std::string> TextsAtTheEnd() {
     Replay().ToEndClick();

@@ -12,6 +12,7 @@
 #include "graph/ExampleGraphs.h"
 #include "klikan/MarkColours.h"
 #include "support/Stores.h"
+#include "support/Views.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ class ReplayWindow : public ::testing::Test {
 
   static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-  graph::AnalysisStore store;
-  SearchReplayWindow window{store};
+  testsupport::Views views;
+  graph::AnalysisStore& store = views.store;
+  SearchReplayWindow window{views.Context()};
 };
 
 TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
@@ -164,12 +166,11 @@ TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
 TEST_F(ReplayWindow, ClosingRemovesTheMarksAndStopsTheRun) {
   Click(window.StepButton);
   Click(window.RunButton);
-  int changes = 0;
-  QObject::connect(&window, &SearchReplayWindow::MarksChanged, [&] { ++changes; });
+  ASSERT_EQ(views.current.Chosen().owner, &window);
   Click(window.CloseButton);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.Running());
-  EXPECT_GE(changes, 1);
+  EXPECT_EQ(views.current.Chosen().owner, nullptr);
   EXPECT_TRUE(window.MarkedClique().empty());
   EXPECT_FALSE(window.MarkedCandidate());
 }
@@ -195,10 +196,10 @@ TEST_F(ReplayWindow, GraphChangedThenStartOverReplaysTheNewGraph) {
 TEST(ReplayWindowNames, LongNamesAreShownByTheirStartAndEnd) {
   const std::string first = std::string(40, 'k') + "_end0";
   const std::string second = std::string(40, 'k') + "_end1";
-  graph::AnalysisStore store;
-  store.NodeList = {first, second};
-  store.EdgeList = {first + "-" + second};
-  SearchReplayWindow window(store);
+  testsupport::Views views;
+  views.store.NodeList = {first, second};
+  views.store.EdgeList = {first + "-" + second};
+  SearchReplayWindow window(views.Context());
   window.show();
   window.StepClick();
   const QString shownSecond = QStringLiteral("kkkkkkkkkkkkkkk…kkkkkkkkkkk_end1");

@@ -138,8 +138,8 @@ TEST_F(Builder, DrawsWithTheSharedPrimitivesWithoutAFrame) {
   graph::EraseFreeLabels(expected, canvas);
   graph::DrawEdge(expected, canvas, 7, 2);
   graph::DrawEdge(expected, canvas, 11, 2);
-  EXPECT_EQ(form.Image1->GetPicture().Image(), reference.Image());
-  EXPECT_EQ(form.Image1->GetPicture().Pixel(0, 0), platform::clWhite);
+  EXPECT_EQ(form.Image1->PictureOrBlank().Image(), reference.Image());
+  EXPECT_EQ(form.Image1->PictureOrBlank().Pixel(0, 0), platform::clWhite);
 }
 
 TEST_F(Builder, ResetFromJoiningStartsANewGraph) {
@@ -147,7 +147,7 @@ TEST_F(Builder, ResetFromJoiningStartsANewGraph) {
   const QImage start = [] {
     ScriptedDialogs quiet;
     klikbau::TForm1 fresh(quiet);
-    return fresh.Image1->GetPicture().Image();
+    return fresh.Image1->PictureOrBlank().Image();
   }();
   Click(form.BitBtn2);
   EXPECT_TRUE(form.Store.NodeList.Empty());
@@ -164,7 +164,7 @@ TEST_F(Builder, ResetFromJoiningStartsANewGraph) {
     EXPECT_EQ(selector->Position(), 0);
   }
   // All 15 labels again, those under the old discs too, and nothing else.
-  EXPECT_EQ(form.Image1->GetPicture().Image(), start);
+  EXPECT_EQ(form.Image1->PictureOrBlank().Image(), start);
   for (int p = 0; p < 15; ++p) EXPECT_EQ(form.Store.PositionUsed[static_cast<std::size_t>(p)], 0);
 
   PlaceNode(7);
@@ -182,7 +182,7 @@ TEST_F(Builder, ExportRightAfterStartWritesTheLabelsAndTwoEmptyFiles) {
   EXPECT_EQ(ReadBytes(folder.Path("e.txt.txt")), "");
   const auto picture = platform::Picture::LoadFromFile(folder.Path("g.bmp"));
   ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Image(), form.Image1->GetPicture().Image());
+  EXPECT_EQ(picture->Image(), form.Image1->PictureOrBlank().Image());
   // The text dialog has no filter of its own; the picture dialog offers the picture formats.
   std::vector<std::string> textFilters;
   for (const ScriptedDialogs::Shown& shown : dialogs.shown) {
@@ -232,7 +232,7 @@ TEST_F(Builder, ExportedGraphImportsIntoTheAnalysisProgram) {
   EXPECT_EQ(main.Store.NodeList, form.Store.NodeList);
   EXPECT_EQ(main.Store.EdgeList, form.Store.EdgeList);
   EXPECT_EQ(main.RadioGroup1->ItemIndex(), 2);
-  EXPECT_EQ(main.Image1->GetPicture().Image(), form.Image1->GetPicture().Image());
+  EXPECT_EQ(main.Image1->PictureOrBlank().Image(), form.Image1->PictureOrBlank().Image());
 }
 
 }  // namespace

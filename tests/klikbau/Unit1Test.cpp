@@ -27,7 +27,7 @@ class BuilderWindow : public ::testing::Test {
 
   // Whether anything but white lies in the box from (x, y), w x h.
   bool Inked(int x, int y, int w, int h) {
-    platform::Picture& picture = form.Image1->GetPicture();
+    const platform::Picture picture = form.Image1->PictureOrBlank();
     for (int j = y; j < y + h; ++j) {
       for (int i = x; i < x + w; ++i) {
         if (picture.Pixel(i, j) != clWhite) return true;
@@ -53,7 +53,7 @@ class BuilderWindow : public ::testing::Test {
   }
 
   void ExpectBlankGridWithAllLabels() {
-    platform::Picture& picture = form.Image1->GetPicture();
+    const platform::Picture picture = form.Image1->PictureOrBlank();
     ASSERT_EQ(picture.Width(), 550);
     ASSERT_EQ(picture.Height(), 300);
     // No frame: the outermost pixels stay white.

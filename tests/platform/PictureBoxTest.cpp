@@ -57,10 +57,10 @@ TEST(PictureBox, ShowsNothingOnceItsPictureIsRemoved) {
   EXPECT_FALSE(box.HasPicture());
   EXPECT_NE(Shown(box).pixel(0, 0), Aqua());
   // Drawing on an empty box begins a blank picture of its size.
-  box.GetCanvas().Rectangle(0, 0, 40, 30);
+  box.DrawOnPicture().Rectangle(0, 0, 40, 30);
   ASSERT_TRUE(box.HasPicture());
-  EXPECT_EQ(box.GetPicture().Width(), 40);
-  EXPECT_EQ(box.GetPicture().Pixel(0, 0), platform::clBlack);
+  EXPECT_EQ(box.PictureOrBlank().Width(), 40);
+  EXPECT_EQ(box.PictureOrBlank().Pixel(0, 0), platform::clBlack);
 }
 
 using platform::Overlay;
@@ -94,13 +94,13 @@ TEST(PictureBoxOverlay, TintsOnlyWhitePixelsLaterLayersOnTop) {
   EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
   EXPECT_EQ(shown, box.ShownImage());
   // The picture itself holds no mark.
-  EXPECT_EQ(box.GetPicture().Image(), Drawing().Image());
+  EXPECT_EQ(box.PictureOrBlank().Image(), Drawing().Image());
 }
 
 TEST(PictureBoxOverlay, GoesWithEveryChangeOfThePicture) {
   const auto actions = {
       +[](PictureBox& box) { box.SetPicture(Drawing()); },
-      +[](PictureBox& box) { box.GetCanvas().MoveTo(0, 0); },
+      +[](PictureBox& box) { box.DrawOnPicture().MoveTo(0, 0); },
       +[](PictureBox& box) { box.RemovePicture(); },
       +[](PictureBox& box) { box.ClearOverlay(); },
   };

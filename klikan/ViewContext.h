@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace graph {
+class CurrentGraph;
+}
+
+namespace platform {
+class Dialogs;
+class PictureBox;
+class Progress;
+class Random;
+}  // namespace platform
+
+namespace klikan {
+
+// What a window beyond the given ones may use of the program: the current
+// graph, with its announcements, and the main window's drawing, on which its
+// marks appear. It never sees another window.
+struct ViewContext {
+  graph::CurrentGraph& current;
+  platform::PictureBox& drawing;
+  platform::Dialogs& dialogs;
+  platform::Random& random;
+  platform::Progress& progress;
+};
+
+}  // namespace klikan

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "graph/CurrentGraph.h"
+#include "graph/GraphStore.h"
+#include "klikan/ViewContext.h"
+#include "platform/PictureBox.h"
+#include "platform/Random.h"
+#include "support/RecordingProgress.h"
+#include "support/ScriptedDialogs.h"
+
+namespace testsupport {
+
+// What a window of the context menu is made from, without the main window.
+struct Views {
+  klikan::ViewContext Context() { return {current, drawing, dialogs, random, progress}; }
+
+  graph::AnalysisStore store;
+  graph::CurrentGraph current{store};
+  platform::PictureBox drawing{nullptr};
+  ScriptedDialogs dialogs;
+  platform::Random random;
+  RecordingProgress progress;
+};
+
+}  // namespace testsupport
