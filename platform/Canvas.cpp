@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Layout.h"
+#include "Fonts.h"
 #include "Picture.h"
 #include "QtColour.h"
 #include "TextCodec.h"

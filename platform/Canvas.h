@@ -4,7 +4,7 @@
 #include <QFont>
 #include <string>
 
-#include "Colours.h"
+#include "platform/Colours.h"
 
 namespace platform {
 

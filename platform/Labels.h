@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "Layout.h"
+#include "platform/Layout.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "Colours.h"
+#include "platform/Colours.h"
 
 namespace platform {
 

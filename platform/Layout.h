@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include "Colours.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
 
 class QFrame;
 
@@ -33,17 +33,6 @@ void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHe
 // near to its designed place as it can be; a window larger than the area keeps
 // its left or top edge on the area's.
 QPoint FitOnScreen(QRect designed, QRect available);
-
-struct FontSpec {
-  int pixels = 11;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-};
-
-// "Courier New" and "MS Sans Serif" resolve to metric-compatible free faces.
-QFont CourierNew(FontSpec style);
-QFont SansSerif(FontSpec style);
 
 // The colour of a control's text while it is enabled; disabled, it looks as the style draws it.
 void SetTextColour(QWidget* widget, Colour colour);

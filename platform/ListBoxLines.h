@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TextList.h"
+#include "platform/TextList.h"
 
 class QListWidget;
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Colours.h"
+#include "platform/Colours.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Colours.h"
+#include "platform/Colours.h"
 
 namespace platform {
 

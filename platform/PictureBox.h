@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "Canvas.h"
-#include "Overlay.h"
-#include "Picture.h"
+#include "platform/Canvas.h"
+#include "platform/Overlay.h"
+#include "platform/Picture.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "Colours.h"
+#include "platform/Colours.h"
 
 namespace platform {
 

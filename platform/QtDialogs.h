@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 class QWidget;
 
