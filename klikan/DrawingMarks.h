@@ -15,9 +15,11 @@ class DrawingMarks {
  public:
   DrawingMarks(graph::CurrentGraph& current, platform::PictureBox& surface);
 
- private:
+  // Paints the choice again: taking the canvas for a step that was then
+  // refused dropped the overlay, though nothing changed.
   void Show();
 
+ private:
   graph::CurrentGraph& current_;
   platform::PictureBox& surface_;
   graph::CurrentGraph::Subscription subscription_;

@@ -469,6 +469,8 @@ void TForm1::Button1Click() {
   common::AddNode(editTools_, Store, *Image1, dialogs_);
   if (Store.NodeList.Count() != nodes) {
     current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  } else {
+    marks_->Show();
   }
 }
 
@@ -484,6 +486,8 @@ void TForm1::Button2Click() {
   common::AddEdge(editTools_, Store, *Image1, dialogs_);
   if (Store.EdgeList.Count() != edges) {
     current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  } else {
+    marks_->Show();
   }
 }
 
