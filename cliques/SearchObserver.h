@@ -10,8 +10,10 @@
 namespace cliques {
 
 // Watches the greedy search as it runs. Nodes are indices into NodeList as it
-// stands once the nodes without edges are deleted. The default does nothing, so
-// "Berechnen!" watches with it and a replay overrides what it shows.
+// stands once the nodes without edges are deleted. Every call does nothing
+// unless overridden, so a watcher such as the replay's recording overrides only
+// what it keeps. "Berechnen!" runs without any watcher: the search is compiled
+// a second time for it with an empty one, so it pays no virtual call per step.
 class SearchObserver {
  public:
   virtual ~SearchObserver() = default;

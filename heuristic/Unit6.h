@@ -36,13 +36,21 @@ class TForm6 : public QWidget {
   TForm6(graph::CurrentGraph& current, platform::Progress& progress, platform::Random& random,
          platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
+  // At creation: 100 steps, and the generator seeded once more.
   void FormCreate();
+  // The factor spinner: shows the factor and the number of steps.
   void UpDown1Click();
+  // The power slider: shows the power, the number of steps and the lamp.
   void TrackBar1Change();
+  // The power spinner: moves the slider with it.
   void UpDown2Click();
+  // "Ausführen": the random walk, drawn as a bar chart of its visit counts.
   void BitBtn1Click();
+  // "Reset": 100 steps, no chart, the lamp red.
   void BitBtn2Click();
+  // The chart's context menu, at the place clicked.
   void Image1ContextPopup(const QPoint& position);
+  // "Erwartungswerte einblenden": the expected values over the next chart, or none.
   void MenuExpectedValuesClick(bool checked);
 
   // 10 to the power p, for p >= 1.

@@ -67,26 +67,47 @@ class TForm1 : public QWidget {
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // At creation: seeds the generator, reads the icon, builds the grid, loads example graph 1.
   void FormCreate();
+  // "Graphen-Auswahl": loads the chosen example graph, or opens the build mode.
   void RadioGroup1Click();
+  // "Reset": no graph, no picture, no list, every display as at first.
   void BitBtn8Click();
+  // "Hilfe": shows the help window.
   void BitBtn1Click();
+  // "Version": shows the version window.
   void BitBtn2Click();
+  // "Heuristik": shows the heuristic window with no chart.
   void BitBtn10Click();
+  // "Berechnen!": the greedy clique search, its records into the list.
   void BitBtn6Click();
+  // "Redundanz vermeiden": removes repeated cliques from the list.
   void Button3Click();
+  // "Aufsteigend": sorts the list by clique size, smallest first.
   void Button4Click();
+  // "Absteigend": sorts the list by clique size, largest first.
   void Button5Click();
+  // "Speichern": saves the list as a text file.
   void BitBtn9Click();
+  // The k spinner: shows the new k.
   void UpDown1Click();
+  // "Beantworten!": is there a listed clique of at least k nodes, and the largest size.
   void BitBtn7Click();
+  // "Knoten": places the next node on the chosen grid position.
   void Button1Click();
+  // "DelPos": erases the numbers of the positions left free.
   void BitBtn11Click();
+  // "Kante": joins the nodes chosen as v1 and v2.
   void Button2Click();
+  // The position spinner: shows the position, with "!" when it is taken.
   void UpDown4Click();
+  // The v1 spinner: shows the first end of the next edge.
   void UpDown2Click();
+  // The v2 spinner: shows the second end of the next edge.
   void UpDown3Click();
+  // "Import": reads a picture, a node file and an edge file.
   void BitBtn4Click();
+  // "Export": writes the picture, the node file and the edge file.
   void BitBtn5Click();
   // Typed characters are swallowed so that typing neither edits nor searches.
   bool ListBox1KeyPress(QKeyEvent* event);
