@@ -87,6 +87,17 @@ TEST_F(ExactSolution, FollowsTheGraphAndTheListWhileShown) {
   EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
 }
 
+// Placing and joining leave the cached counts as they were; the window reads the lists.
+TEST_F(ExactSolution, ListsAGraphJustBuiltBeforeAnySearch) {
+  ChooseItem(2);
+  BuildSmallGraph();
+  Open();
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"(0-1)  fehlt in der Liste", "(1-2)  fehlt in der Liste"}));
+  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 2 Knoten"));
+  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 2 von 2"));
+}
+
 TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {
   Click(Form().BitBtn6);
   Form().ListBox1->setCurrentRow(0);
@@ -110,9 +121,14 @@ TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {
 TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   QMenu& menu = Form().ContextMenu1->Menu();
   const auto open = [&](QWidget* target, QContextMenuEvent::Reason reason, const char* how) {
-    QContextMenuEvent event(reason, QPoint(20, 20), target->mapToGlobal(QPoint(20, 20)));
+    const QPoint press(23, 37);
+    QContextMenuEvent event(reason, press, target->mapToGlobal(press));
     QApplication::sendEvent(target, &event);
     EXPECT_TRUE(menu.isVisible()) << how;
+    // A click opens the menu with its top-left corner where the press was.
+    if (reason == QContextMenuEvent::Mouse) {
+      EXPECT_LE((menu.pos() - target->mapToGlobal(press)).manhattanLength(), 1) << how;
+    }
     menu.hide();
   };
   open(Form().Image1, QContextMenuEvent::Mouse, "right button on the drawing");

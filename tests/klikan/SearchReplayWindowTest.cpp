@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -39,6 +40,10 @@ int MarkedCandidateRow(const QListWidget& list) {
   return marked;
 }
 
+QColor TextColour(const QLabel& label) {
+  return label.palette().color(QPalette::Active, QPalette::WindowText);
+}
+
 class ReplayWindow : public ::testing::Test {
  protected:
   ReplayWindow() {
@@ -68,6 +73,7 @@ TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
   EXPECT_EQ(window.QuestionLabel->text(), "Ist 1 mit allen Knoten von K verbunden?");
   EXPECT_EQ(window.AnswerLabel->text(), "Ja: 1 kommt zu K.");
+  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 128, 0));
   EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0"}));
   EXPECT_EQ(window.MarkedCandidate(), "1");
 
@@ -76,10 +82,12 @@ TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
   EXPECT_EQ(Items(*window.CandidatesList), (QStringList{"2", "3", "4", "5", "6", "7", "8"}));
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
   EXPECT_EQ(window.AnswerLabel->text(), "Nein: 2 bleibt draußen.");
+  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(255, 0, 0));
 
   Click(window.StepButton);
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 1);
   EXPECT_EQ(window.AnswerLabel->text(), "Ja: 3 kommt zu K.");
+  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 128, 0));
   EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(window.MarkedCandidate(), "3");
   EXPECT_EQ(window.RecordedList->count(), 0);
@@ -216,6 +224,31 @@ TEST(ReplayWindowNames, LongNamesAreShownByTheirStartAndEnd) {
             QStringList{QStringLiteral("(kkkkkkkkkkkkkk…kkkkkkkkkk_end1)")});
   EXPECT_EQ(window.MarkedCandidate(), second);
   EXPECT_EQ(window.MarkedClique(), std::vector<std::string>{first});
+}
+
+// A star: 00 joined to every other node, none of them to each other. From 00
+// with K = (00-01) every later candidate is turned down, one after the other,
+// far past what the list shows at once.
+TEST(ReplayWindowCandidates, TheCandidateUnderTestStaysInView) {
+  testsupport::Views views;
+  for (int i = 0; i < 15; ++i)
+    views.store.NodeList.Add(
+        QStringLiteral("Knoten%1").arg(i, 2, 10, QLatin1Char('0')).toStdString());
+  for (int i = 1; i < 15; ++i)
+    views.store.EdgeList.Add("Knoten00-" + views.store.NodeList[static_cast<std::size_t>(i)]);
+  SearchReplayWindow window(views.Context());
+  window.show();
+  QListWidget& list = *window.CandidatesList;
+  for (int step = 1; step <= 14; ++step) {
+    window.StepClick();
+    const int tested = MarkedCandidateRow(list);
+    ASSERT_GE(tested, 0) << "step " << step;
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(tested))))
+        << "step " << step << ", candidate row " << tested;
+  }
+  // The last test is far down the list: it had to be scrolled there.
+  EXPECT_EQ(MarkedCandidateRow(list), 12);
+  EXPECT_GT(list.verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
