@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "NodeSet.h"
 #include "graph/NodeLinks.h"
 
 namespace cliques {
@@ -22,27 +23,6 @@ struct WatchesNothing {
   void CliqueRecorded(const std::string&) {}
 };
 
-// One bit per node of the list after the deletion.
-class NodeSets {
- public:
-  NodeSets(std::size_t sets, std::size_t nodes)
-      : words_((nodes + 63) / 64), bits_(sets * words_, 0) {}
-
-  std::uint64_t* Set(std::size_t i) { return bits_.data() + i * words_; }
-  const std::uint64_t* Set(std::size_t i) const { return bits_.data() + i * words_; }
-  std::size_t Words() const { return words_; }
-  static bool Has(const std::uint64_t* set, std::uint32_t node) {
-    return (set[node / 64] >> (node % 64)) & 1;
-  }
-  static void Add(std::uint64_t* set, std::uint32_t node) {
-    set[node / 64] |= std::uint64_t{1} << (node % 64);
-  }
-
- private:
-  std::size_t words_;
-  std::vector<std::uint64_t> bits_;
-};
-
 // The graph of one run on the nodes kept, read once by the text rules. A
 // candidate is adjacent to a member when one of the candidate's neighbour
 // names equals the member's name with letter case ignored, so adjacency need
@@ -50,31 +30,28 @@ class NodeSets {
 class SearchGraph {
  public:
   SearchGraph(const NodeLinks& links, const std::vector<std::uint32_t>& kept)
-      : adjacentTo_(kept.size(), kept.size()) {
+  {
     sameName_.reserve(kept.size());
     for (const std::uint32_t node : kept) sameName_.push_back(links.SameName(node));
     // Which kept nodes name a node of each letter-case class among their neighbours.
-    NodeSets naming(links.NodeCount(), kept.size());
+    std::vector<NodeSet> naming(links.NodeCount(), NodeSet(kept.size()));
     for (std::uint32_t c = 0; c < kept.size(); ++c) {
       for (const std::uint32_t like : links.Neighbours(kept[c])) {
-        if (like != NodeLinks::NoNode) NodeSets::Add(naming.Set(like), c);
+        if (like != NodeLinks::NoNode) naming[like].Add(c);
       }
     }
-    for (std::uint32_t m = 0; m < kept.size(); ++m) {
-      const std::uint64_t* from = naming.Set(links.LikeName(kept[m]));
-      std::copy(from, from + naming.Words(), adjacentTo_.Set(m));
-    }
+    adjacentTo_.reserve(kept.size());
+    for (const std::uint32_t member : kept) adjacentTo_.push_back(naming[links.LikeName(member)]);
   }
 
   std::size_t NodeCount() const { return sameName_.size(); }
   bool SameName(std::uint32_t a, std::uint32_t b) const { return sameName_[a] == sameName_[b]; }
   // The candidates adjacent to member.
-  const std::uint64_t* AdjacentTo(std::uint32_t member) const { return adjacentTo_.Set(member); }
-  std::size_t Words() const { return adjacentTo_.Words(); }
+  const NodeSet& AdjacentTo(std::uint32_t member) const { return adjacentTo_[member]; }
 
  private:
   std::vector<std::uint32_t> sameName_;
-  NodeSets adjacentTo_;
+  std::vector<NodeSet> adjacentTo_;
 };
 
 // FormatClique's text, built in place: with names of 32 KiB, copying them into
@@ -100,12 +77,12 @@ class Rounds {
       : store_(store),
         graph_(graph),
         observer_(observer),
-        adjacentToAll_(graph.NodeCount() + 1, graph.NodeCount()) {
+        adjacentToAll_(graph.NodeCount() + 1, NodeSet(graph.NodeCount())) {
     clique_.reserve(graph.NodeCount());
     candidates_.reserve(graph.NodeCount());
   }
 
-  // Grows cliques from start; adjacentToAll_.Set(d) holds the candidates
+  // Grows cliques from start; adjacentToAll_[d] holds the candidates
   // adjacent to the first d + 1 members.
   void GrowFrom(std::uint32_t start) {
     observer_.RoundStarted(start);
@@ -118,7 +95,7 @@ class Rounds {
     std::size_t next = 0;
     while (!candidates_.empty()) {
       const std::uint32_t candidate = candidates_[next];
-      const bool adjacent = NodeSets::Has(adjacentToAll_.Set(clique_.size() - 1), candidate);
+      const bool adjacent = adjacentToAll_[clique_.size() - 1].Has(candidate);
       observer_.CandidateTested(clique_, candidates_, next, adjacent);
       if (adjacent) {
         Restrict(clique_.size(), candidate);
@@ -142,20 +119,19 @@ class Rounds {
 
  private:
   void Restrict(std::size_t depth, std::uint32_t member) {
-    std::uint64_t* set = adjacentToAll_.Set(depth);
-    const std::uint64_t* adjacent = graph_.AdjacentTo(member);
+    NodeSet& set = adjacentToAll_[depth];
     if (depth == 0) {
-      std::copy(adjacent, adjacent + graph_.Words(), set);
+      set = graph_.AdjacentTo(member);
       return;
     }
-    const std::uint64_t* before = adjacentToAll_.Set(depth - 1);
-    for (std::size_t w = 0; w < graph_.Words(); ++w) set[w] = before[w] & adjacent[w];
+    set = adjacentToAll_[depth - 1];
+    set &= graph_.AdjacentTo(member);
   }
 
   graph::AnalysisStore& store_;
   const SearchGraph& graph_;
   Observer& observer_;
-  NodeSets adjacentToAll_;
+  std::vector<NodeSet> adjacentToAll_;
   std::vector<std::uint32_t> clique_;
   std::vector<std::uint32_t> candidates_;
 };

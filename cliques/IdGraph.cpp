@@ -1,34 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "IdGraph.h"
 
-#include <algorithm>
-#include <string_view>
-#include <unordered_map>
-
-#include "graph/GraphText.h"
+#include <cstdint>
 
 namespace cliques {
 
-IdGraph ReadIdGraph(const platform::TextList& nodes, const platform::TextList& edges,
-                    std::size_t edgeCount) {
+IdGraph ReadIdGraph(const graph::NodeLinks& links, const platform::TextList& nodes) {
   IdGraph graph;
-  std::unordered_map<std::string_view, std::size_t> idOf;
-  for (const std::string& name : nodes) {
-    if (idOf.emplace(name, graph.names.size()).second) graph.names.push_back(name);
+  const std::uint32_t n = links.NameCount();
+  std::vector<std::uint32_t> firstPlace(n);
+  // The ids of each letter-case class, by the class's first place.
+  std::vector<std::vector<std::uint32_t>> alike(links.NodeCount());
+  for (std::uint32_t node = 0; node < links.NodeCount(); ++node) {
+    if (links.SameName(node) != node) continue;
+    firstPlace[links.NameOf(node)] = node;
+    graph.names.push_back(nodes[node]);
+    alike[links.LikeName(node)].push_back(links.NameOf(node));
+    graph.likeNames = graph.likeNames || links.LikeName(node) != node;
   }
-  graph.neighbours.assign(graph.names.size(), NodeSet(graph.names.size()));
-  const std::size_t read = std::min(edgeCount, edges.Count());
-  for (std::size_t i = 0; i < read; ++i) {
-    const graph::EdgeEnds ends = graph::SplitEdge(edges[i]);
-    const auto left = idOf.find(ends.left);
-    const auto right = idOf.find(ends.right);
-    if (left == idOf.end() || right == idOf.end() || left->second == right->second) continue;
-    if (graph.neighbours[left->second].Has(right->second)) continue;
-    graph.neighbours[left->second].Add(right->second);
-    graph.neighbours[right->second].Add(left->second);
-    ++graph.edgeCount;
+  graph.neighbours.assign(n, NodeSet(n));
+  for (std::uint32_t id = 0; id < n; ++id) {
+    for (const std::uint32_t like : links.Neighbours(firstPlace[id])) {
+      if (like == graph::NodeLinks::NoNode) continue;
+      for (const std::uint32_t other : alike[like]) {
+        if (other == id || graph.neighbours[id].Has(other)) continue;
+        graph.neighbours[id].Add(other);
+        graph.neighbours[other].Add(id);
+        ++graph.edgeCount;
+      }
+    }
   }
   return graph;
+}
+
+IdGraph ReadIdGraph(const platform::TextList& nodes, const platform::TextList& edges,
+                    std::size_t edgeCount) {
+  return ReadIdGraph(graph::NodeLinks(nodes, edges, edgeCount), nodes);
 }
 
 }  // namespace cliques

@@ -8,7 +8,8 @@
 
 namespace cliques {
 
-// A set of node ids 0 to size - 1 as a row of bits.
+// A set of node ids 0 to size - 1 as a row of bits: the one set of nodes the
+// searches keep.
 class NodeSet {
  public:
   using Word = std::uint64_t;
@@ -23,6 +24,11 @@ class NodeSet {
     std::size_t count = 0;
     for (Word word : words_) count += static_cast<std::size_t>(std::popcount(word));
     return count;
+  }
+  // Keeps the ids that other, a set of the same size, holds too.
+  NodeSet& operator&=(const NodeSet& other) {
+    for (std::size_t w = 0; w < words_.size(); ++w) words_[w] &= other.words_[w];
+    return *this;
   }
   const std::vector<Word>& Words() const { return words_; }
 

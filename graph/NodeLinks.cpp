@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 
 #include "GraphText.h"
 
@@ -32,26 +31,30 @@ std::uint64_t WordAt(std::string_view text, std::size_t at) {
   return word;
 }
 
-struct FoldedHash {
-  std::size_t operator()(std::string_view text) const {
-    std::uint64_t hash = text.size() * 0x9E3779B97F4A7C15;
-    for (std::size_t at = 0; at < text.size(); at += 8) {
-      hash = (hash ^ FoldWord(WordAt(text, at))) * 0xFF51AFD7ED558CCD;
-      hash ^= hash >> 32;
-    }
-    return static_cast<std::size_t>(hash);
-  }
-};
+unsigned char FoldByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+}
 
-struct FoldedEqual {
-  bool operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t at = 0; at < a.size(); at += 8) {
-      if (FoldWord(WordAt(a, at)) != FoldWord(WordAt(b, at))) return false;
-    }
-    return true;
+// The names ordered by their bytes with letter case ignored, then exactly. An
+// order, unlike a hash, costs a look-up the same whatever names a file holds.
+int CompareFolded(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  std::size_t at = 0;
+  while (at + 8 <= common && FoldWord(WordAt(a, at)) == FoldWord(WordAt(b, at))) at += 8;
+  for (; at < common; ++at) {
+    const unsigned char x = FoldByte(a[at]);
+    const unsigned char y = FoldByte(b[at]);
+    if (x != y) return x < y ? -1 : 1;
   }
-};
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+int CompareNames(std::string_view a, std::string_view b) {
+  const int folded = CompareFolded(a, b);
+  return folded != 0 ? folded : a.compare(b);
+}
 
 struct Link {
   std::uint32_t name;
@@ -61,42 +64,76 @@ struct Link {
 }  // namespace
 
 NodeLinks::NodeLinks(const platform::TextList& nodes, const platform::TextList& edges,
-                     std::uint8_t edgeCount) {
-  const std::size_t n = nodes.Count();
-  sameName_.reserve(n);
-  likeName_.reserve(n);
-  nameOf_.reserve(n);
-  std::unordered_map<std::string_view, std::uint32_t> exactNames;
-  std::unordered_map<std::string_view, std::uint32_t, FoldedHash, FoldedEqual> likeNames;
+                     std::size_t edgeCount) {
+  const auto n = static_cast<std::uint32_t>(nodes.Count());
+  // Places in name order; of equal names the first place first.
+  std::vector<std::uint32_t> order(n);
+  std::iota(order.begin(), order.end(), 0U);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return CompareNames(nodes[a], nodes[b]) < 0;
+  });
+  sameName_.resize(n);
+  likeName_.resize(n);
+  for (std::size_t i = 0; i < n;) {
+    std::size_t like = i;
+    std::uint32_t likeFirst = order[i];
+    while (like < n && CompareFolded(nodes[order[i]], nodes[order[like]]) == 0) {
+      likeFirst = std::min(likeFirst, order[like]);
+      ++like;
+    }
+    for (std::size_t j = i; j < like;) {
+      std::size_t same = j;
+      while (same < like && nodes[order[same]] == nodes[order[j]]) {
+        sameName_[order[same]] = order[j];
+        likeName_[order[same]] = likeFirst;
+        ++same;
+      }
+      j = same;
+    }
+    i = like;
+  }
+  nameOf_.resize(n);
   std::vector<std::uint32_t> firstOfName;
   for (std::uint32_t node = 0; node < n; ++node) {
-    const std::string_view name = nodes[node];
-    const auto [exact, newName] =
-        exactNames.try_emplace(name, static_cast<std::uint32_t>(firstOfName.size()));
-    if (newName) firstOfName.push_back(node);
-    nameOf_.push_back(exact->second);
-    sameName_.push_back(firstOfName[exact->second]);
-    likeName_.push_back(likeNames.try_emplace(name, node).first->second);
+    if (sameName_[node] == node) {
+      nameOf_[node] = static_cast<std::uint32_t>(firstOfName.size());
+      firstOfName.push_back(node);
+    } else {
+      nameOf_[node] = nameOf_[sameName_[node]];
+    }
   }
 
-  const auto nameOfEnd = [&](std::string_view end) {
-    const auto found = exactNames.find(end);
-    return found == exactNames.end() ? NoNode : found->second;
+  // The place whose name is the end's with letter case ignored, and whether it
+  // is the end's exactly.
+  struct Found {
+    std::uint32_t like = NoNode;
+    std::uint32_t exactName = NoNode;
   };
-  const auto likeNodeOfEnd = [&](std::string_view end, std::uint32_t exactName) {
-    if (exactName != NoNode) return likeName_[firstOfName[exactName]];
-    const auto found = likeNames.find(end);
-    return found == likeNames.end() ? NoNode : found->second;
+  const auto find = [&](std::string_view end) {
+    const auto at = std::lower_bound(order.begin(), order.end(), end,
+                                     [&](std::uint32_t node, std::string_view name) {
+                                       return CompareNames(nodes[node], name) < 0;
+                                     });
+    Found found;
+    if (at != order.end() && CompareFolded(nodes[*at], end) == 0) {
+      found.like = likeName_[*at];
+      if (nodes[*at] == end) found.exactName = nameOf_[*at];
+    } else if (at != order.begin() && CompareFolded(nodes[*(at - 1)], end) == 0) {
+      found.like = likeName_[*(at - 1)];
+    }
+    return found;
   };
   std::vector<Link> links;
-  const std::size_t edgesRead = std::min<std::size_t>(edgeCount, edges.Count());
+  const std::size_t edgesRead = std::min(edgeCount, edges.Count());
   for (std::size_t i = 0; i < edgesRead; ++i) {
     const EdgeEnds ends = SplitEdge(edges[i]);
-    const std::uint32_t left = nameOfEnd(ends.left);
-    const std::uint32_t right = nameOfEnd(ends.right);
+    const Found left = find(ends.left);
+    const Found right = find(ends.right);
     // A loop is one edge of its node, as IncidentEdges lists it once.
-    if (left != NoNode) links.push_back({left, likeNodeOfEnd(ends.right, right)});
-    if (right != NoNode && right != left) links.push_back({right, likeNodeOfEnd(ends.left, left)});
+    if (left.exactName != NoNode) links.push_back({left.exactName, right.like});
+    if (right.exactName != NoNode && right.exactName != left.exactName) {
+      links.push_back({right.exactName, left.like});
+    }
   }
 
   first_.assign(firstOfName.size() + 1, 0);

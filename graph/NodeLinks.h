@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -9,17 +10,18 @@
 
 namespace graph {
 
-// The text operations on node names and edge texts, resolved to NodeList
-// indices once: a search or walk on a graph that cannot change then compares
-// integers where the operations would compare or look up names, with the same
-// outcome on every input.
+// The one integer reading of the graph: the text operations on node names and
+// edge texts, resolved to NodeList indices once. The search, the walk and the
+// exact listing each take their view of the graph from it, so that they answer
+// about the same graph; a search or walk then compares integers where the
+// operations would compare or look up names, with the same outcome on every input.
 class NodeLinks {
  public:
   static constexpr std::uint32_t NoNode = UINT32_MAX;
 
   // Reads the first edgeCount entries of edges, as IncidentEdges does.
   NodeLinks(const platform::TextList& nodes, const platform::TextList& edges,
-            std::uint8_t edgeCount);
+            std::size_t edgeCount);
 
   std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(sameName_.size()); }
   // The first node whose name is exactly this node's.
@@ -27,6 +29,9 @@ class NodeLinks {
   // The first node whose name equals this node's with letter case ignored:
   // what TextList::IndexOf finds for it.
   std::uint32_t LikeName(std::uint32_t node) const { return likeName_[node]; }
+  // The distinct exact names, numbered in the order of their first places.
+  std::uint32_t NameCount() const { return static_cast<std::uint32_t>(first_.size() - 1); }
+  std::uint32_t NameOf(std::uint32_t node) const { return nameOf_[node]; }
   // NeighbourNames(IncidentEdges(...)) of this node, in the same order, each
   // name as what TextList::IndexOf finds for it in the node list, or NoNode.
   std::span<const std::uint32_t> Neighbours(std::uint32_t node) const {
@@ -39,7 +44,7 @@ class NodeLinks {
   std::vector<std::uint32_t> sameName_;
   std::vector<std::uint32_t> likeName_;
   // Nodes of the same exact name share one list of neighbours.
-  std::vector<std::uint32_t> nameOf_;  // dense index of the node's exact name
+  std::vector<std::uint32_t> nameOf_;
   std::vector<std::uint32_t> first_;   // name i's neighbours: ends_[first_[i] .. first_[i + 1])
   std::vector<std::uint32_t> ends_;
 };

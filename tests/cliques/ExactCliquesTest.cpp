@@ -154,12 +154,14 @@ const std::vector<TableCase>& Table() {
        {{0, 1}, {1, 2}}},
       {"a loop", {"0", "1", "2"}, {"0-0", "1-2"}, {"(1-2)", "(0)"}, {"0", "1", "2"}, {{1, 2}}},
       {"a repeated name is one node", {"0", "1", "1"}, {"0-1"}, {"(0-1)"}, {"0", "1"}, {{0, 1}}},
-      {"names compared exactly, split at the first dash, NodeList order",
+      // "a-x-y" names "x-y" exactly and "a" with letter case ignored, which
+      // "A" matches too; no edge names "A" and "a" as its two ends.
+      {"split at the first dash, the other end's letter case ignored, NodeList order",
        {"b", "A", "a", "x-y"},
        {"A-b", "a-x-y", "b-a", "B-a"},
-       {"(b-A)", "(b-a)", "(a-x-y)"},
+       {"(b-A)", "(b-a)", "(A-x-y)", "(a-x-y)"},
        {"b", "A", "a", "x-y"},
-       {{1, 0}, {2, 3}, {0, 2}}},
+       {{1, 0}, {2, 3}, {1, 3}, {0, 2}}},
   };
   return table;
 }
