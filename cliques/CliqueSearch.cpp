@@ -29,8 +29,7 @@ struct WatchesNothing {
 // not be symmetric.
 class SearchGraph {
  public:
-  SearchGraph(const NodeLinks& links, const std::vector<std::uint32_t>& kept)
-  {
+  SearchGraph(const NodeLinks& links, const std::vector<std::uint32_t>& kept) {
     sameName_.reserve(kept.size());
     for (const std::uint32_t node : kept) sameName_.push_back(links.SameName(node));
     // Which kept nodes name a node of each letter-case class among their neighbours.

@@ -45,7 +45,7 @@ class NodeLinks {
   std::vector<std::uint32_t> likeName_;
   // Nodes of the same exact name share one list of neighbours.
   std::vector<std::uint32_t> nameOf_;
-  std::vector<std::uint32_t> first_;   // name i's neighbours: ends_[first_[i] .. first_[i + 1])
+  std::vector<std::uint32_t> first_;  // name i's neighbours: ends_[first_[i] .. first_[i + 1])
   std::vector<std::uint32_t> ends_;
 };
 
