@@ -7,6 +7,7 @@
 
 #include "BenchSupport.h"
 #include "cliques/CliqueSearch.h"
+#include "support/CollidingNames.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ const BenchGraph& CompleteOf15() {
 
 const BenchGraph& LargestInput() {
   static const BenchGraph graph = Ring(255, benchsupport::LargestInputName);
+  return graph;
+}
+
+// The ring of the largest input with names that all fall on one value of the
+// hash the name look-ups once used.
+const BenchGraph& CollidingNames() {
+  static const std::vector<std::string> names =
+      testsupport::CollidingNames(255, (graph::MaxLineBytes - 1) / 2 / 8 * 8);
+  static const BenchGraph graph = Ring(255, [](std::uint32_t i) { return names[i]; });
   return graph;
 }
 
@@ -182,12 +192,21 @@ void BM_PlainCliqueSearch_LargestInput(benchmark::State& state) {
   PlainSearch(state, LargestInput());
 }
 
+void BM_CliqueSearch_CollidingNames(benchmark::State& state) {
+  RealSearch(state, CollidingNames());
+}
+void BM_PlainCliqueSearch_CollidingNames(benchmark::State& state) {
+  PlainSearch(state, CollidingNames());
+}
+
 BENCHMARK(BM_CliqueSearch_K15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCliqueSearch_K15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliqueSearch_Ring255)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCliqueSearch_Ring255)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliqueSearch_LargestInput)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCliqueSearch_LargestInput)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliqueSearch_CollidingNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCliqueSearch_CollidingNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "klikan/Unit4.h"
 #include "platform/Random.h"
 #include "platform/UpDown.h"
+#include "support/CollidingNames.h"
 #include "support/ScriptedDialogs.h"
 
 // Every allocation is counted, so that a run shows what it allocates: the same
@@ -149,11 +150,10 @@ void BM_PlainWalk(benchmark::State& state) {
   state.counters["steps"] = steps;
 }
 
-// The walk's set-up on the largest input an import accepts: a ring of 255 nodes
-// whose names are 32 KiB long.
-void BM_WalkSetUp_LargestInput(benchmark::State& state) {
+// The walk's set-up on a ring of 255 nodes with the given names.
+void WalkSetUp(benchmark::State& state, const std::vector<std::string>& names) {
   graph::AnalysisStore store;
-  for (std::uint32_t i = 0; i < 255; ++i) store.NodeList.Add(benchsupport::LargestInputName(i));
+  for (const std::string& name : names) store.NodeList.Add(name);
   for (std::uint32_t i = 0; i < 255; ++i) {
     store.EdgeList.Add(store.NodeList[i] + "-" + store.NodeList[(i + 1) % 255]);
   }
@@ -164,11 +164,24 @@ void BM_WalkSetUp_LargestInput(benchmark::State& state) {
   }
 }
 
+// The largest input an import accepts: names 32 KiB long.
+void BM_WalkSetUp_LargestInput(benchmark::State& state) {
+  std::vector<std::string> names;
+  for (std::uint32_t i = 0; i < 255; ++i) names.push_back(benchsupport::LargestInputName(i));
+  WalkSetUp(state, names);
+}
+
+// As long, and all on one value of the hash the name look-ups once used.
+void BM_WalkSetUp_CollidingNames(benchmark::State& state) {
+  WalkSetUp(state, testsupport::CollidingNames(255, (graph::MaxLineBytes - 1) / 2 / 8 * 8));
+}
+
 // The argument is the power of ten: 9 x 10^5 and 9 x 10^6 steps.
 BENCHMARK(BM_PlainWalk)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ausfuehren)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AusfuehrenNoProgress)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkSetUp_LargestInput)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkSetUp_CollidingNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,12 +25,6 @@ std::uint64_t FoldWord(std::uint64_t word) {
   return word | (upper >> 2);
 }
 
-std::uint64_t WordAt(std::string_view text, std::size_t at) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
-  return word;
-}
-
 unsigned char FoldByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
@@ -40,8 +34,17 @@ unsigned char FoldByte(char c) {
 // order, unlike a hash, costs a look-up the same whatever names a file holds.
 int CompareFolded(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
+  // Long names mostly share long runs of bytes, which need no folding.
+  constexpr std::size_t Run = 256;
   std::size_t at = 0;
-  while (at + 8 <= common && FoldWord(WordAt(a, at)) == FoldWord(WordAt(b, at))) at += 8;
+  while (at + Run <= common && std::memcmp(a.data() + at, b.data() + at, Run) == 0) at += Run;
+  for (; at + 8 <= common; at += 8) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a.data() + at, 8);
+    std::memcpy(&y, b.data() + at, 8);
+    if (x != y && FoldWord(x) != FoldWord(y)) break;
+  }
   for (; at < common; ++at) {
     const unsigned char x = FoldByte(a[at]);
     const unsigned char y = FoldByte(b[at]);
