@@ -62,6 +62,7 @@ void ExactSolutionWindow::CreateControls() {
                      "QListWidget::item { height: 18px; }"));
   LargestLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 15}), 8, 412, 401, 21);
   MissingLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 15}), 8, 436, 401, 21);
+  LetterCaseLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, 458, 401, 19);
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 8,
             481, 97, 25);
@@ -70,6 +71,7 @@ void ExactSolutionWindow::CreateControls() {
 void ExactSolutionWindow::ShowSentence(const QString& sentence) {
   LargestLabel->setText(sentence);
   MissingLabel->clear();
+  LetterCaseLabel->clear();
 }
 
 void ExactSolutionWindow::Refresh() {
@@ -114,6 +116,9 @@ void ExactSolutionWindow::Refresh() {
   MissingLabel->setText(QStringLiteral("Es fehlen in der Liste: %1 von %2")
                             .arg(static_cast<qulonglong>(missingCount))
                             .arg(static_cast<qulonglong>(listing_->Count())));
+  LetterCaseLabel->setText(graph.likeNames
+                               ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
+                               : QString());
 }
 
 void ExactSolutionWindow::DropChoice() {

@@ -36,6 +36,8 @@ class ExactSolutionWindow : public QWidget {
   QListWidget* CliqueList;
   QLabel* LargestLabel;
   QLabel* MissingLabel;
+  // How names that differ only in letter case were read, where the graph has such.
+  QLabel* LetterCaseLabel;
   QPushButton* CloseButton;
 
  protected:

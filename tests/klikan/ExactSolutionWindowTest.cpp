@@ -19,6 +19,7 @@
 #include "klikan/MarkColours.h"
 #include "klikan/MenuWindows.h"
 #include "platform/PictureBox.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -62,6 +63,29 @@ TEST_F(ExactSolution, ListsEveryMaximalCliqueAndWhatTheSearchMissed) {
                                                "(7-8)  fehlt in der Liste"}));
   EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 4 Knoten"));
   EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 1 von 6"));
+}
+
+// "Beantworten!" counts (A-a-b); the exact window reads the same graph, and says
+// how it took the names that differ only in letter case.
+TEST_F(ExactSolution, AnswersAboutTheGraphTheSearchReadsWhereNamesDifferInLetterCase) {
+  Open();
+  EXPECT_EQ(Window().LetterCaseLabel->text(), QString());
+  testsupport::TempFolder folder;
+  testsupport::WriteBytes(folder.Path("n.txt"), "A\r\na\r\nb\r\n");
+  testsupport::WriteBytes(folder.Path("e.txt"), "A-a\r\nA-b\r\n");
+  AnswerDialogs(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
+  Click(Form().BitBtn4);
+  Click(Form().BitBtn6);
+  Settle();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"(A-a-b)"}));
+  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 3 Knoten"));
+  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 0 von 1"));
+  EXPECT_EQ(Window().LetterCaseLabel->text(),
+            QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche"));
+  EXPECT_LE(Window().LetterCaseLabel->sizeHint().width(), Window().LetterCaseLabel->width());
+  Click(Form().BitBtn8);
+  Settle();
+  EXPECT_EQ(Window().LetterCaseLabel->text(), QString());
 }
 
 TEST_F(ExactSolution, FollowsTheGraphAndTheListWhileShown) {
