@@ -129,7 +129,6 @@ void DrawExpectedMarks(platform::Canvas& canvas, const platform::TextList& names
   canvas.SetFontColour(platform::clRed);
   canvas.TextOut(AnswerX, AnswerY, AnswerLine(names, scale, steps, expected));
 
-  // Drawn after the line, so that a marker above the highest bar stays in sight.
   canvas.SetPenColour(platform::clRed);
   canvas.SetBrushColour(platform::clRed);
   const ChartLayout layout = LayOutChart(names.Count());
@@ -138,7 +137,9 @@ void DrawExpectedMarks(platform::Canvas& canvas, const platform::TextList& names
     // The shares come out of floating-point sums: a hair below a whole pixel
     // must not cost the marker that pixel.
     const double height = std::floor(count * FullHeight / scale.maximum + 1e-9);
-    const int top = static_cast<int>(std::max(0.0, AxisY - height));
+    // Beyond the scale a marker stands at the top edge, above the answer line,
+    // which it would otherwise strike through.
+    const int top = height > FullHeight ? 0 : static_cast<int>(AxisY - height);
     const ChartColumn& column = layout.columns[i];
     canvas.Rectangle(column.barX, top, column.barX + column.barWidth, top + MarkerThickness);
   }

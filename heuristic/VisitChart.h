@@ -36,7 +36,8 @@ void DrawVisitChart(platform::Canvas& canvas, const platform::TextList& names,
 
 // The long-run answer over the chart of the same counts after steps >= 1 steps:
 // a red marker across each bar at the height its expected count (steps times
-// its share) has on the chart's scale, and above the bars the largest gap
+// its share) has on the chart's scale, or at the picture's top edge where that
+// lies beyond the scale, and above the bars the largest gap
 // between a count's share of the steps and its expected share, with the
 // component the walk ran on where that is not the whole graph.
 void DrawExpectedMarks(platform::Canvas& canvas, const platform::TextList& names,

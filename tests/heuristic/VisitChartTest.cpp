@@ -214,6 +214,37 @@ TEST(ExpectedMarks, LineNamesTheGapAndTheComponentOfAGraphInParts) {
   EXPECT_EQ(marked.Pixel(500, 319), clWhite);
 }
 
+// The answer line's pixels, marks or not, are the line's own: no marker
+// shares a pixel with it, a full-height bar's marker included.
+TEST(ExpectedMarks, NoMarkerTouchesTheAnswerLine) {
+  struct Case {
+    std::vector<double> shares;
+    const char* gap;
+    int top;  // of the first node's marker
+  };
+  const std::vector<Case> cases{
+      {{1.0, 0.5}, "0,00 %", 20}, {{0.99, 0.5}, "1,00 %", 23}, {{1.01, 0.5}, "1,00 %", 0},
+      {{1.05, 0.5}, "5,00 %", 0}, {{1.06, 0.5}, "6,00 %", 0},  {{1.5, 0.5}, "50,00 %", 0},
+  };
+  for (const Case& c : cases) {
+    const Picture marked = MarkedChart({"0", "1"}, {"100", "50"}, {c.shares, {0, 1}});
+    Picture written(625, 345);
+    platform::Canvas pen = written.GetCanvas();
+    pen.SetFontColour(clRed);
+    const std::string line =
+        std::string("Größte Abweichung vom Erwartungswert: ") + c.gap + " der Schritte";
+    pen.TextOut(40, 5, line);
+    for (int y = 5; y < 5 + pen.TextHeight(); ++y) {
+      for (int x = 40; x < 40 + pen.TextWidth(line); ++x) {
+        ASSERT_EQ(marked.Pixel(x, y), written.Pixel(x, y)) << c.gap << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(marked.Pixel(100, c.top), clRed) << c.gap;
+    EXPECT_EQ(marked.Pixel(100, c.top + 1), clRed) << c.gap;
+    EXPECT_NE(marked.Pixel(100, c.top + 2), clRed) << c.gap;
+  }
+}
+
 TEST(ExpectedMarks, MarkerAboveTheHighestCountStaysInThePicture) {
   // Expected 150 and 50 against counts of 100: the first marker would stand at
   // 450 pixels and is kept at the top edge, the second stands at 150.
