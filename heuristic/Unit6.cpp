@@ -79,6 +79,9 @@ void TForm6::CreateControls() {
       TextAt(QStringLiteral("v... Vertex (Knoten), WSK... Besuchshäufigkeit, clAqua...   max. WSK"),
              Panel1, 8, 400, 15);
   StaticText11->resize(616, StaticText11->height());
+  ExpectedNote = TextAt(QString(), Panel1, 8, 418, 15);
+  platform::SetTextColour(ExpectedNote, platform::clRed);
+  ExpectedNote->hide();
   GroupBox1 = Place(new QGroupBox(QStringLiteral("Iterationen"), Panel1), 648, 40, 385, 233);
 
   StaticText12 = TextAt(QStringLiteral("Iterationen:"), GroupBox1, 8, 24, 16);
@@ -118,6 +121,7 @@ void TForm6::ConnectHandlers() {
   connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
   connect(Image1, &QWidget::customContextMenuRequested, this, &TForm6::Image1ContextPopup);
   connect(MenuExpectedValues, &QAction::toggled, this, &TForm6::MenuExpectedValuesClick);
+  connect(Image1, &VisitChartBox::MarksChanged, this, &TForm6::ShowExpectedNote);
 }
 
 void TForm6::FormCreate() {
@@ -191,6 +195,18 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm6::MenuExpectedValuesClick(bool checked) {
   if (!checked) Image1->ClearMarks();
+  ShowExpectedNote();
+}
+
+void TForm6::ShowExpectedNote() {
+  if (Image1->HasMarks()) {
+    ExpectedNote->setText(QStringLiteral("rot: Erwartungswert"));
+  } else if (MenuExpectedValues->isChecked()) {
+    ExpectedNote->setText(
+        QStringLiteral("Die Erwartungswerte erscheinen mit der nächsten Ausführung."));
+  }
+  ExpectedNote->adjustSize();
+  ExpectedNote->setVisible(MenuExpectedValues->isChecked());
 }
 
 void TForm6::BitBtn2Click() {

@@ -87,6 +87,9 @@ class TForm6 : public QWidget {
   // The chart's context menu, beyond the window's given controls.
   QMenu* PopupMenu1;
   QAction* MenuExpectedValues;
+  // Under the legend: what the red markers are, or, while they are asked for
+  // but not shown, when they come.
+  QLabel* ExpectedNote;
 
  protected:
   // The menu key opens the chart's menu wherever the focus is in the window.
@@ -98,6 +101,7 @@ class TForm6 : public QWidget {
   // Iterations = factor * 10^power from the controls, and its label.
   void ShowIterations();
   void MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start);
+  void ShowExpectedNote();
 
   graph::AnalysisStore& store_;
   platform::Progress& progress_;

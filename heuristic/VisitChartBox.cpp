@@ -12,12 +12,14 @@ VisitChartBox::VisitChartBox(QWidget* parent) : platform::PictureBox(parent) {
 void VisitChartBox::SetMarks(Marks marks) {
   marks_ = std::move(marks);
   update();
+  emit MarksChanged();
 }
 
 void VisitChartBox::ClearMarks() {
   if (!marks_) return;
   marks_ = nullptr;
   update();
+  emit MarksChanged();
 }
 
 void VisitChartBox::paintEvent(QPaintEvent* event) {

@@ -22,6 +22,9 @@ class VisitChartBox : public platform::PictureBox {
   void SetMarks(Marks marks);
   void ClearMarks();
 
+ signals:
+  void MarksChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -279,6 +279,49 @@ TEST_F(HeuristicWindow, ExpectedValuesMarkEachBarOverTheChart) {
   EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->PictureOrBlank().Image());
 }
 
+// Red pixels of the window where its note under the given legend stands.
+int RedUnderTheLegend(QWidget* panel) {
+  const platform::Picture shown(panel->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  int red = 0;
+  for (int x = 8; x < 624; ++x) {
+    for (int y = 418; y < 441; ++y) red += shown.Pixel(x, y) == clRed ? 1 : 0;
+  }
+  return red;
+}
+
+// While the markers are shown a legend names them; after a change of the graph,
+// still ticked, a line says when they come back. Unticked, the window is as given.
+TEST_F(HeuristicWindow, TheMarkersHaveALegendAndATickSaysWhenTheyCome) {
+  Click(form.BitBtn1);
+  EXPECT_FALSE(form.ExpectedNote->isVisible());
+  EXPECT_EQ(RedUnderTheLegend(form.Panel1), 0);
+
+  form.MenuExpectedValues->setChecked(true);
+  Click(form.BitBtn1);
+  ASSERT_TRUE(form.Image1->HasMarks());
+  EXPECT_TRUE(form.ExpectedNote->isVisible());
+  EXPECT_EQ(form.ExpectedNote->text(), QStringLiteral("rot: Erwartungswert"));
+  const int legend = RedUnderTheLegend(form.Panel1);
+  EXPECT_GT(legend, 50);
+
+  store.EdgeList.Add("1-2");
+  current.Announce(graph::Change::Graph);
+  EXPECT_FALSE(form.Image1->HasMarks());
+  EXPECT_TRUE(form.ExpectedNote->isVisible());
+  EXPECT_EQ(form.ExpectedNote->text(),
+            QStringLiteral("Die Erwartungswerte erscheinen mit der nächsten Ausführung."));
+  EXPECT_GT(RedUnderTheLegend(form.Panel1), 2 * legend);
+  const QRect note = form.ExpectedNote->geometry();
+  EXPECT_LE(note.right(), form.StaticText11->geometry().right());
+  EXPECT_LE(note.bottom(), form.Panel1->height() - 1);
+
+  Click(form.BitBtn1);
+  EXPECT_EQ(form.ExpectedNote->text(), QStringLiteral("rot: Erwartungswert"));
+  form.MenuExpectedValues->setChecked(false);
+  EXPECT_FALSE(form.ExpectedNote->isVisible());
+  EXPECT_EQ(RedUnderTheLegend(form.Panel1), 0);
+}
+
 TEST_F(HeuristicWindow, ChartMenuOpensByRightButtonOrMenuKey) {
   const auto menuFor = [&](QWidget* target, QContextMenuEvent::Reason reason) {
     QContextMenuEvent event(reason, QPoint(20, 20), target->mapToGlobal(QPoint(20, 20)));
