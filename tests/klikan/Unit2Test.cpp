@@ -108,11 +108,19 @@ TEST(TForm2, StartsHiddenWithItsLayout) {
 TEST(TForm2, ShowsTheHelpTextThenTheContactBlock) {
   klikan::TForm2 form;
   const QStringList lines = form.TMemo1->toPlainText().split(u'\n');
-  ASSERT_EQ(lines.size(), 59);
+  ASSERT_EQ(lines.size(), 63);
   for (std::size_t i = 0; i < HelpLines.size(); ++i) {
     EXPECT_EQ(lines[static_cast<int>(i)], QString::fromUtf8(HelpLines[i])) << "line " << i + 1;
   }
-  for (int i = 55; i < 59; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << "line " << i + 1;
+  // One short line for each view beyond the given ones, then the contact.
+  const QStringList views{
+      QStringLiteral("Ein Klick auf eine Clique einer Liste markiert sie im Graphen."),
+      QStringLiteral("Rechtsklick auf Graph oder Liste: Menü mit weiteren Ansichten."),
+      QStringLiteral("-Exakte Lösung-: alle maximalen Cliquen, Fehlendes markiert."),
+      QStringLiteral("-Suche Schritt für Schritt-: jeder Test der Suche einzeln."),
+      QStringLiteral("Rechtsklick auf das Diagramm der Heuristik: Erwartungswerte.")};
+  EXPECT_EQ(lines.mid(55, 5), views);
+  for (int i = 60; i < 63; ++i) EXPECT_FALSE(lines[i].trimmed().isEmpty()) << "line " << i + 1;
 }
 
 TEST_F(ShownHelp, ScrollsTheWholeMemoWhichHoldsTheWholeText) {
