@@ -27,7 +27,7 @@ fastest() {
 }
 
 figures="$( (fastest walk_bench 'BM_(Ausfuehren|AusfuehrenNoProgress|PlainWalk)/6|BM_WalkSetUp'
-  fastest clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput)$'
+  fastest clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput|CollidingNames)$'
   fastest startup_bench '.') )"
 figure() { awk -v name="$1" '$1 == name { print $2 }' <<<"$figures"; }
 
@@ -51,4 +51,6 @@ row 'the same with a progress that does nothing' BM_AusfuehrenNoProgress/6 BM_Pl
 row '"Berechnen!" on a ring of 255 nodes' BM_CliqueSearch_Ring255 BM_PlainCliqueSearch_Ring255 "ratio 2"
 row '"Berechnen!" on the largest accepted input' BM_CliqueSearch_LargestInput BM_PlainCliqueSearch_LargestInput "under 100"
 row 'the walk'"'"'s set-up on the largest accepted input' BM_WalkSetUp_LargestInput "" "under 100"
+row '"Berechnen!" on 255 names colliding under the earlier hash' BM_CliqueSearch_CollidingNames BM_PlainCliqueSearch_CollidingNames "under 300"
+row 'the walk'"'"'s set-up on the same names' BM_WalkSetUp_CollidingNames "" "under 300"
 row '`klikan` from start to its main window shown' BM_KlikanStartUp BM_MinimalWindowStartUp "ratio 1.3"
