@@ -24,8 +24,9 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
     : QWidget(parent, Qt::Window), current_(context.current) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Lösung"));
   setFont(platform::SansSerif({.pixels = 11}));
-  // Beside the main window, so that its drawing stays in view.
-  platform::PlaceWindow(this, 1223, 262, 449, 560);
+  // Beside the main window, so that its drawing stays in view, and high enough
+  // that the replays opening below leave its list in view.
+  platform::PlaceWindow(this, 1223, 0, 449, 560);
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   connect(CliqueList, &QListWidget::currentRowChanged, this, &ExactSolutionWindow::RowChosen);

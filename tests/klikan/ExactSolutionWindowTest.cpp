@@ -139,9 +139,11 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
                               Form().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(Form().BitBtn6, &elsewhere);
   EXPECT_FALSE(menu.isVisible()) << "right button elsewhere";
-  ASSERT_EQ(menu.actions().size(), 2);
-  EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Exakte Lösung …"));
-  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("Suche Schritt für Schritt …"));
+  ASSERT_EQ(menu.actions().size(), 3);
+  // Each entry with an access key of its own.
+  EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("&Exakte Lösung …"));
+  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("&Suche Schritt für Schritt …"));
+  EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("E&xakte Suche Schritt für Schritt …"));
 }
 
 }  // namespace
