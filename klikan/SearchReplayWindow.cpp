@@ -102,8 +102,9 @@ void SearchReplayWindow::CreateControls() {
   StepLabel = Place(Text(QString(), Panel), 8, 44, 352, 21);
   StartLabel = Place(Text(QString(), Panel), 8, 68, 352, 21);
   CliqueLamp = Place(new platform::Lamp(ReplayCliqueMarkColour, Panel), 8, 94, 15, 15);
-  // K of fifteen members fits in one line.
-  CliqueLabel = Place(Text(QString(), Panel, {.pixels = 13}), 30, 92, 330, 21);
+  CliqueLabel = Place(Text(QString(), Panel), 30, 92, 330, 21);
+  // Narrow digits, so that K of fifteen members fits in one line.
+  CliqueLabel->setFont(platform::SansSerif({.pixels = 12}));
   CandidateLamp = Place(new platform::Lamp(ReplayCandidateMarkColour, Panel), 8, 122, 15, 15);
   CandidatesLabel = Place(Text(QStringLiteral("Kandidaten B:"), Panel), 30, 120, 330, 21);
   CandidatesList = Place(new QListWidget(Panel), 8, 144, 352, 64);
