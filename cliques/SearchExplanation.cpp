@@ -5,8 +5,7 @@ namespace cliques {
 
 namespace {
 
-std::string NameOf(const SearchRecording& recording, std::uint32_t node,
-                   const NameText& nameText) {
+std::string NameOf(const SearchRecording& recording, std::uint32_t node, const NameText& nameText) {
   return nameText(recording.Nodes()[node]);
 }
 
@@ -64,14 +63,14 @@ std::vector<std::string> ExplainStep(const SearchRecording& recording, std::size
     lines.push_back("Ja: " + candidate + " kommt zu K.");
   } else {
     lines.push_back("Nein: " + candidate + " ist nicht mit " +
-                    NameOf(recording, *step.notJoinedTo, nameText) + " verbunden und bleibt draußen.");
+                    NameOf(recording, *step.notJoinedTo, nameText) +
+                    " verbunden und bleibt draußen.");
   }
   const std::size_t before = i == 0 ? 0 : recording.Steps()[i - 1].recordedAfter;
   if (step.recordedAfter > before) {
     lines.push_back(
         "Das war der letzte Kandidat: der Durchlauf ist zu Ende, notiert wird " +
-        CliqueText(recording, recording.RecordedCliques()[step.recordedAfter - 1], nameText) +
-        ".");
+        CliqueText(recording, recording.RecordedCliques()[step.recordedAfter - 1], nameText) + ".");
   }
   if (step.dropped) {
     lines.push_back(NameOf(recording, *step.dropped, nameText) +
@@ -96,8 +95,8 @@ std::optional<std::string> LargerCliqueNote(const SearchRecording& given,
   const std::size_t found = reordered.LargestRecorded();
   const std::size_t before = given.LargestRecorded();
   if (found <= before) return std::nullopt;
-  return "Diese Reihenfolge findet eine größere Clique: " + std::to_string(found) +
-         " Knoten statt " + std::to_string(before) + " in der Reihenfolge der Knotenliste.";
+  return "Diese Reihenfolge findet eine größere Clique: " + std::to_string(found) + " statt " +
+         std::to_string(before) + " Knoten.";
 }
 
 }  // namespace cliques

@@ -72,6 +72,7 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
 
 void ExactReplayWindow::CreateControls() {
   Panel = Place(platform::MakePanel(this), 8, 8, 616, 499);
+  Panel->setFont(platform::CourierNew({.pixels = 11}));
   auto* heading = Place(Text(QStringLiteral("Die exakte Suche"), Panel,
                              {.pixels = 19, .bold = true, .underline = true}),
                         8, 8, 400, 26);
@@ -81,8 +82,8 @@ void ExactReplayWindow::CreateControls() {
   CandidatesLabel = Place(Text(QString(), Panel), 8, 108, 352, 52);
   ExcludedLabel = Place(Text(QString(), Panel), 8, 162, 352, 52);
   ExplanationLabel = Place(Text(QString(), Panel), 8, 218, 600, 88);
-  ReportedLabel = Place(Text(QStringLiteral("Gemeldete Cliquen:"), Panel, {.pixels = 15}), 376,
-                        44, 232, 21);
+  ReportedLabel =
+      Place(Text(QStringLiteral("Gemeldete Cliquen:"), Panel, {.pixels = 15}), 376, 44, 232, 21);
   ReportedList = Place(new QListWidget(Panel), 376, 68, 232, 146);
   ReportedList->setFont(platform::CourierNew({.pixels = 16}));
   ReportedList->setSelectionMode(QAbstractItemView::NoSelection);
@@ -94,11 +95,10 @@ void ExactReplayWindow::CreateControls() {
   StepButton = Place(Button(QStringLiteral("&Schritt"),
                             QStringLiteral("Den nächsten Zug der Suche zeigen (Alt+S)"), Panel),
                      8, 432, 96, 25);
-  NextCliqueButton =
-      Place(Button(QStringLiteral("Bis zur &nächsten Clique"),
-                   QStringLiteral("Weiter, bis die Suche eine maximale Clique meldet (Alt+N)"),
-                   Panel),
-            112, 432, 192, 25);
+  NextCliqueButton = Place(
+      Button(QStringLiteral("Bis zur &nächsten Clique"),
+             QStringLiteral("Weiter, bis die Suche eine maximale Clique meldet (Alt+N)"), Panel),
+      112, 432, 192, 25);
   ToEndButton = Place(Button(QStringLiteral("Bis zum &Ende"),
                              QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
                       312, 432, 136, 25);
@@ -121,9 +121,8 @@ void ExactReplayWindow::StartOver() {
   recording_.emplace(cliques::RecordExactSearch(graph));
   position_ = 0;
   QStringList work;
-  for (const std::string& line :
-       cliques::WorkComparison(recording_->Calls(), cliques::RecordSearch(store).Steps().size(),
-                               graph.names.size()))
+  for (const std::string& line : cliques::WorkComparison(
+           recording_->Calls(), cliques::RecordSearch(store).Steps().size(), graph.names.size()))
     work << FromUtf8(line);
   if (!recording_->Complete()) {
     work << QStringLiteral("Gezeigt werden die ersten %1 Züge.")

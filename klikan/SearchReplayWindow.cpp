@@ -14,8 +14,8 @@
 #include "cliques/SearchExplanation.h"
 #include "cliques/SearchProtocol.h"
 #include "cliques/SearchRecording.h"
-#include "platform/FileIo.h"
 #include "graph/GraphText.h"
+#include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
@@ -123,15 +123,14 @@ void SearchReplayWindow::CreateControls() {
   AnswerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   RecordedLabel = Place(Text(QStringLiteral("Gefundene Cliquen:"), Panel), 376, 44, 232, 21);
-  RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 140);
+  RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 108);
   RecordedList->setFont(CourierNew({.pixels = 16}));
   RecordedList->setSelectionMode(QAbstractItemView::NoSelection);
   RecordedList->setFocusPolicy(Qt::NoFocus);
   RecordedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
 
-  OrderLabel =
-      Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 378, 88, 17);
+  OrderLabel = Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 378, 88, 17);
   OrderBox = Place(new QComboBox(Panel), 96, 374, 208, 25);
   OrderBox->addItems({QStringLiteral("wie in der Knotenliste"),
                       QStringLiteral("zufällig (neu mischen)"), QStringLiteral("von Hand")});
@@ -167,8 +166,8 @@ void SearchReplayWindow::CreateControls() {
                    QStringLiteral("Von selbst weiter, bis Anhalten gedrückt wird (Alt+A)"), Panel),
             8, 466, 96, 25);
   SpeedLabel =
-      Place(Text(QStringLiteral("&Geschwindigkeit:"), Panel, {.pixels = 11}), 112, 470, 96, 17);
-  SpeedBox = Place(new QSpinBox(Panel), 208, 466, 104, 25);
+      Place(Text(QStringLiteral("&Geschwindigkeit:"), Panel, {.pixels = 11}), 112, 470, 120, 17);
+  SpeedBox = Place(new QSpinBox(Panel), 232, 466, 120, 25);
   SpeedBox->setRange(1, 20);
   SpeedBox->setValue(2);
   SpeedBox->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen (Alt+G)"));
@@ -177,7 +176,7 @@ void SearchReplayWindow::CreateControls() {
                                 QStringLiteral("Die Schritte als Tabelle speichern, als CSV oder "
                                                "als Webseite zum Drucken (Alt+P)"),
                                 Panel),
-                         320, 466, 184, 25);
+                         376, 184, 232, 25);
   CloseButton = Place(Button(QStringLiteral("S&chließen"),
                              QStringLiteral("Fenster schließen, die Markierung verschwindet "
                                             "(Alt+C, Esc)"),
@@ -242,7 +241,6 @@ void SearchReplayWindow::OrderChosen(int index) {
 
 void SearchReplayWindow::FillManualOrder() {
   const platform::TextList& nodes = current_.Store().NodeList;
-  const QSignalBlocker quiet(ManualOrderList->model());
   ManualOrderList->clear();
   for (const std::size_t place : order_) {
     auto* item = new QListWidgetItem(Shown(nodes[place]), ManualOrderList);

@@ -103,8 +103,7 @@ TEST(NodeOrder, SomeOrderFindsTheCliqueTheGivenOrderMisses) {
   EXPECT_EQ(given.LargestRecorded(), 3U);
   EXPECT_EQ(reordered.Recorded().front(), "(2-3-4-5)");
   EXPECT_EQ(cliques::LargerCliqueNote(given, reordered),
-            "Diese Reihenfolge findet eine größere Clique: 4 Knoten statt 3 in der Reihenfolge "
-            "der Knotenliste.");
+            "Diese Reihenfolge findet eine größere Clique: 4 statt 3 Knoten.");
   EXPECT_EQ(cliques::LargerCliqueNote(given, cliques::RecordSearch(store, cliques::ListOrder(6))),
             std::nullopt);
   EXPECT_EQ(cliques::LargerCliqueNote(reordered, given), std::nullopt);

@@ -10,14 +10,18 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildModeFixture.h"
 #include "klikan/ContextMenu.h"
 #include "klikan/DrawingMarks.h"
+#include "klikan/ExactReplayWindow.h"
 #include "klikan/MarkColours.h"
 #include "klikan/MenuWindows.h"
+#include "klikan/SearchReplayWindow.h"
 #include "platform/PictureBox.h"
 
 namespace {
@@ -144,6 +148,24 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("&Exakte Lösung …"));
   EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("&Suche Schritt für Schritt …"));
   EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("E&xakte Suche Schritt für Schritt …"));
+}
+
+TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
+  QMenu& menu = Form().ContextMenu1->Menu();
+  const std::vector<std::pair<Qt::Key, std::function<QWidget*()>>> keys{
+      {Qt::Key_E, [&] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
+      {Qt::Key_S, [&] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
+      {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
+  };
+  for (const auto& [key, window] : keys) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20));
+    QApplication::sendEvent(Form().ListBox1, &event);
+    ASSERT_TRUE(menu.isVisible());
+    QTest::keyClick(&menu, key);
+    EXPECT_FALSE(menu.isVisible());
+    ASSERT_NE(window(), nullptr) << key;
+    EXPECT_TRUE(window()->isVisible()) << key;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QPoint>
-#include <QScreen>
-#include <QSize>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPoint>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
+#include <QSize>
 #include <QSpinBox>
 #include <QWidget>
 #include <initializer_list>
@@ -96,9 +96,8 @@ TEST(ScreenFit, TheMenusWindowsLeaveTheDrawingInView) {
   }
   if (screen != QSize(1920, 1080)) return;
   QRect replayControls;
-  for (const QWidget* control :
-       std::initializer_list<const QWidget*>{replay.StepButton, replay.CloseButton,
-                                             replay.OrderBox, replay.SpeedBox})
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           replay.StepButton, replay.CloseButton, replay.OrderBox, replay.SpeedBox})
     replayControls |= OnScreen(control);
   EXPECT_FALSE(frame(replay).intersects(OnScreen(exact.CliqueList)));
   EXPECT_FALSE(frame(exact).intersects(replayControls));
