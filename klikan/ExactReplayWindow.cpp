@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "MarkColours.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
 #include "cliques/SearchRecording.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/TextCodec.h"
@@ -61,8 +61,7 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   connect(ToEndButton, &QPushButton::clicked, this, &ExactReplayWindow::ToEndClick);
   connect(RestartButton, &QPushButton::clicked, this, &ExactReplayWindow::StartOver);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &QWidget::close);
+  platform::CloseOnEscape(this);
   StartOver();
   // A hidden window starts over when it is opened again.
   subscription_ = current_.Subscribe([this](graph::Changes what) {

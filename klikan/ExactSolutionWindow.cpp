@@ -11,6 +11,7 @@
 #include "MarkColours.h"
 #include "cliques/IdGraph.h"
 #include "platform/BitBtn.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/TextCodec.h"
@@ -29,6 +30,7 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
   platform::PlaceWindow(this, 1223, 0, 449, 560);
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
   connect(CliqueList, &QListWidget::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
 }

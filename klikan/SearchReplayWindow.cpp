@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 
 #include "MarkColours.h"
@@ -15,6 +14,7 @@
 #include "cliques/SearchProtocol.h"
 #include "cliques/SearchRecording.h"
 #include "graph/GraphText.h"
+#include "platform/EscapeCloses.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
@@ -192,8 +192,7 @@ void SearchReplayWindow::ConnectHandlers() {
   connect(RunButton, &QPushButton::clicked, this, &SearchReplayWindow::RunClick);
   connect(SpeedBox, &QSpinBox::valueChanged, this, &SearchReplayWindow::SpeedChange);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &QWidget::close);
+  platform::CloseOnEscape(this);
   connect(OrderBox, &QComboBox::activated, this, &SearchReplayWindow::OrderChosen);
   connect(ManualOrderList->model(), &QAbstractItemModel::rowsMoved, this,
           &SearchReplayWindow::ManualOrderChanged);

@@ -150,6 +150,14 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("E&xakte Suche Schritt für Schritt …"));
 }
 
+TEST_F(ExactSolution, EscapeClosesIt) {
+  Open();
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QTest::keyClick(&Window(), Qt::Key_Escape);
+  EXPECT_FALSE(Window().isVisible());
+}
+
 TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
   QMenu& menu = Form().ContextMenu1->Menu();
   const std::vector<std::pair<Qt::Key, std::function<QWidget*()>>> keys{
@@ -158,7 +166,8 @@ TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
       {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
   };
   for (const auto& [key, window] : keys) {
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                            Form().ListBox1->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(Form().ListBox1, &event);
     ASSERT_TRUE(menu.isVisible());
     QTest::keyClick(&menu, key);
