@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "MarkColours.h"
 #include "cliques/NodeOrder.h"
@@ -114,13 +116,25 @@ void SearchReplayWindow::CreateControls() {
   CandidatesList->setSpacing(4);
   CandidatesList->setSelectionMode(QAbstractItemView::NoSelection);
   CandidatesList->setFocusPolicy(Qt::NoFocus);
-  // Wide and tall enough for every move of a step on fifteen nodes.
-  QuestionLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 216, 600, 36);
-  QuestionLabel->setWordWrap(true);
-  QuestionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  AnswerLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 254, 600, 114);
-  AnswerLabel->setWordWrap(true);
-  AnswerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Wide and tall enough for every move of a step on fifteen nodes; long
+  // imported names may need more, which then scrolls rather than being cut.
+  ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 152);
+  ExplanationArea->setFrameShape(QFrame::NoFrame);
+  ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ExplanationArea->setWidgetResizable(true);
+  auto* explanation = new QWidget;
+  auto* lines = new QVBoxLayout(explanation);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(6);
+  QuestionLabel = Text(QString(), explanation, {.pixels = 13});
+  AnswerLabel = Text(QString(), explanation, {.pixels = 13});
+  for (QLabel* label : {QuestionLabel, AnswerLabel}) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lines->addWidget(label);
+  }
+  lines->addStretch();
+  ExplanationArea->setWidget(explanation);
 
   RecordedLabel = Place(Text(QStringLiteral("Gefundene Cliquen:"), Panel), 376, 44, 232, 21);
   RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 108);

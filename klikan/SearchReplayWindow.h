@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace platform {
@@ -70,6 +71,8 @@ class SearchReplayWindow : public QWidget {
   platform::Lamp* CandidateLamp;
   QLabel* CandidatesLabel;
   QListWidget* CandidatesList;
+  // Holds the two below, one under the other.
+  QScrollArea* ExplanationArea;
   // The question of the step; before it, where a round begins, how it begins.
   QLabel* QuestionLabel;
   // The answer and every move it leads to.

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -249,25 +252,47 @@ TEST_F(ReplayWindow, BeforeTheFirstStepItSaysWhichNodesLeaveForHavingNoEdge) {
   EXPECT_EQ(window.QuestionLabel->text(), "Ohne Kante, daher vorab gestrichen: 1.");
 }
 
-// A complete graph of fifteen nodes gives the longest texts: no line may be cut.
+// The complete graph on fifteen names of this form.
+void CompleteGraph(graph::AnalysisStore& store, const std::function<std::string(int)>& name) {
+  for (int a = 0; a < 15; ++a) {
+    store.NodeList.Add(name(a));
+    for (int b = 0; b < a; ++b) store.EdgeList.Add(name(a) + "-" + name(b));
+  }
+}
+
+// Whether the explanation's area would have to scroll to show all of it.
+bool Scrolls(SearchReplayWindow& window) {
+  QCoreApplication::processEvents();
+  return window.ExplanationArea->verticalScrollBar()->maximum() > 0;
+}
+
+// Fifteen nodes of two digits give the longest texts of a graph built by hand:
+// every line is in view whole.
 TEST(ReplayWindowLayout, EveryTextOfFifteenNodesFits) {
   testsupport::Views views;
-  for (int a = 0; a < 15; ++a) {
-    views.store.NodeList.Add(std::to_string(a + 10));
-    for (int b = 0; b < a; ++b)
-      views.store.EdgeList.Add(std::to_string(a + 10) + "-" + std::to_string(b + 10));
-  }
+  CompleteGraph(views.store, [](int i) { return std::to_string(i + 10); });
   SearchReplayWindow window(views.Context());
   window.show();
   do {
-    for (QLabel* label : {window.QuestionLabel, window.AnswerLabel}) {
-      ASSERT_LE(label->heightForWidth(label->width()), label->height())
-          << window.Replay().Position() << ": " << label->text().toStdString();
-    }
+    ASSERT_FALSE(Scrolls(window)) << window.Replay().Position() << ": "
+                                  << window.QuestionLabel->text().toStdString() << "\n"
+                                  << window.AnswerLabel->text().toStdString();
     ASSERT_LE(window.CliqueLabel->sizeHint().width(), window.CliqueLabel->width())
         << window.CliqueLabel->text().toStdString();
     window.StepClick();
   } while (!window.Replay().AtEnd());
+}
+
+// Imported names of 40 letters: what does not fit can be scrolled to.
+TEST(ReplayWindowLayout, LongNamesScrollInsteadOfBeingCut) {
+  testsupport::Views views;
+  CompleteGraph(views.store, [](int i) { return std::string(38, 'n') + std::to_string(i + 10); });
+  SearchReplayWindow window(views.Context());
+  window.show();
+  window.ToEndClick();
+  EXPECT_TRUE(Scrolls(window));
+  EXPECT_TRUE(window.ExplanationArea->widgetResizable());
+  EXPECT_EQ(window.AnswerLabel->parentWidget(), window.ExplanationArea->widget());
 }
 
 TEST(ReplayWindowOrder, AnotherOrderFindsTheLargerCliqueAndLeavesTheGraphAsItIs) {
