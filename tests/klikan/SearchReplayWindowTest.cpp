@@ -291,6 +291,7 @@ TEST(ReplayWindowLayout, LongNamesScrollInsteadOfBeingCut) {
   window.show();
   window.ToEndClick();
   EXPECT_TRUE(Scrolls(window));
+  EXPECT_TRUE(window.ExplanationArea->verticalScrollBar()->isVisible());
   EXPECT_TRUE(window.ExplanationArea->widgetResizable());
   EXPECT_EQ(window.AnswerLabel->parentWidget(), window.ExplanationArea->widget());
 }
