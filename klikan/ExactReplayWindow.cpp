@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "MarkColours.h"
 #include "cliques/ExactExplanation.h"
@@ -77,13 +79,26 @@ void ExactReplayWindow::CreateControls() {
                         8, 8, 400, 26);
   platform::SetTextColour(heading, platform::clRed);
   StepLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 44, 352, 21);
-  CliqueLabel = Place(Text(QString(), Panel), 8, 70, 352, 36);
-  CandidatesLabel = Place(Text(QString(), Panel), 8, 108, 352, 52);
-  ExcludedLabel = Place(Text(QString(), Panel), 8, 162, 352, 52);
-  ExplanationLabel = Place(Text(QString(), Panel), 8, 218, 600, 88);
+  // Room for every move on fifteen nodes; long imported names scroll rather than being cut.
+  MoveArea = Place(new QScrollArea(Panel), 8, 70, 360, 236);
+  MoveArea->setFrameShape(QFrame::NoFrame);
+  MoveArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MoveArea->setWidgetResizable(true);
+  auto* move = new QWidget;
+  auto* lines = new QVBoxLayout(move);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(6);
+  CliqueLabel = Text(QString(), move);
+  CandidatesLabel = Text(QString(), move);
+  ExcludedLabel = Text(QString(), move);
+  ExplanationLabel = Text(QString(), move);
+  for (QLabel* label : {CliqueLabel, CandidatesLabel, ExcludedLabel, ExplanationLabel})
+    lines->addWidget(label);
+  lines->addStretch();
+  MoveArea->setWidget(move);
   ReportedLabel =
       Place(Text(QStringLiteral("Gemeldete Cliquen:"), Panel, {.pixels = 15}), 376, 44, 232, 21);
-  ReportedList = Place(new QListWidget(Panel), 376, 68, 232, 146);
+  ReportedList = Place(new QListWidget(Panel), 376, 68, 232, 238);
   ReportedList->setFont(platform::CourierNew({.pixels = 16}));
   ReportedList->setSelectionMode(QAbstractItemView::NoSelection);
   ReportedList->setFocusPolicy(Qt::NoFocus);

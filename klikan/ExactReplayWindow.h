@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace klikan {
 
@@ -38,6 +39,8 @@ class ExactReplayWindow : public QWidget {
 
   QFrame* Panel;
   QLabel* StepLabel;
+  // Holds R, P, X and the explanation, one under the other.
+  QScrollArea* MoveArea;
   QLabel* CliqueLabel;
   QLabel* CandidatesLabel;
   QLabel* ExcludedLabel;

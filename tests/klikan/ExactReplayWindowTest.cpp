@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <string>
 
 #include "graph/ExampleGraphs.h"
 #include "support/Stores.h"
@@ -95,6 +100,39 @@ TEST_F(ExactReplay, EscapeAndTheCloseButtonCloseItAndTakeTheMarkAway) {
   window.show();
   QTest::mouseClick(window.CloseButton, Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
+}
+
+// The complete graph on fifteen names of this form.
+void CompleteGraph(graph::AnalysisStore& store, const std::function<std::string(int)>& name) {
+  for (int a = 0; a < 15; ++a) {
+    store.NodeList.Add(name(a));
+    for (int b = 0; b < a; ++b) store.EdgeList.Add(name(a) + "-" + name(b));
+  }
+}
+
+bool Scrolls(ExactReplayWindow& window) {
+  QCoreApplication::processEvents();
+  return window.MoveArea->verticalScrollBar()->maximum() > 0;
+}
+
+// Fifteen nodes of two digits, every one a candidate at the first call: each
+// move is in view whole. With names of 40 letters what does not fit scrolls.
+TEST(ExactReplayLayout, EveryMoveOfFifteenNodesFitsAndLongNamesScroll) {
+  testsupport::Views views;
+  CompleteGraph(views.store, [](int i) { return std::to_string(i + 10); });
+  ExactReplayWindow window(views.Context());
+  window.show();
+  while (window.StepButton->isEnabled()) {
+    window.StepClick();
+    ASSERT_FALSE(Scrolls(window)) << window.Position() << ": "
+                                  << window.ExplanationLabel->text().toStdString();
+  }
+  views.store = graph::AnalysisStore();
+  CompleteGraph(views.store, [](int i) { return std::string(38, 'n') + std::to_string(i + 10); });
+  window.StartOver();
+  window.StepClick();
+  EXPECT_TRUE(Scrolls(window));
+  EXPECT_TRUE(window.MoveArea->verticalScrollBar()->isVisible());
 }
 
 TEST(ExactReplayEmpty, AGraphWithoutNodesHasNoStep) {
