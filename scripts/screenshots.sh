@@ -294,8 +294,8 @@ shot_exact-replay-window() {
   click "$main" 300 450 3 # the drawing's context menu
   keys "$main" x # "Exakte Suche Schritt für Schritt …"
   exact="$(window "Cliquen-Problem: Exakte Suche Schritt für Schritt")"
-  click "$exact" 216 452 # "Bis zur nächsten Clique": (0-1-3-4)
-  click "$exact" 64 452 1 5 # "Schritt": the next call and its pivot
+  click "$exact" 216 452 1 2 # "Bis zur nächsten Clique", twice: (0-1-3-4), (2-4-5)
+  click "$exact" 64 452 1 5   # "Schritt": {4, 5}, which the excluded 2 extends
   save "$exact" exact-replay-window
 }
 

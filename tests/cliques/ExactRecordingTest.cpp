@@ -12,6 +12,7 @@
 #include "cliques/ExactCliques.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
+#include "graph/ExampleGraphs.h"
 
 namespace {
 
@@ -131,6 +132,17 @@ TEST(ExactRecording, EveryMoveOfATriangleWithATailExplained) {
   EXPECT_EQ(excluded.excluded, (std::vector<std::uint32_t>{0}));
   EXPECT_EQ(recording.ReportedUpTo(9), 1U);
   EXPECT_EQ(recording.ReportedUpTo(8), 0U);
+}
+
+TEST(ExactRecording, ACliqueThatAnExcludedNodeExtendsIsNotReported) {
+  const cliques::ExactRecording recording = cliques::RecordExactSearch(
+      GraphOf(graph::ExampleGraph1().nodes, graph::ExampleGraph1().edges));
+  // After (0-1-3-4) and (2-4-5): 2 is excluded, and {4, 5} lies within {2, 4, 5}.
+  ASSERT_GT(recording.Steps().size(), 27U);
+  EXPECT_EQ(cliques::ExplainExactStep(recording, 27, AsItIs),
+            "R kann nicht mehr wachsen, aber 2 aus X erweitert R: (4-5) ist nicht maximal und "
+            "steckt in einer schon gefundenen Clique.");
+  EXPECT_EQ(recording.ReportedUpTo(27), 2U);
 }
 
 TEST(ExactRecording, WorkOfTheThreeWaysWrittenOut) {
