@@ -16,11 +16,17 @@ using graph::TextList;
 
 // "Berechnen!" watches with this one, so its runs pay for no calls.
 struct WatchesNothing {
+  static constexpr bool Watching = false;
+  void NodeWithoutEdgesDeleted(const std::string&) {}
   void SearchStarted(const TextList&) {}
   void RoundStarted(std::uint32_t) {}
   void CandidateTested(std::span<const std::uint32_t>, std::span<const std::uint32_t>, std::size_t,
                        bool) {}
+  void NotJoined(std::uint32_t, std::uint32_t) {}
+  void PassEnded(std::span<const std::uint32_t>) {}
   void CliqueRecorded(const std::string&) {}
+  void MemberDropped(std::uint32_t) {}
+  void RoundEnded(RoundEnd) {}
 };
 
 // The graph of one run on the nodes kept, read once by the text rules. A
@@ -96,6 +102,9 @@ class Rounds {
       const std::uint32_t candidate = candidates_[next];
       const bool adjacent = adjacentToAll_[clique_.size() - 1].Has(candidate);
       observer_.CandidateTested(clique_, candidates_, next, adjacent);
+      if constexpr (Observer::Watching) {
+        if (!adjacent) observer_.NotJoined(candidate, FirstNotJoinedTo(candidate));
+      }
       if (adjacent) {
         Restrict(clique_.size(), candidate);
         clique_.push_back(candidate);
@@ -104,19 +113,31 @@ class Rounds {
         ++next;
       }
       if (next == candidates_.size()) {
+        observer_.PassEnded(clique_);
         store_.CliqueList.Add(CliqueText(store_.NodeList, clique_));
         observer_.CliqueRecorded(store_.CliqueList[store_.CliqueList.Count() - 1]);
         if (clique_.size() > 2) {
+          observer_.MemberDropped(clique_.back());
           clique_.pop_back();
         } else {
           candidates_.clear();
+          observer_.RoundEnded(RoundEnd::AtTwoMembers);
+          return;
         }
         next = 0;
       }
     }
+    observer_.RoundEnded(RoundEnd::NoCandidatesLeft);
   }
 
  private:
+  std::uint32_t FirstNotJoinedTo(std::uint32_t candidate) const {
+    for (const std::uint32_t member : clique_) {
+      if (!graph_.AdjacentTo(member).Has(candidate)) return member;
+    }
+    return clique_.back();
+  }
+
   void Restrict(std::size_t depth, std::uint32_t member) {
     NodeSet& set = adjacentToAll_[depth];
     if (depth == 0) {
@@ -144,7 +165,10 @@ void Search(graph::AnalysisStore& store, platform::Progress& progress, Observer&
   std::vector<std::uint32_t> kept;
   TextList keptNames;
   for (std::uint32_t node = 0; node < links.NodeCount(); ++node) {
-    if (links.Neighbours(node).empty()) continue;
+    if (links.Neighbours(node).empty()) {
+      observer.NodeWithoutEdgesDeleted(store.NodeList[node]);
+      continue;
+    }
     kept.push_back(node);
     keptNames.Add(std::move(store.NodeList[node]));
   }

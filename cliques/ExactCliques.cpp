@@ -9,6 +9,7 @@
 #include <span>
 
 #include "CliqueList.h"
+#include "ExactObserver.h"
 #include "graph/GraphText.h"
 
 namespace cliques {
@@ -43,12 +44,29 @@ struct FoundCliques {
   std::vector<std::uint16_t> sizes;
 };
 
+// The listing for MaximalCliqueList watches with this one, so it pays for no calls.
+struct WatchesNothing {
+  static constexpr bool Watching = false;
+};
+
+template <std::size_t W>
+std::vector<std::uint32_t> Ids(const Bits<W>& set) {
+  std::vector<std::uint32_t> ids;
+  for (std::size_t w = 0; w < W; ++w) {
+    for (Word bits = set[w]; bits != 0; bits &= bits - 1)
+      ids.push_back(static_cast<std::uint32_t>(w * WordBits) +
+                    static_cast<std::uint32_t>(std::countr_zero(bits)));
+  }
+  return ids;
+}
+
 // Bron–Kerbosch with Tomita's pivot on rows of W words; each maximal clique is
 // kept as its set of members and its size.
-template <std::size_t W>
+template <std::size_t W, class Observer = WatchesNothing>
 class Lister {
  public:
-  explicit Lister(const IdGraph& graph) : rows_(graph.names.size()) {
+  explicit Lister(const IdGraph& graph, Observer* observer = nullptr)
+      : rows_(graph.names.size()), observer_(observer) {
     for (std::size_t id = 0; id < rows_.size(); ++id) {
       const std::vector<Word>& words = graph.neighbours[id].Words();
       std::copy(words.begin(), words.end(), rows_[id].begin());
@@ -95,6 +113,12 @@ class Lister {
                                                                   Bits<W> candidates,
                                                                   Bits<W> excluded) {
     const Bits<W>& pivot = PivotRow(candidates, excluded);
+    if constexpr (Observer::Watching) {
+      observer_->Called(Ids(clique), Ids(candidates), Ids(excluded));
+      Bits<W> skipped;
+      for (std::size_t k = 0; k < W; ++k) skipped[k] = candidates[k] & pivot[k];
+      observer_->PivotChosen(static_cast<std::uint32_t>(&pivot - rows_.data()), Ids(skipped));
+    }
     for (std::size_t w = 0; w < W; ++w) {
       for (Word branch = candidates[w] & ~pivot[w]; branch != 0; branch &= branch - 1) {
         const std::size_t id = w * WordBits + static_cast<std::size_t>(std::countr_zero(branch));
@@ -108,20 +132,30 @@ class Lister {
           nextCandidates[k] = candidates[k] & row[k];
           nextExcluded[k] = excluded[k] & row[k];
         }
+        if constexpr (Observer::Watching) {
+          observer_->Branched(static_cast<std::uint32_t>(id), Ids(grown), Ids(nextCandidates),
+                              Ids(nextExcluded));
+        }
         // A clique that can grow no further is settled here, without a call.
         if (!None(nextCandidates)) {
           Expand(grown, static_cast<std::uint16_t>(size + 1), nextCandidates, nextExcluded);
         } else if (None(nextExcluded)) {
           found_.sets.push_back(grown);
           found_.sizes.push_back(static_cast<std::uint16_t>(size + 1));
+          if constexpr (Observer::Watching) observer_->CliqueReported(Ids(grown));
+        } else if constexpr (Observer::Watching) {
+          observer_->Blocked(Ids(grown), Ids(nextExcluded));
         }
         candidates[w] &= ~bit;
         excluded[w] |= bit;
+        if constexpr (Observer::Watching) observer_->Excluded(static_cast<std::uint32_t>(id));
       }
     }
+    if constexpr (Observer::Watching) observer_->Returned();
   }
 
   std::vector<Bits<W>> rows_;
+  Observer* observer_;
   FoundCliques<W> found_;
 };
 
@@ -252,6 +286,25 @@ platform::TextList MaximalCliqueList::Members(std::size_t i) const {
 
 std::string MaximalCliqueList::Text(std::size_t i) const {
   return graph::FormatClique(Members(i));
+}
+
+void WatchExactSearch(const IdGraph& graph, ExactObserver& observer) {
+  switch ((graph.names.size() + WordBits - 1) / WordBits) {
+    case 1:
+      Lister<1, ExactObserver>(graph, &observer).Run();
+      break;
+    case 2:
+      Lister<2, ExactObserver>(graph, &observer).Run();
+      break;
+    case 3:
+      Lister<3, ExactObserver>(graph, &observer).Run();
+      break;
+    case 4:
+      Lister<4, ExactObserver>(graph, &observer).Run();
+      break;
+    default:
+      break;
+  }
 }
 
 std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,

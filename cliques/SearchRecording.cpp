@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CliqueSearch.h"
+#include "NodeOrder.h"
 #include "platform/Progress.h"
 
 namespace cliques {
@@ -28,12 +29,27 @@ std::size_t Keep(std::vector<std::vector<std::uint32_t>>& copies,
 
 }  // namespace
 
+std::size_t SearchRecording::LargestRecorded() const {
+  std::size_t largest = 0;
+  for (const auto& clique : passEnds_) largest = std::max(largest, clique.size());
+  return largest;
+}
+
+bool SearchRecording::BeginsRound(std::size_t i) const {
+  return i == 0 || steps_[i - 1].start != steps_[i].start;
+}
+
+void SearchRecording::NodeWithoutEdgesDeleted(const std::string& name) {
+  deleted_.Add(name);
+}
+
 void SearchRecording::SearchStarted(const platform::TextList& nodes) {
   nodes_ = nodes;
 }
 
 void SearchRecording::RoundStarted(std::uint32_t start) {
   start_ = start;
+  roundBegin_ = steps_.size();
 }
 
 void SearchRecording::CandidateTested(std::span<const std::uint32_t> clique,
@@ -44,12 +60,32 @@ void SearchRecording::CandidateTested(std::span<const std::uint32_t> clique,
                               .candidates = Keep(candidates_, candidates),
                               .next = next,
                               .adjacentToAll = adjacentToAll,
-                              .recordedAfter = recorded_.size()});
+                              .recordedAfter = recorded_.size(),
+                              .notJoinedTo = {},
+                              .dropped = {},
+                              .roundEnded = {}});
+}
+
+void SearchRecording::NotJoined(std::uint32_t, std::uint32_t member) {
+  steps_.back().notJoinedTo = member;
+}
+
+void SearchRecording::PassEnded(std::span<const std::uint32_t> clique) {
+  passEnds_.emplace_back(clique.begin(), clique.end());
 }
 
 void SearchRecording::CliqueRecorded(const std::string& text) {
   recorded_.push_back(text);
-  if (!steps_.empty()) steps_.back().recordedAfter = recorded_.size();
+  steps_.back().recordedAfter = recorded_.size();
+}
+
+void SearchRecording::MemberDropped(std::uint32_t member) {
+  steps_.back().dropped = member;
+}
+
+void SearchRecording::RoundEnded(RoundEnd why) {
+  // A start node whose every other entry bears its own name has no step to end.
+  if (steps_.size() > roundBegin_) steps_.back().roundEnded = why;
 }
 
 SearchRecording RecordSearch(const graph::AnalysisStore& store) {
@@ -58,6 +94,11 @@ SearchRecording RecordSearch(const graph::AnalysisStore& store) {
   SearchRecording recording;
   RunCliqueSearch(copy, progress, recording);
   return recording;
+}
+
+SearchRecording RecordSearch(const graph::AnalysisStore& store,
+                             std::span<const std::size_t> order) {
+  return RecordSearch(Reordered(store, order));
 }
 
 }  // namespace cliques

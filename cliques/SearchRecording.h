@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct SearchStep {
   std::size_t next = 0;        // the place in the candidates of the one under test
   bool adjacentToAll = false;
   std::size_t recordedAfter = 0;  // texts recorded once the outcome is applied
+  // What follows from the outcome, as the search reported it.
+  std::optional<std::uint32_t> notJoinedTo;  // the member of K a rejected candidate misses
+  std::optional<std::uint32_t> dropped;      // K's last member, leaving after the record
+  std::optional<RoundEnd> roundEnded;
 };
 
 // Keeps every step the search reports. Consecutive steps that see the same
@@ -39,17 +44,33 @@ class SearchRecording : public SearchObserver {
   }
   // Every text the search recorded, in order.
   const std::vector<std::string>& Recorded() const { return recorded_; }
+  // The members of each recorded clique, in the order of Recorded().
+  const std::vector<std::vector<std::uint32_t>>& RecordedCliques() const { return passEnds_; }
+  std::size_t LargestRecorded() const;
+  // The nodes deleted for having no edge before the first round, in NodeList order.
+  const platform::TextList& Deleted() const { return deleted_; }
+  // Whether step i is the first of its round.
+  bool BeginsRound(std::size_t i) const;
 
+  void NodeWithoutEdgesDeleted(const std::string& name) override;
   void SearchStarted(const platform::TextList& nodes) override;
   void RoundStarted(std::uint32_t start) override;
   void CandidateTested(std::span<const std::uint32_t> clique,
                        std::span<const std::uint32_t> candidates, std::size_t next,
                        bool adjacentToAll) override;
+  void NotJoined(std::uint32_t candidate, std::uint32_t member) override;
+  void PassEnded(std::span<const std::uint32_t> clique) override;
   void CliqueRecorded(const std::string& text) override;
+  void MemberDropped(std::uint32_t member) override;
+  void RoundEnded(RoundEnd why) override;
 
  private:
+  platform::TextList deleted_;
   platform::TextList nodes_;
   std::uint32_t start_ = 0;
+  // Steps taken before the round under way began.
+  std::size_t roundBegin_ = 0;
+  std::vector<std::vector<std::uint32_t>> passEnds_;
   std::vector<SearchStep> steps_;
   std::vector<std::vector<std::uint32_t>> cliques_;
   std::vector<std::vector<std::uint32_t>> candidates_;
@@ -59,5 +80,8 @@ class SearchRecording : public SearchObserver {
 // Runs the search "Berechnen!" runs, on a copy of store, and keeps its steps;
 // store itself is left as it is.
 SearchRecording RecordSearch(const graph::AnalysisStore& store);
+// The same search on NodeList taken in this order (a permutation of its places),
+// so start nodes and candidates come in that order too.
+SearchRecording RecordSearch(const graph::AnalysisStore& store, std::span<const std::size_t> order);
 
 }  // namespace cliques

@@ -19,7 +19,22 @@ ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> contro
 }
 
 void ContextMenu::AddEntry(const QString& text, std::function<void()> action) {
-  connect(menu_->addAction(text), &QAction::triggered, this, std::move(action));
+  connect(menu_->addAction(WithAccessKey(text)), &QAction::triggered, this, std::move(action));
+}
+
+QString ContextMenu::WithAccessKey(const QString& text) {
+  if (text.contains(QLatin1Char('&'))) {
+    const qsizetype key = text.indexOf(QLatin1Char('&')) + 1;
+    if (key < text.size()) usedKeys_.insert(text[key].toLower());
+    return text;
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar key = text[i].toLower();
+    if (!key.isLetter() || usedKeys_.contains(key)) continue;
+    usedKeys_.insert(key);
+    return QString(text).insert(i, QLatin1Char('&'));
+  }
+  return text;
 }
 
 void ContextMenu::OpenAt(QWidget& control, QPoint place) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -20,6 +21,7 @@ class ContextMenu : public QObject {
  public:
   ContextMenu(QWidget& window, std::initializer_list<QWidget*> controls);
 
+  // An entry whose text names no access key gets the first letter no entry before it uses.
   void AddEntry(const QString& text, std::function<void()> action);
   QMenu& Menu() { return *menu_; }
 
@@ -28,10 +30,12 @@ class ContextMenu : public QObject {
 
  private:
   void OpenAt(QWidget& control, QPoint place);
+  QString WithAccessKey(const QString& text);
 
   QWidget& window_;
   QWidget* first_;
   QMenu* menu_;
+  QSet<QChar> usedKeys_;
 };
 
 }  // namespace klikan

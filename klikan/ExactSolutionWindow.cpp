@@ -11,6 +11,7 @@
 #include "MarkColours.h"
 #include "cliques/IdGraph.h"
 #include "platform/BitBtn.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/TextCodec.h"
@@ -24,10 +25,12 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
     : QWidget(parent, Qt::Window), current_(context.current) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Lösung"));
   setFont(platform::SansSerif({.pixels = 11}));
-  // Beside the main window, so that its drawing stays in view.
-  platform::PlaceWindow(this, 1223, 262, 449, 560);
+  // Beside the main window, so that its drawing stays in view, and high enough
+  // that the replays opening below leave its list in view.
+  platform::PlaceWindow(this, 1223, 0, 449, 560);
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
   connect(CliqueList, &QListWidget::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
 }

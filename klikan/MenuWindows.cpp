@@ -2,6 +2,7 @@
 #include "MenuWindows.h"
 
 #include "ContextMenu.h"
+#include "ExactReplayWindow.h"
 #include "ExactSolutionWindow.h"
 #include "SearchReplayWindow.h"
 #include "platform/WindowFront.h"
@@ -17,6 +18,8 @@ void MenuWindows::OfferIn(ContextMenu& menu) {
                              [](ExactSolutionWindow& window) { window.Refresh(); });
   Offer<SearchReplayWindow>(menu, QStringLiteral("Suche Schritt für Schritt …"),
                             [](SearchReplayWindow& window) { window.StartOver(); });
+  Offer<ExactReplayWindow>(menu, QStringLiteral("Exakte Suche Schritt für Schritt …"),
+                           [](ExactReplayWindow& window) { window.StartOver(); });
 }
 
 template <class Window>

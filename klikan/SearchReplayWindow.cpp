@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "SearchReplayWindow.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "cliques/NodeOrder.h"
+#include "cliques/SearchExplanation.h"
+#include "cliques/SearchProtocol.h"
 #include "cliques/SearchRecording.h"
 #include "graph/GraphText.h"
+#include "platform/EscapeCloses.h"
+#include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
@@ -42,15 +50,40 @@ QString Shown(const std::string& text) {
   return shown.left(Longest / 2 - 1) + QStringLiteral("…") + shown.right(Longest / 2);
 }
 
+std::string ShownName(const std::string& name) {
+  return Shown(name).toStdString();
+}
+
+// A protocol keeps every name whole, in the encoding the page declares.
+std::string WholeName(const std::string& name) {
+  return platform::ToQString(name).toStdString();
+}
+
+QString Joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+  QStringList joined;
+  for (std::size_t i = from; i < to; ++i) joined << QString::fromStdString(lines[i]);
+  return joined.join(QLatin1Char('\n'));
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         QString::fromStdString(text.substr(text.size() - end.size()))
+                 .compare(QString::fromStdString(end), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), current_(context.current), replay_(cliques::SearchRecording{}) {
+    : QWidget(parent, Qt::Window),
+      current_(context.current),
+      dialogs_(context.dialogs),
+      random_(context.random),
+      replay_(cliques::SearchRecording{}) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"));
   setFont(platform::SansSerif({.pixels = 11}));
-  // Beside the main window, so that the marks on its drawing stay in sight, and
-  // cascaded from the exact solution's place so that both can be open at once.
-  platform::PlaceWindow(this, 1253, 292, 648, 432);
+  // Beside the main window's drawing, so that the marks on it stay in sight, and
+  // below the exact solution's list so that both can be read at once.
+  platform::PlaceWindow(this, 1223, 526, 648, 554);
   CreateControls();
   ConnectHandlers();
   StartOver();
@@ -61,7 +94,7 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
 }
 
 void SearchReplayWindow::CreateControls() {
-  Panel = Place(platform::MakePanel(this), 8, 8, 616, 377);
+  Panel = Place(platform::MakePanel(this), 8, 8, 616, 499);
   Panel->setFont(CourierNew({.pixels = 11}));
 
   auto* heading = Place(Text(QStringLiteral("Die Suche von „Berechnen!“"), Panel,
@@ -72,6 +105,8 @@ void SearchReplayWindow::CreateControls() {
   StartLabel = Place(Text(QString(), Panel), 8, 68, 352, 21);
   CliqueLamp = Place(new platform::Lamp(ReplayCliqueMarkColour, Panel), 8, 94, 15, 15);
   CliqueLabel = Place(Text(QString(), Panel), 30, 92, 330, 21);
+  // Narrow digits, so that K of fifteen members fits in one line.
+  CliqueLabel->setFont(platform::SansSerif({.pixels = 12}));
   CandidateLamp = Place(new platform::Lamp(ReplayCandidateMarkColour, Panel), 8, 122, 15, 15);
   CandidatesLabel = Place(Text(QStringLiteral("Kandidaten B:"), Panel), 30, 120, 330, 21);
   CandidatesList = Place(new QListWidget(Panel), 8, 144, 352, 64);
@@ -81,50 +116,86 @@ void SearchReplayWindow::CreateControls() {
   CandidatesList->setSpacing(4);
   CandidatesList->setSelectionMode(QAbstractItemView::NoSelection);
   CandidatesList->setFocusPolicy(Qt::NoFocus);
-  QuestionLabel = Place(Text(QString(), Panel), 8, 216, 352, 21);
-  AnswerLabel = Place(Text(QString(), Panel), 8, 240, 352, 42);
-  AnswerLabel->setWordWrap(true);
-  AnswerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Wide and tall enough for every move of a step on fifteen nodes; long
+  // imported names may need more, which then scrolls rather than being cut.
+  ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 152);
+  ExplanationArea->setFrameShape(QFrame::NoFrame);
+  ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ExplanationArea->setWidgetResizable(true);
+  auto* explanation = new QWidget;
+  auto* lines = new QVBoxLayout(explanation);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(6);
+  QuestionLabel = Text(QString(), explanation, {.pixels = 13});
+  AnswerLabel = Text(QString(), explanation, {.pixels = 13});
+  for (QLabel* label : {QuestionLabel, AnswerLabel}) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lines->addWidget(label);
+  }
+  lines->addStretch();
+  ExplanationArea->setWidget(explanation);
 
   RecordedLabel = Place(Text(QStringLiteral("Gefundene Cliquen:"), Panel), 376, 44, 232, 21);
-  RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 214);
+  RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 108);
   RecordedList->setFont(CourierNew({.pixels = 16}));
   RecordedList->setSelectionMode(QAbstractItemView::NoSelection);
   RecordedList->setFocusPolicy(Qt::NoFocus);
   RecordedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
 
+  OrderLabel = Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 378, 88, 17);
+  OrderBox = Place(new QComboBox(Panel), 96, 374, 208, 25);
+  OrderBox->addItems({QStringLiteral("wie in der Knotenliste"),
+                      QStringLiteral("zufällig (neu mischen)"), QStringLiteral("von Hand")});
+  OrderBox->setToolTip(
+      QStringLiteral("In welcher Reihenfolge die Suche Startknoten und Kandidaten nimmt (Alt+R)"));
+  OrderLabel->setBuddy(OrderBox);
+  ManualOrderList = Place(new QListWidget(Panel), 312, 372, 296, 29);
+  ManualOrderList->setFont(CourierNew({.pixels = 13}));
+  ManualOrderList->setFlow(QListView::LeftToRight);
+  ManualOrderList->setDragDropMode(QAbstractItemView::InternalMove);
+  ManualOrderList->setDefaultDropAction(Qt::MoveAction);
+  ManualOrderList->setToolTip(QStringLiteral("Knoten mit der Maus an ihren Platz ziehen"));
+  ManualOrderList->hide();
+  NoteLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
+  platform::SetTextColour(NoteLabel, platform::clGreen);
+
   StepButton = Place(Button(QStringLiteral("&Schritt"),
                             QStringLiteral("Den nächsten Kandidaten prüfen (Alt+S)"), Panel),
-                     8, 296, 96, 25);
+                     8, 432, 96, 25);
   NextCliqueButton =
       Place(Button(QStringLiteral("Bis zur &nächsten Clique"),
                    QStringLiteral("Weiter, bis die Suche eine Clique notiert (Alt+N)"), Panel),
-            112, 296, 192, 25);
+            112, 432, 192, 25);
   ToEndButton = Place(Button(QStringLiteral("Bis zum &Ende"),
                              QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
-                      312, 296, 136, 25);
+                      312, 432, 136, 25);
   RestartButton =
       Place(Button(QStringLiteral("Neu s&tarten"),
                    QStringLiteral("Von vorn, mit dem Graphen, wie er jetzt ist (Alt+T)"), Panel),
-            456, 296, 152, 25);
+            456, 432, 152, 25);
   RunButton =
       Place(Button(QStringLiteral("&Abspielen"),
                    QStringLiteral("Von selbst weiter, bis Anhalten gedrückt wird (Alt+A)"), Panel),
-            8, 336, 96, 25);
+            8, 466, 96, 25);
   SpeedLabel =
-      Place(Text(QStringLiteral("&Geschwindigkeit:"), Panel, {.pixels = 11}), 112, 340, 120, 17);
-  SpeedBox = Place(new QSpinBox(Panel), 232, 336, 120, 25);
+      Place(Text(QStringLiteral("&Geschwindigkeit:"), Panel, {.pixels = 11}), 112, 470, 120, 17);
+  SpeedBox = Place(new QSpinBox(Panel), 232, 466, 120, 25);
   SpeedBox->setRange(1, 20);
   SpeedBox->setValue(2);
-  SpeedBox->setSuffix(QStringLiteral(" Schritte/s"));
   SpeedBox->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen (Alt+G)"));
   SpeedLabel->setBuddy(SpeedBox);
+  ProtocolButton = Place(Button(QStringLiteral("&Protokoll speichern …"),
+                                QStringLiteral("Die Schritte als Tabelle speichern, als CSV oder "
+                                               "als Webseite zum Drucken (Alt+P)"),
+                                Panel),
+                         376, 184, 232, 25);
   CloseButton = Place(Button(QStringLiteral("S&chließen"),
                              QStringLiteral("Fenster schließen, die Markierung verschwindet "
-                                            "(Alt+C)"),
+                                            "(Alt+C, Esc)"),
                              Panel),
-                      512, 336, 96, 25);
+                      512, 466, 96, 25);
 }
 
 void SearchReplayWindow::ConnectHandlers() {
@@ -135,16 +206,82 @@ void SearchReplayWindow::ConnectHandlers() {
   connect(RunButton, &QPushButton::clicked, this, &SearchReplayWindow::RunClick);
   connect(SpeedBox, &QSpinBox::valueChanged, this, &SearchReplayWindow::SpeedChange);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
+  connect(OrderBox, &QComboBox::activated, this, &SearchReplayWindow::OrderChosen);
+  connect(ManualOrderList->model(), &QAbstractItemModel::rowsMoved, this,
+          &SearchReplayWindow::ManualOrderChanged);
+  connect(ProtocolButton, &QPushButton::clicked, this, &SearchReplayWindow::ProtocolClick);
   connect(&timer_, &QTimer::timeout, this, &SearchReplayWindow::TimerTick);
   SpeedChange();
 }
 
 void SearchReplayWindow::StartOver() {
   Pause();
-  replay_ = cliques::SearchReplay(cliques::RecordSearch(current_.Store()));
+  const graph::AnalysisStore& store = current_.Store();
+  // An order of another graph's nodes no longer fits.
+  if (order_.size() != store.NodeList.Count()) {
+    order_.clear();
+    OrderBox->setCurrentIndex(0);
+    ManualOrderList->hide();
+  }
+  if (order_.empty()) {
+    replay_ = cliques::SearchReplay(cliques::RecordSearch(store));
+    NoteLabel->clear();
+  } else {
+    replay_ = cliques::SearchReplay(cliques::RecordSearch(store, order_));
+    const std::optional<std::string> note =
+        cliques::LargerCliqueNote(cliques::RecordSearch(store), replay_.Recording());
+    NoteLabel->setText(note ? QString::fromStdString(*note) : QString());
+  }
   nodeNames_.clear();
   for (const std::string& name : replay_.Recording().Nodes()) nodeNames_.push_back(Shown(name));
   ShowStep();
+}
+
+void SearchReplayWindow::OrderChosen(int index) {
+  const std::size_t count = current_.Store().NodeList.Count();
+  if (index == 0) {
+    order_.clear();
+  } else if (index == 1) {
+    order_ = cliques::ShuffledOrder(count, random_);
+  } else if (order_.size() != count) {
+    order_ = cliques::ListOrder(count);
+  }
+  ManualOrderList->setVisible(index == 2);
+  if (index == 2) FillManualOrder();
+  StartOver();
+}
+
+void SearchReplayWindow::FillManualOrder() {
+  const platform::TextList& nodes = current_.Store().NodeList;
+  ManualOrderList->clear();
+  for (const std::size_t place : order_) {
+    auto* item = new QListWidgetItem(Shown(nodes[place]), ManualOrderList);
+    item->setData(Qt::UserRole, static_cast<qulonglong>(place));
+  }
+}
+
+void SearchReplayWindow::ManualOrderChanged() {
+  order_.clear();
+  for (int i = 0; i < ManualOrderList->count(); ++i)
+    order_.push_back(ManualOrderList->item(i)->data(Qt::UserRole).toULongLong());
+  StartOver();
+}
+
+void SearchReplayWindow::ProtocolClick() {
+  const std::optional<std::string> chosen = dialogs_.Execute(ProtocolDialog);
+  if (!chosen) return;
+  const bool page = EndsWith(*chosen, ".html") || EndsWith(*chosen, ".htm");
+  const std::string path = page || EndsWith(*chosen, ".csv") ? *chosen : *chosen + ".csv";
+  const cliques::SearchRecording& recording = replay_.Recording();
+  const std::string bytes = page ? cliques::ProtocolHtml(recording, WholeName)
+                                 : cliques::ProtocolCsv(recording, WholeName);
+  std::string error;
+  if (!platform::SaveFile(path, bytes, &error)) {
+    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
+                         "\" kann nicht geschrieben werden (" + error + ").",
+                     "Cliquen-Problem: Fehler");
+  }
 }
 
 void SearchReplayWindow::StepClick() {
@@ -169,6 +306,8 @@ void SearchReplayWindow::RunClick() {
 }
 
 void SearchReplayWindow::SpeedChange() {
+  SpeedBox->setSuffix(SpeedBox->value() == 1 ? QStringLiteral(" Schritt/s")
+                                             : QStringLiteral(" Schritte/s"));
   timer_.setInterval(1000 / SpeedBox->value());
 }
 
@@ -223,8 +362,16 @@ void SearchReplayWindow::ShowMarks() {
   }
   platform::TextList clique;
   for (const std::string& member : MarkedClique()) clique.Add(member);
-  current_.Choose(this, {{clique, ReplayCliqueMarkColour},
-                         {platform::TextList{*candidate}, ReplayCandidateMarkColour}});
+  std::vector<graph::MarkedGap> gaps;
+  const cliques::SearchStep& step = replay_.Current();
+  if (step.notJoinedTo) {
+    gaps.push_back(
+        {*candidate, replay_.Recording().Nodes()[*step.notJoinedTo], ReplayGapMarkColour});
+  }
+  current_.Choose(this,
+                  {{clique, ReplayCliqueMarkColour},
+                   {platform::TextList{*candidate}, ReplayCandidateMarkColour}},
+                  std::move(gaps));
 }
 
 void SearchReplayWindow::ShowNoStepYet() {
@@ -234,7 +381,8 @@ void SearchReplayWindow::ShowNoStepYet() {
   StartLabel->setText(QStringLiteral("Startknoten:"));
   CliqueLabel->setText(QStringLiteral("Clique K:"));
   CandidatesList->clear();
-  QuestionLabel->clear();
+  QuestionLabel->setText(
+      QString::fromStdString(cliques::ExplainStart(replay_.Recording(), ShownName)));
   AnswerLabel->clear();
 }
 
@@ -247,26 +395,39 @@ void SearchReplayWindow::ShowCurrentStep() {
                           .arg(NodeName(step.start))
                           .arg(step.start + 1)
                           .arg(recording.Nodes().Count()));
-  platform::TextList members;
-  for (const std::uint32_t member : recording.Clique(step)) members.Add(recording.Nodes()[member]);
-  CliqueLabel->setText(QStringLiteral("Clique K: ") + Shown(graph::FormatClique(members)));
+  CliqueLabel->setText(
+      QStringLiteral("Clique K: ") +
+      QString::fromStdString(cliques::CliqueText(recording, recording.Clique(step), ShownName)));
 
   CandidatesList->clear();
   const auto candidates = recording.Candidates(step);
-  for (const std::uint32_t candidate : candidates) CandidatesList->addItem(NodeName(candidate));
-  QListWidgetItem* tested = CandidatesList->item(static_cast<int>(step.next));
-  tested->setBackground(platform::ToQColor(ReplayCandidateMarkColour));
-  CandidatesList->scrollToItem(tested);
-
-  const QString candidate = NodeName(candidates[step.next]);
-  QuestionLabel->setText(QStringLiteral("Ist %1 mit allen Knoten von K verbunden?").arg(candidate));
-  QString answer = step.adjacentToAll ? QStringLiteral("Ja: %1 kommt zu K.").arg(candidate)
-                                      : QStringLiteral("Nein: %1 bleibt draußen.").arg(candidate);
-  if (replay_.CurrentRecords()) {
-    answer += QStringLiteral(" Der Durchlauf ist zu Ende, notiert wird ") +
-              Shown(replay_.RecordedSoFar().back()) + QStringLiteral(".");
+  for (std::size_t place = 0; place < candidates.size(); ++place) {
+    auto* item = new QListWidgetItem(NodeName(candidates[place]), CandidatesList);
+    switch (cliques::LookOf(step, place)) {
+      case cliques::CandidateLook::Rejected: {
+        QFont font = item->font();
+        font.setStrikeOut(true);
+        item->setFont(font);
+        item->setForeground(QColor(128, 128, 128));
+        item->setToolTip(QStringLiteral("in diesem Durchlauf abgelehnt"));
+        break;
+      }
+      case cliques::CandidateLook::UnderTest:
+        item->setBackground(platform::ToQColor(ReplayCandidateMarkColour));
+        item->setToolTip(QStringLiteral("wird geprüft"));
+        break;
+      case cliques::CandidateLook::ToTest:
+        item->setToolTip(QStringLiteral("noch zu prüfen"));
+        break;
+    }
   }
-  AnswerLabel->setText(answer);
+  CandidatesList->scrollToItem(CandidatesList->item(static_cast<int>(step.next)));
+
+  const std::vector<std::string> lines =
+      cliques::ExplainStep(recording, replay_.Position() - 1, ShownName);
+  const std::size_t question = recording.BeginsRound(replay_.Position() - 1) ? 1 : 0;
+  QuestionLabel->setText(Joined(lines, 0, question + 1));
+  AnswerLabel->setText(Joined(lines, question + 1, lines.size()));
   platform::SetTextColour(AnswerLabel, step.adjacentToAll ? platform::clGreen : platform::clRed);
 }
 
@@ -275,7 +436,8 @@ void SearchReplayWindow::ShowRecorded() {
   // Within one recording the list only grows or starts again from nothing.
   if (RecordedList->count() > static_cast<int>(texts.size())) RecordedList->clear();
   for (std::size_t i = static_cast<std::size_t>(RecordedList->count()); i < texts.size(); ++i)
-    RecordedList->addItem(Shown(texts[i]));
+    RecordedList->addItem(QString::fromStdString(cliques::CliqueText(
+        replay_.Recording(), replay_.Recording().RecordedCliques()[i], ShownName)));
   if (RecordedList->count() > 0) RecordedList->scrollToBottom();
 }
 

@@ -10,11 +10,15 @@
 #include "ViewContext.h"
 #include "cliques/SearchReplay.h"
 #include "graph/CurrentGraph.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace platform {
@@ -24,8 +28,10 @@ class Lamp;
 namespace klikan {
 
 // Replays the search "Berechnen!" runs on the current graph, one adjacency test
-// at a time, without touching it. While shown it starts again whenever the
-// graph changes, and marks K and the candidate on the main drawing.
+// at a time, without touching it, and explains every move. While shown it
+// starts again whenever the graph changes, and marks K, the candidate and the
+// edge a rejected candidate misses on the main drawing. The same search may be
+// replayed with the nodes taken in another order.
 class SearchReplayWindow : public QWidget {
   Q_OBJECT
 
@@ -41,6 +47,10 @@ class SearchReplayWindow : public QWidget {
   void RunClick();
   void SpeedChange();
   void TimerTick();
+  // The order chosen in OrderBox: the list's, a new shuffle, or the one of ManualOrderList.
+  void OrderChosen(int index);
+  void ManualOrderChanged();
+  void ProtocolClick();
 
   const cliques::SearchReplay& Replay() const { return replay_; }
   bool Running() const { return timer_.isActive(); }
@@ -49,6 +59,8 @@ class SearchReplayWindow : public QWidget {
   // before the first step.
   std::vector<std::string> MarkedClique() const;
   std::optional<std::string> MarkedCandidate() const;
+  // The places of NodeList in the order the replay takes them; empty for the list's own.
+  const std::vector<std::size_t>& Order() const { return order_; }
 
   QFrame* Panel;
   QLabel* StepLabel;
@@ -59,7 +71,11 @@ class SearchReplayWindow : public QWidget {
   platform::Lamp* CandidateLamp;
   QLabel* CandidatesLabel;
   QListWidget* CandidatesList;
+  // Holds the two below, one under the other.
+  QScrollArea* ExplanationArea;
+  // The question of the step; before it, where a round begins, how it begins.
   QLabel* QuestionLabel;
+  // The answer and every move it leads to.
   QLabel* AnswerLabel;
   QLabel* RecordedLabel;
   QListWidget* RecordedList;
@@ -71,6 +87,15 @@ class SearchReplayWindow : public QWidget {
   QLabel* SpeedLabel;
   QSpinBox* SpeedBox;
   QPushButton* CloseButton;
+  QLabel* OrderLabel;
+  QComboBox* OrderBox;
+  QListWidget* ManualOrderList;
+  // Says when the order chosen finds a larger clique than the list's order.
+  QLabel* NoteLabel;
+  QPushButton* ProtocolButton;
+  platform::FileDialog ProtocolDialog{platform::FileDialog::Kind::Save, "ProtocolDialog",
+                                      "Tabelle (*.csv)|*.csv|Webseite zum Drucken (*.html)|*.html",
+                                      ""};
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -86,8 +111,13 @@ class SearchReplayWindow : public QWidget {
   void ShowRecorded();
   QString NodeName(std::uint32_t node) const;
   void ShowMarks();
+  void ShowOrder();
+  void FillManualOrder();
 
   graph::CurrentGraph& current_;
+  platform::Dialogs& dialogs_;
+  platform::Random& random_;
+  std::vector<std::size_t> order_;
   cliques::SearchReplay replay_;
   // The names of the replay's nodes as the window shows them.
   std::vector<QString> nodeNames_;

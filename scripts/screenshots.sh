@@ -28,6 +28,8 @@ SHOTS=(
   klikan-marked-clique
   exact-window
   search-replay-window
+  search-replay-order
+  exact-replay-window
   klikbau
 )
 
@@ -233,10 +235,68 @@ shot_search-replay-window() {
   click "$main" 300 450 3 # the drawing's context menu
   keys "$main" Down Down Return # "Suche Schritt für Schritt …"
   replay="$(window "Cliquen-Problem: Suche Schritt für Schritt")"
-  click "$replay" 216 316 1 3 # "Bis zur nächsten Clique": the first round done
-  click "$replay" 64 316 1 4  # "Schritt": K = (1-0-3), is 4 joined to all?
+  click "$replay" 216 452 # "Bis zur nächsten Clique": 8 is not joined to 0, (0-1-3-4) recorded
   save "$replay" search-replay-window
   save "$main" klikan-replay-mark
+}
+
+# updown WINDOW X Y FROM TO: steps the spinner whose up arrow is at (X, Y) from FROM to TO.
+updown() {
+  if [[ "$5" -gt "$4" ]]; then
+    click "$1" "$2" "$3" 1 $(($5 - $4))
+  elif [[ "$5" -lt "$4" ]]; then
+    click "$1" "$2" $(($3 + 13)) 1 $(($4 - $5))
+  fi
+  return 0
+}
+
+# A graph of six nodes whose 4-clique {2, 3, 4, 5} every pass in the list's order
+# misses, built in the build mode; then the replay with 0 and 1 dragged to the end.
+shot_search-replay-order() {
+  start klikan
+  local main replay position=0 first=0 second=0 place a b
+  main="$(window "Cliquen-Problem")"
+  click "$main" 40 172 # "Graph erstellen: max. 15 Knoten"
+  for place in 1 3 6 8 11 13; do
+    updown "$main" 456 102 "$position" "$place" # the position
+    position=$place
+    click "$main" 520 108 # "Knoten"
+  done
+  click "$main" 352 140 # "DelPos"
+  for edge in 0-2 0-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5 0-1; do
+    a=${edge%-*}
+    b=${edge#*-}
+    updown "$main" 384 166 "$first" "$a"
+    updown "$main" 496 166 "$second" "$b"
+    first=$a
+    second=$b
+    click "$main" 488 140 # "Kante"
+  done
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" Down Down Return # "Suche Schritt für Schritt …"
+  replay="$(window "Cliquen-Problem: Suche Schritt für Schritt")"
+  click "$replay" 208 394 # "Reihenfolge"
+  keys "$replay" Down Down Return # "von Hand"
+  for _ in 1 2; do
+    xdotool mousemove --window "$replay" 333 394 mousedown 1
+    xdotool mousemove --window "$replay" 400 394 sleep 0.2 mousemove --window "$replay" 610 394
+    xdotool sleep 0.2 mouseup 1
+    settle
+  done
+  click "$replay" 216 452 # "Bis zur nächsten Clique": (2-3-4-5)
+  save "$replay" search-replay-order
+}
+
+shot_exact-replay-window() {
+  start klikan
+  local main exact
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" x # "Exakte Suche Schritt für Schritt …"
+  exact="$(window "Cliquen-Problem: Exakte Suche Schritt für Schritt")"
+  click "$exact" 216 452 1 2 # "Bis zur nächsten Clique", twice: (0-1-3-4), (2-4-5)
+  click "$exact" 64 452 1 5   # "Schritt": {4, 5}, which the excluded 2 extends
+  save "$exact" exact-replay-window
 }
 
 # klikbau: "Position" up by COUNT, then "Knoten".

@@ -93,7 +93,7 @@ class BuildModeTest : public ::testing::Test {
   // The entry of the drawing's and the list's context menu with this text.
   QAction* MenuEntry(const QString& text) {
     for (QAction* action : Form().ContextMenu1->Menu().actions()) {
-      if (action->text() == text) return action;
+      if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
     }
     return nullptr;
   }

@@ -10,14 +10,18 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildModeFixture.h"
 #include "klikan/ContextMenu.h"
 #include "klikan/DrawingMarks.h"
+#include "klikan/ExactReplayWindow.h"
 #include "klikan/MarkColours.h"
 #include "klikan/MenuWindows.h"
+#include "klikan/SearchReplayWindow.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
@@ -163,9 +167,38 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
                               Form().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(Form().BitBtn6, &elsewhere);
   EXPECT_FALSE(menu.isVisible()) << "right button elsewhere";
-  ASSERT_EQ(menu.actions().size(), 2);
-  EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Exakte Lösung …"));
-  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("Suche Schritt für Schritt …"));
+  ASSERT_EQ(menu.actions().size(), 3);
+  // Each entry with an access key of its own.
+  EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("&Exakte Lösung …"));
+  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("&Suche Schritt für Schritt …"));
+  EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("E&xakte Suche Schritt für Schritt …"));
+}
+
+TEST_F(ExactSolution, EscapeClosesIt) {
+  Open();
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QTest::keyClick(&Window(), Qt::Key_Escape);
+  EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
+  QMenu& menu = Form().ContextMenu1->Menu();
+  const std::vector<std::pair<Qt::Key, std::function<QWidget*()>>> keys{
+      {Qt::Key_E, [&] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
+      {Qt::Key_S, [&] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
+      {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
+  };
+  for (const auto& [key, window] : keys) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                            Form().ListBox1->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(Form().ListBox1, &event);
+    ASSERT_TRUE(menu.isVisible());
+    QTest::keyClick(&menu, key);
+    EXPECT_FALSE(menu.isVisible());
+    ASSERT_NE(window(), nullptr) << key;
+    EXPECT_TRUE(window()->isVisible()) << key;
+  }
 }
 
 }  // namespace

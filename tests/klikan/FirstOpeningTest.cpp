@@ -12,6 +12,7 @@
 
 #include "heuristic/Unit6.h"
 #include "klikan/ContextMenu.h"
+#include "klikan/ExactReplayWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
@@ -43,7 +44,7 @@ struct FirstOpening : ::testing::Test {
 
   void TriggerMenuEntry(const QString& text) {
     for (QAction* action : program.Form1->ContextMenu1->Menu().actions()) {
-      if (action->text() == text) action->trigger();
+      if (QString(action->text()).remove(QLatin1Char('&')) == text) action->trigger();
     }
   }
 
@@ -80,6 +81,10 @@ TEST_F(FirstOpening, EachWindowStandsAsOneMadeOnItsOwnAndStaysTheOneWindow) {
        [this] { TriggerMenuEntry(QStringLiteral("Suche Schritt für Schritt …")); },
        [this] { return std::make_unique<klikan::SearchReplayWindow>(program.Context()); },
        [this] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
+      {QStringLiteral("Cliquen-Problem: Exakte Suche Schritt für Schritt"),
+       [this] { TriggerMenuEntry(QStringLiteral("Exakte Suche Schritt für Schritt …")); },
+       [this] { return std::make_unique<klikan::ExactReplayWindow>(program.Context()); },
+       [this] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
   };
   for (const Case& c : cases) {
     c.open();

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPoint>
+#include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QSpinBox>
 #include <QWidget>
+#include <initializer_list>
 
 #include "heuristic/Unit6.h"
+#include "klikan/ExactReplayWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
 #include "klikan/SearchReplayWindow.h"
@@ -24,16 +31,16 @@ namespace {
 // else moved just far enough onto the screen.
 struct Placement {
   QSize screen;
-  QPoint main, help, version, progress, heuristic, exact, replay;
+  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay;
 };
 
 const Placement Placements[] = {
     {QSize(1920, 1080), QPoint(0, 262), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(1223, 262), QPoint(1253, 292)},
+     QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526)},
     {QSize(1366, 768), QPoint(0, 89), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(917, 208), QPoint(718, 292)},
+     QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214)},
     {QSize(1024, 768), QPoint(0, 89), QPoint(335, 167), QPoint(192, 125), QPoint(520, 335),
-     QPoint(0, 157), QPoint(575, 208), QPoint(376, 292)},
+     QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214)},
 };
 
 TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
@@ -54,9 +61,47 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(program.Form6->pos(), expected->heuristic);
   EXPECT_EQ(klikan::ExactSolutionWindow(program.Context()).pos(), expected->exact);
   EXPECT_EQ(klikan::SearchReplayWindow(program.Context()).pos(), expected->replay);
+  EXPECT_EQ(klikan::ExactReplayWindow(program.Context()).pos(), expected->exactReplay);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));
+}
+
+// Where a control stands on the screen, its window placed as it opens.
+QRect OnScreen(const QWidget* control) {
+  return QRect(control->mapTo(control->window(), QPoint(0, 0)) + control->window()->pos(),
+               control->size());
+}
+
+// On a common desktop the exact solution's list, the replay's buttons and the
+// main drawing are in view together; on a small laptop at least the drawing
+// stays in view of every window the menu opens.
+TEST(ScreenFit, TheMenusWindowsLeaveTheDrawingInView) {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  testsupport::ScriptedDialogs dialogs;
+  klikan::Program program{&dialogs};
+  const klikan::ExactSolutionWindow exact(program.Context());
+  const klikan::SearchReplayWindow replay(program.Context());
+  const klikan::ExactReplayWindow exactReplay(program.Context());
+  const QRect drawing = OnScreen(program.Form1->Image1);
+  // Each window's outer frame as designed: 8 pixels at each side, 31 above.
+  const auto frame = [](const QWidget& window) {
+    return QRect(window.pos(), window.size() + QSize(16, 39));
+  };
+  for (const QWidget* window :
+       std::initializer_list<const QWidget*>{&exact, &replay, &exactReplay}) {
+    if (screen.width() >= 1366) {
+      EXPECT_FALSE(frame(*window).intersects(drawing)) << window->windowTitle().toStdString();
+    }
+  }
+  if (screen != QSize(1920, 1080)) return;
+  QRect replayControls;
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           replay.StepButton, replay.CloseButton, replay.OrderBox, replay.SpeedBox})
+    replayControls |= OnScreen(control);
+  EXPECT_FALSE(frame(replay).intersects(OnScreen(exact.CliqueList)));
+  EXPECT_FALSE(frame(exact).intersects(replayControls));
+  EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(frame(replay)));
 }
 
 }  // namespace

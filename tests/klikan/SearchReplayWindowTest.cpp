@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -13,6 +19,7 @@
 #include "graph/ExampleGraphs.h"
 #include "klikan/MarkColours.h"
 #include "support/Stores.h"
+#include "support/TempFolder.h"
 #include "support/Views.h"
 
 namespace {
@@ -71,7 +78,9 @@ TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
   EXPECT_EQ(window.CliqueLabel->text(), "Clique K: (0)");
   EXPECT_EQ(Items(*window.CandidatesList), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
-  EXPECT_EQ(window.QuestionLabel->text(), "Ist 1 mit allen Knoten von K verbunden?");
+  EXPECT_EQ(window.QuestionLabel->text(),
+            "Neue Runde: K beginnt mit dem Startknoten 0, B hält alle übrigen Knoten.\n"
+            "Ist 1 mit allen Knoten von K verbunden?");
   EXPECT_EQ(window.AnswerLabel->text(), "Ja: 1 kommt zu K.");
   EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 128, 0));
   EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0"}));
@@ -81,7 +90,8 @@ TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
   EXPECT_EQ(window.CliqueLabel->text(), "Clique K: (0-1)");
   EXPECT_EQ(Items(*window.CandidatesList), (QStringList{"2", "3", "4", "5", "6", "7", "8"}));
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
-  EXPECT_EQ(window.AnswerLabel->text(), "Nein: 2 bleibt draußen.");
+  EXPECT_EQ(window.QuestionLabel->text(), "Ist 2 mit allen Knoten von K verbunden?");
+  EXPECT_EQ(window.AnswerLabel->text(), "Nein: 2 ist nicht mit 0 verbunden und bleibt draußen.");
   EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(255, 0, 0));
 
   Click(window.StepButton);
@@ -98,7 +108,10 @@ TEST_F(ReplayWindow, NextCliqueAndToTheEndGrowTheListOfTexts) {
   EXPECT_EQ(window.StepLabel->text(), "Schritt 8 von 124");
   EXPECT_EQ(window.CliqueLabel->text(), "Clique K: (0-1-3-4)");
   EXPECT_EQ(window.AnswerLabel->text(),
-            "Nein: 8 bleibt draußen. Der Durchlauf ist zu Ende, notiert wird (0-1-3-4).");
+            "Nein: 8 ist nicht mit 0 verbunden und bleibt draußen.\n"
+            "Das war der letzte Kandidat: der Durchlauf ist zu Ende, notiert wird (0-1-3-4).\n"
+            "4 verlässt K und kommt in dieser Runde nicht zurück.\n"
+            "Der nächste Durchlauf beginnt wieder beim ersten Kandidaten von B.");
   EXPECT_EQ(Items(*window.RecordedList), (QStringList{"(0-1-3-4)"}));
   Click(window.NextCliqueButton);
   EXPECT_EQ(window.StepLabel->text(), "Schritt 13 von 124");
@@ -142,7 +155,13 @@ TEST_F(ReplayWindow, AcceleratorsWorkEachButton) {
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_A, [&] { return window.Running(); }));
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_A, [&] { return !window.Running(); }));
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_G, [&] { return window.SpeedBox->hasFocus(); }));
+  EXPECT_TRUE(AfterAltKey(window, Qt::Key_R, [&] { return window.OrderBox->hasFocus(); }));
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_C, [&] { return !window.isVisible(); }));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
@@ -162,6 +181,10 @@ TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
   EXPECT_EQ(window.Replay().Position(), reached);
   window.SpeedBox->setValue(1);
   EXPECT_EQ(window.StepInterval(), 1000);
+  EXPECT_EQ(window.SpeedBox->text(), "1 Schritt/s");
+  window.SpeedBox->setValue(2);
+  EXPECT_EQ(window.SpeedBox->text(), "2 Schritte/s");
+  window.SpeedBox->setValue(1);
 
   window.StartOver();
   for (int i = 0; i < 123; ++i) window.StepClick();
@@ -201,6 +224,152 @@ TEST_F(ReplayWindow, GraphChangedThenStartOverReplaysTheNewGraph) {
   EXPECT_FALSE(window.RunButton->isEnabled());
 }
 
+TEST_F(ReplayWindow, CandidatesShowWhichWereRejectedInThisPassAndTheMissingEdgeIsMarked) {
+  Click(window.StepButton);
+  Click(window.StepButton);
+  // 2 is not joined to 0: that edge is drawn dashed.
+  ASSERT_EQ(views.current.Chosen().gaps.size(), 1U);
+  EXPECT_EQ(views.current.Chosen().gaps[0].from, "2");
+  EXPECT_EQ(views.current.Chosen().gaps[0].to, "0");
+  Click(window.StepButton);
+  EXPECT_TRUE(views.current.Chosen().gaps.empty());
+  const QListWidget& list = *window.CandidatesList;
+  ASSERT_EQ(Items(list), (QStringList{"2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_TRUE(list.item(0)->font().strikeOut());
+  EXPECT_EQ(list.item(0)->toolTip(), "in diesem Durchlauf abgelehnt");
+  EXPECT_EQ(MarkedCandidateRow(list), 1);
+  EXPECT_EQ(list.item(1)->toolTip(), "wird geprüft");
+  EXPECT_FALSE(list.item(1)->font().strikeOut());
+  for (int i = 2; i < list.count(); ++i) {
+    EXPECT_FALSE(list.item(i)->font().strikeOut());
+    EXPECT_EQ(list.item(i)->toolTip(), "noch zu prüfen");
+  }
+}
+
+TEST_F(ReplayWindow, BeforeTheFirstStepItSaysWhichNodesLeaveForHavingNoEdge) {
+  store = testsupport::StoreOf({"0", "1", "2"}, {"0-2"});
+  window.StartOver();
+  EXPECT_EQ(window.QuestionLabel->text(), "Ohne Kante, daher vorab gestrichen: 1.");
+}
+
+// The complete graph on fifteen names of this form.
+void CompleteGraph(graph::AnalysisStore& store, const std::function<std::string(int)>& name) {
+  for (int a = 0; a < 15; ++a) {
+    store.NodeList.Add(name(a));
+    for (int b = 0; b < a; ++b) store.EdgeList.Add(name(a) + "-" + name(b));
+  }
+}
+
+// Whether the explanation's area would have to scroll to show all of it.
+bool Scrolls(SearchReplayWindow& window) {
+  QCoreApplication::processEvents();
+  return window.ExplanationArea->verticalScrollBar()->maximum() > 0;
+}
+
+// Fifteen nodes of two digits give the longest texts of a graph built by hand:
+// every line is in view whole.
+TEST(ReplayWindowLayout, EveryTextOfFifteenNodesFits) {
+  testsupport::Views views;
+  CompleteGraph(views.store, [](int i) { return std::to_string(i + 10); });
+  SearchReplayWindow window(views.Context());
+  window.show();
+  do {
+    ASSERT_FALSE(Scrolls(window)) << window.Replay().Position() << ": "
+                                  << window.QuestionLabel->text().toStdString() << "\n"
+                                  << window.AnswerLabel->text().toStdString();
+    ASSERT_LE(window.CliqueLabel->sizeHint().width(), window.CliqueLabel->width())
+        << window.CliqueLabel->text().toStdString();
+    window.StepClick();
+  } while (!window.Replay().AtEnd());
+}
+
+// Imported names of 40 letters: what does not fit can be scrolled to.
+TEST(ReplayWindowLayout, LongNamesScrollInsteadOfBeingCut) {
+  testsupport::Views views;
+  CompleteGraph(views.store, [](int i) { return std::string(38, 'n') + std::to_string(i + 10); });
+  SearchReplayWindow window(views.Context());
+  window.show();
+  window.ToEndClick();
+  EXPECT_TRUE(Scrolls(window));
+  EXPECT_TRUE(window.ExplanationArea->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(window.ExplanationArea->widgetResizable());
+  EXPECT_EQ(window.AnswerLabel->parentWidget(), window.ExplanationArea->widget());
+}
+
+TEST(ReplayWindowOrder, AnotherOrderFindsTheLargerCliqueAndLeavesTheGraphAsItIs) {
+  testsupport::Views views;
+  views.store = testsupport::StoreOf(
+      {"0", "1", "2", "3", "4", "5"},
+      {"0-2", "0-3", "1-4", "1-5", "2-3", "2-4", "2-5", "3-4", "3-5", "4-5", "0-1"});
+  views.store.CliqueList.Add("(0-1)");
+  const graph::AnalysisStore before = views.store;
+  SearchReplayWindow window(views.Context());
+  window.show();
+  EXPECT_EQ(window.OrderBox->currentText(), "wie in der Knotenliste");
+  EXPECT_FALSE(window.ManualOrderList->isVisible());
+
+  window.OrderBox->setCurrentIndex(2);
+  window.OrderChosen(2);
+  ASSERT_TRUE(window.ManualOrderList->isVisible());
+  EXPECT_EQ(Items(*window.ManualOrderList), (QStringList{"0", "1", "2", "3", "4", "5"}));
+  // Shown, not only held: a drag needs them on the screen.
+  EXPECT_FALSE(window.ManualOrderList->visualItemRect(window.ManualOrderList->item(5)).isEmpty());
+  // 0 and 1 to the end, as a drag would move them.
+  QAbstractItemModel* model = window.ManualOrderList->model();
+  ASSERT_TRUE(model->moveRow(QModelIndex(), 0, QModelIndex(), 6));
+  ASSERT_TRUE(model->moveRow(QModelIndex(), 0, QModelIndex(), 6));
+  EXPECT_EQ(window.Order(), (std::vector<std::size_t>{2, 3, 4, 5, 0, 1}));
+  window.ToEndClick();
+  EXPECT_EQ(window.RecordedList->item(0)->text(), "(2-3-4-5)");
+  EXPECT_EQ(window.NoteLabel->text(),
+            "Diese Reihenfolge findet eine größere Clique: 4 statt 3 Knoten.");
+  EXPECT_LE(window.NoteLabel->sizeHint().width(), window.NoteLabel->width());
+
+  window.OrderBox->setCurrentIndex(1);
+  window.OrderChosen(1);
+  std::vector<std::size_t> shuffled = window.Order();
+  std::sort(shuffled.begin(), shuffled.end());
+  EXPECT_EQ(shuffled, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_FALSE(window.ManualOrderList->isVisible());
+
+  window.OrderBox->setCurrentIndex(0);
+  window.OrderChosen(0);
+  EXPECT_TRUE(window.Order().empty());
+  EXPECT_TRUE(window.NoteLabel->text().isEmpty());
+  EXPECT_EQ(views.store.NodeList, before.NodeList);
+  EXPECT_EQ(views.store.CliqueList, before.CliqueList);
+}
+
+TEST(ReplayWindowProtocol, SavesTheStepsAsCsvOrAsAPageAndSaysWhenItCannot) {
+  testsupport::TempFolder folder;
+  testsupport::Views views;
+  graph::AppendExampleGraph(views.store, graph::ExampleGraph2());
+  SearchReplayWindow window(views.Context());
+  window.show();
+  views.dialogs.Answer(folder.Path("protokoll"));
+  views.dialogs.Answer(folder.Path("protokoll.HTML"));
+  views.dialogs.Answer(folder.Path("fehlt/protokoll.csv"));
+  views.dialogs.Answer(std::nullopt);
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(window.ProtocolButton, Qt::LeftButton);
+  const auto read = testsupport::ReadBytes;
+  const std::string csv = read(folder.Path("protokoll.csv"));
+  const std::string first =
+      "\xEF\xBB\xBFSchritt;Startknoten;K;Kandidat;Antwort;notierte Clique\r\n1;0;(0);1;ja;\r\n";
+  EXPECT_EQ(csv.substr(0, first.size()), first);
+  const std::string last = "\r\n30;4;(4-0);2;nein;(4-0)\r\n";
+  EXPECT_EQ(csv.substr(csv.size() - last.size()), last);
+  const std::string page = read(folder.Path("protokoll.HTML"));
+  EXPECT_EQ(page.substr(0, 16), "<!DOCTYPE html>\n");
+  EXPECT_NE(page.find("<tr><td>30</td><td>4</td><td>(4-0)</td><td>2</td><td>nein</td><td>(4-0)"),
+            std::string::npos);
+  ASSERT_EQ(views.dialogs.Messages().size(), 1U);
+  EXPECT_EQ(views.dialogs.Messages()[0].caption, "Cliquen-Problem: Fehler");
+  EXPECT_EQ(
+      views.dialogs.Messages()[0].text.rfind(
+          "Speichern gescheitert!\nDie Datei \"" + folder.Path("fehlt/protokoll.csv") + "\"", 0),
+      0U);
+}
+
 TEST(ReplayWindowNames, LongNamesAreShownByTheirStartAndEnd) {
   const std::string first = std::string(40, 'k') + "_end0";
   const std::string second = std::string(40, 'k') + "_end1";
@@ -210,18 +379,21 @@ TEST(ReplayWindowNames, LongNamesAreShownByTheirStartAndEnd) {
   SearchReplayWindow window(views.Context());
   window.show();
   window.StepClick();
+  const QString shownFirst = QStringLiteral("kkkkkkkkkkkkkkk…kkkkkkkkkkk_end0");
   const QString shownSecond = QStringLiteral("kkkkkkkkkkkkkkk…kkkkkkkkkkk_end1");
   EXPECT_EQ(Items(*window.CandidatesList), QStringList{shownSecond});
-  EXPECT_EQ(window.CliqueLabel->text(),
-            QStringLiteral("Clique K: (kkkkkkkkkkkkkk…kkkkkkkkkk_end0)"));
+  EXPECT_EQ(window.CliqueLabel->text(), QStringLiteral("Clique K: (%1)").arg(shownFirst));
   EXPECT_EQ(window.QuestionLabel->text(),
-            QStringLiteral("Ist %1 mit allen Knoten von K verbunden?").arg(shownSecond));
+            QStringLiteral("Neue Runde: K beginnt mit dem Startknoten %1, B hält alle übrigen "
+                           "Knoten.\nIst %2 mit allen Knoten von K verbunden?")
+                .arg(shownFirst, shownSecond));
   EXPECT_EQ(window.AnswerLabel->text(),
-            QStringLiteral("Ja: %1 kommt zu K. Der Durchlauf ist zu Ende, notiert wird "
-                           "(kkkkkkkkkkkkkk…kkkkkkkkkk_end1).")
-                .arg(shownSecond));
+            QStringLiteral("Ja: %2 kommt zu K.\nDas war der letzte Kandidat: der Durchlauf ist zu "
+                           "Ende, notiert wird (%1-%2).\nK hat nur noch zwei Knoten: die Runde mit "
+                           "Startknoten %1 ist zu Ende.")
+                .arg(shownFirst, shownSecond));
   EXPECT_EQ(Items(*window.RecordedList),
-            QStringList{QStringLiteral("(kkkkkkkkkkkkkk…kkkkkkkkkk_end1)")});
+            QStringList{QStringLiteral("(%1-%2)").arg(shownFirst, shownSecond)});
   EXPECT_EQ(window.MarkedCandidate(), second);
   EXPECT_EQ(window.MarkedClique(), std::vector<std::string>{first});
 }

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "ExactReplayWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "MarkColours.h"
+#include "cliques/ExactExplanation.h"
+#include "cliques/IdGraph.h"
+#include "cliques/SearchRecording.h"
+#include "platform/EscapeCloses.h"
+#include "platform/Labels.h"
+#include "platform/Layout.h"
+#include "platform/TextCodec.h"
+
+namespace klikan {
+
+using platform::Place;
+
+namespace {
+
+QLabel* Text(const QString& text, QWidget* parent, platform::FontSpec font = {.pixels = 13}) {
+  auto* label = platform::MakeLabel(text, parent, font);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setToolTip(tip);
+  return button;
+}
+
+// Long imported names by their start and end, as the other replay shows them.
+std::string ShownName(const std::string& name) {
+  constexpr qsizetype Longest = 32;
+  const QString shown = platform::ToQString(name);
+  if (shown.size() <= Longest) return shown.toStdString();
+  return (shown.left(Longest / 2 - 1) + QStringLiteral("…") + shown.right(Longest / 2))
+      .toStdString();
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), current_(context.current) {
+  setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Suche Schritt für Schritt"));
+  setFont(platform::SansSerif({.pixels = 11}));
+  // Where the greedy search's replay opens, a little aside, so that either can be brought up.
+  platform::PlaceWindow(this, 1253, 526, 648, 554);
+  CreateControls();
+  connect(StepButton, &QPushButton::clicked, this, &ExactReplayWindow::StepClick);
+  connect(NextCliqueButton, &QPushButton::clicked, this, &ExactReplayWindow::NextCliqueClick);
+  connect(ToEndButton, &QPushButton::clicked, this, &ExactReplayWindow::ToEndClick);
+  connect(RestartButton, &QPushButton::clicked, this, &ExactReplayWindow::StartOver);
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
+  StartOver();
+  // A hidden window starts over when it is opened again.
+  subscription_ = current_.Subscribe([this](graph::Changes what) {
+    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
+  });
+}
+
+void ExactReplayWindow::CreateControls() {
+  Panel = Place(platform::MakePanel(this), 8, 8, 616, 499);
+  Panel->setFont(platform::CourierNew({.pixels = 11}));
+  auto* heading = Place(Text(QStringLiteral("Die exakte Suche"), Panel,
+                             {.pixels = 19, .bold = true, .underline = true}),
+                        8, 8, 400, 26);
+  platform::SetTextColour(heading, platform::clRed);
+  StepLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 44, 352, 21);
+  // Room for every move on fifteen nodes; long imported names scroll rather than being cut.
+  MoveArea = Place(new QScrollArea(Panel), 8, 70, 360, 236);
+  MoveArea->setFrameShape(QFrame::NoFrame);
+  MoveArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MoveArea->setWidgetResizable(true);
+  auto* move = new QWidget;
+  auto* lines = new QVBoxLayout(move);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(6);
+  CliqueLabel = Text(QString(), move);
+  CandidatesLabel = Text(QString(), move);
+  ExcludedLabel = Text(QString(), move);
+  ExplanationLabel = Text(QString(), move);
+  for (QLabel* label : {CliqueLabel, CandidatesLabel, ExcludedLabel, ExplanationLabel})
+    lines->addWidget(label);
+  lines->addStretch();
+  MoveArea->setWidget(move);
+  ReportedLabel =
+      Place(Text(QStringLiteral("Gemeldete Cliquen:"), Panel, {.pixels = 15}), 376, 44, 232, 21);
+  ReportedList = Place(new QListWidget(Panel), 376, 68, 232, 238);
+  ReportedList->setFont(platform::CourierNew({.pixels = 16}));
+  ReportedList->setSelectionMode(QAbstractItemView::NoSelection);
+  ReportedList->setFocusPolicy(Qt::NoFocus);
+  ReportedList->setStyleSheet(
+      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
+  WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 110);
+
+  StepButton = Place(Button(QStringLiteral("&Schritt"),
+                            QStringLiteral("Den nächsten Zug der Suche zeigen (Alt+S)"), Panel),
+                     8, 432, 96, 25);
+  NextCliqueButton = Place(
+      Button(QStringLiteral("Bis zur &nächsten Clique"),
+             QStringLiteral("Weiter, bis die Suche eine maximale Clique meldet (Alt+N)"), Panel),
+      112, 432, 192, 25);
+  ToEndButton = Place(Button(QStringLiteral("Bis zum &Ende"),
+                             QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
+                      312, 432, 136, 25);
+  RestartButton =
+      Place(Button(QStringLiteral("Neu s&tarten"),
+                   QStringLiteral("Von vorn, mit dem Graphen, wie er jetzt ist (Alt+T)"), Panel),
+            456, 432, 152, 25);
+  CloseButton = Place(Button(QStringLiteral("S&chließen"),
+                             QStringLiteral("Fenster schließen, die Markierung verschwindet "
+                                            "(Alt+C, Esc)"),
+                             Panel),
+                      512, 466, 96, 25);
+}
+
+void ExactReplayWindow::StartOver() {
+  const graph::AnalysisStore& store = current_.Store();
+  // The count as the next reader of it would refresh it; the store stays untouched.
+  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
+  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  recording_.emplace(cliques::RecordExactSearch(graph));
+  position_ = 0;
+  QStringList work;
+  for (const std::string& line : cliques::WorkComparison(
+           recording_->Calls(), cliques::RecordSearch(store).Steps().size(), graph.names.size()))
+    work << FromUtf8(line);
+  if (!recording_->Complete()) {
+    work << QStringLiteral("Gezeigt werden die ersten %1 Züge.")
+                .arg(cliques::ExactRecording::StepLimit);
+  }
+  WorkLabel->setText(work.join(QLatin1Char('\n')));
+  ShowStep();
+}
+
+void ExactReplayWindow::StepClick() {
+  if (position_ == recording_->Steps().size()) return;
+  ++position_;
+  ShowStep();
+}
+
+void ExactReplayWindow::NextCliqueClick() {
+  const auto& steps = recording_->Steps();
+  if (position_ == steps.size()) return;
+  do {
+    ++position_;
+  } while (position_ < steps.size() &&
+           steps[position_ - 1].kind != cliques::ExactStep::Kind::Report);
+  ShowStep();
+}
+
+void ExactReplayWindow::ToEndClick() {
+  position_ = recording_->Steps().size();
+  ShowStep();
+}
+
+void ExactReplayWindow::ShowStep() {
+  const cliques::ExactRecording& recording = *recording_;
+  const std::size_t steps = recording.Steps().size();
+  if (position_ == 0) {
+    StepLabel->setText(steps == 0 ? QStringLiteral("Kein Schritt: es ist kein Graph vorhanden.")
+                                  : QStringLiteral("Noch kein Schritt, %1 stehen an.").arg(steps));
+    CliqueLabel->setText(QStringLiteral("R:"));
+    CandidatesLabel->setText(QStringLiteral("P:"));
+    ExcludedLabel->setText(QStringLiteral("X:"));
+    ExplanationLabel->clear();
+  } else {
+    const cliques::ExactStep& step = recording.Steps()[position_ - 1];
+    StepLabel->setText(QStringLiteral("Schritt %1 von %2").arg(position_).arg(steps));
+    CliqueLabel->setText(QStringLiteral("R (wächst): ") +
+                         FromUtf8(cliques::SetText(recording, step.clique, ShownName)));
+    CandidatesLabel->setText(QStringLiteral("P (Kandidaten): ") +
+                             FromUtf8(cliques::SetText(recording, step.candidates, ShownName)));
+    ExcludedLabel->setText(QStringLiteral("X (ausgeschlossen): ") +
+                           FromUtf8(cliques::SetText(recording, step.excluded, ShownName)));
+    ExplanationLabel->setText(
+        FromUtf8(cliques::ExplainExactStep(recording, position_ - 1, ShownName)));
+  }
+  const std::size_t reported = position_ == 0 ? 0 : recording.ReportedUpTo(position_ - 1);
+  if (ReportedList->count() > static_cast<int>(reported)) ReportedList->clear();
+  for (std::size_t i = static_cast<std::size_t>(ReportedList->count()); i < reported; ++i) {
+    std::string text = "(";
+    for (std::size_t m = 0; m < recording.Reported()[i].size(); ++m)
+      text += (m > 0 ? "-" : "") + ShownName(recording.Names()[recording.Reported()[i][m]]);
+    ReportedList->addItem(FromUtf8(text + ")"));
+  }
+  if (ReportedList->count() > 0) ReportedList->scrollToBottom();
+  const bool stepsLeft = position_ < steps;
+  for (QPushButton* button : {StepButton, NextCliqueButton, ToEndButton})
+    button->setEnabled(stepsLeft);
+  ShowMarks();
+}
+
+void ExactReplayWindow::ShowMarks() {
+  if (!isVisible() || position_ == 0 || recording_->Steps()[position_ - 1].clique.empty()) {
+    current_.ClearChoice(this);
+    return;
+  }
+  platform::TextList members;
+  for (const std::uint32_t id : recording_->Steps()[position_ - 1].clique)
+    members.Add(recording_->Names()[id]);
+  current_.Choose(this, {{members, ReplayCliqueMarkColour}});
+}
+
+void ExactReplayWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShowMarks();
+}
+
+void ExactReplayWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  ShowMarks();
+}
+
+}  // namespace klikan
