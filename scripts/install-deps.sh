@@ -15,4 +15,10 @@ echo "Installing: ${missing[*]}"
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
 "${as_root[@]}" apt-get update -qq
+# Without apt-utils debconf cannot read the packages' questions before unpacking
+# them and says so; apt-utils comes first, and the one such notice it can give,
+# about itself, is kept quiet.
+if [[ " ${missing[*]} " == *" apt-utils "* ]]; then
+  "${as_root[@]}" DEBCONF_NOWARNINGS=yes apt-get install -y -qq --no-install-recommends apt-utils
+fi
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
