@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Run by the install, which notes what it puts into its prefix for the uninstall,
+# Run by the install, which notes what it puts into its prefix for scripts/uninstall.sh,
 # and adds what only the Debian package holds.
 
 # A staged install (DESTDIR) is a packager's, CPack's among them: it gets what only
@@ -11,10 +11,11 @@ function(klik_install_into_package file destination name)
   endif()
 endfunction()
 
-# The record of the installs into the present prefix, in the given folder.
+# The record of the installs into the present prefix, in the given folder: the
+# prefix on its first line, then "file PATH" and "folder PATH" lines.
 function(klik_record_file folder out)
   get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
-  string(MAKE_C_IDENTIFIER "${prefix}" key)
+  string(SHA1 key "${prefix}")
   set(${out} "${folder}/${key}.txt" PARENT_SCOPE)
 endfunction()
 
@@ -49,7 +50,8 @@ function(klik_write_record folder)
     return()
   endif()
   klik_record_file("${folder}" record)
-  set(lines)
+  get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+  set(lines "prefix ${prefix}")
   if(EXISTS "${record}")
     file(STRINGS "${record}" lines)
   endif()
