@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "DataFolder.h"
 #include "ViewContext.h"
 #include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
-#include "platform/FileIo.h"
 #include "platform/Lazy.h"
 #include "platform/QtDialogs.h"
 #include "platform/Random.h"
@@ -32,8 +32,7 @@ class Program {
  public:
   // Without dialogs the program shows Qt's own message boxes and file dialogs.
   // The program files are read from programFolder; tests point it elsewhere.
-  explicit Program(platform::Dialogs* dialogs = nullptr,
-                   std::string programFolder = platform::ProgramFolder());
+  explicit Program(platform::Dialogs* dialogs = nullptr, std::string programFolder = DataFolder());
   ~Program();
 
   void ShowMainWindow();

@@ -10,7 +10,15 @@ for pkg in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the frontend is set on the far side of it: a
+# package that asks a question takes its default instead of stopping the command.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+"${as_root[@]}" apt-get update -qq
+# Without apt-utils debconf cannot read the packages' questions before unpacking
+# them and says so; apt-utils comes first, and the one such notice it can give,
+# about itself, is kept quiet.
+if [[ " ${missing[*]} " == *" apt-utils "* ]]; then
+  "${as_root[@]}" DEBCONF_NOWARNINGS=yes apt-get install -y -qq --no-install-recommends apt-utils
+fi
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "klikan/DataFolder.h"
 #include "klikan/Program.h"
 #include "klikan/Unit1.h"
 #include "platform/FileIo.h"
@@ -144,32 +146,28 @@ std::string LicenceText(const std::string& copyright, const std::string& licence
   return text;
 }
 
-// The folder the manual pages name as the program folder, where the Debian package
-// puts it.
-const std::string DocumentedProgramFolder = "/usr/lib/cliquen/";
+// The folder the manual pages name for klikan's files, where the Debian package
+// puts them.
+const std::string DocumentedDataFolder = "/usr/share/cliquen/";
 
-// The folder the launcher bin/klikan leads to: the folder klikan runs from.
-fs::path ProgramFolderOf(const fs::path& prefix) {
-  return fs::canonical(prefix / "bin" / "klikan").parent_path();
+// The folder an installed klikan reads its files from, as it finds it.
+std::string DataFolderOf(const fs::path& prefix) {
+  return klikan::DataFolder((prefix / "bin").string() + "/");
 }
 
-// What a desktop needs of an installed tree: launchers in bin/ that stay within the
-// tree, the programs beside klikan's program files, and menu entries whose command
-// and icon are there.
+// What a desktop needs of an installed tree: the programs in bin/, klikan's files
+// in share/cliquen/, where klikan finds them, and menu entries whose command and
+// icon are there.
 void ExpectCompleteTree(const fs::path& prefix) {
-  const fs::path folder = ProgramFolderOf(prefix);
-  const fs::path root = fs::canonical(prefix);
-  EXPECT_EQ(folder.string().rfind(root.string() + "/", 0), 0u) << folder;
   for (const std::string& program : Programs) {
-    const fs::path launcher = prefix / "bin" / program;
-    ASSERT_TRUE(fs::is_symlink(launcher)) << launcher;
-    EXPECT_TRUE(fs::read_symlink(launcher).is_relative()) << fs::read_symlink(launcher);
-    EXPECT_EQ(fs::canonical(launcher), folder / program);
-    EXPECT_EQ(::access(launcher.c_str(), X_OK), 0) << launcher;
+    const fs::path file = prefix / "bin" / program;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+    EXPECT_EQ(::access(file.c_str(), X_OK), 0) << file;
   }
+  EXPECT_EQ(DataFolderOf(prefix), (prefix / "share/cliquen/").string());
   for (const std::string& name : ProgramFiles) {
-    EXPECT_EQ(ReadBytes((folder / name).string()), ReadBytes(platform::ProgramFolder() + name))
-        << name;
+    const fs::path file = prefix / "share/cliquen" / name;
+    EXPECT_EQ(ReadBytes(file.string()), ReadBytes(platform::ProgramFolder() + name)) << file;
   }
 
   std::vector<QImage> icons;
@@ -197,6 +195,24 @@ void ExpectCompleteTree(const fs::path& prefix) {
   EXPECT_NE(icons[0], icons[1]) << "klikbau's icon is its own";
 }
 
+// Undoes the installs from the build folder into the prefix.
+Outcome Uninstall(const fs::path& prefix) {
+  return RunToEnd("bash",
+                  {KLIK_SOURCE_FOLDER "/scripts/uninstall.sh", Q(prefix), KLIK_BUILD_FOLDER});
+}
+
+// Every file, link and folder below the root with its kind, sorted.
+std::vector<std::string> Listing(const fs::path& root) {
+  std::vector<std::string> entries;
+  if (!fs::exists(root)) return entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const char* kind = entry.is_symlink() ? "link " : entry.is_directory() ? "folder " : "file ";
+    entries.push_back(kind + fs::relative(entry.path(), root).string());
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
 // A tree installed from the build folder into a temporary prefix.
 class InstalledTree : public ::testing::Test {
  protected:
@@ -205,6 +221,8 @@ class InstalledTree : public ::testing::Test {
         install(RunToEnd(KLIK_CMAKE, {"--install", KLIK_BUILD_FOLDER, "--prefix", Q(prefix)})) {}
 
   void SetUp() override { ASSERT_EQ(install.exitCode, 0) << install.output; }
+  // Leaves no record of this install in the build folder.
+  void TearDown() override { Uninstall(prefix); }
 
   TempFolder temp;
   fs::path prefix;
@@ -238,7 +256,7 @@ TEST_F(InstalledTree, CarriesTheLicenceAndTheChangelogOfThisVersion) {
   EXPECT_TRUE(changelog.output.starts_with("cliquen (" KLIK_VERSION ") ")) << changelog.output;
 }
 
-TEST_F(InstalledTree, ManualPagesRenderAndNameTheFilesAndTheProgramFolder) {
+TEST_F(InstalledTree, ManualPagesRenderAndNameTheFilesAndTheDataFolder) {
   struct Page {
     std::string folder;
     std::string program;
@@ -261,7 +279,7 @@ TEST_F(InstalledTree, ManualPagesRenderAndNameTheFilesAndTheProgramFolder) {
                  QProcess::SeparateChannels);
     EXPECT_EQ(shown.exitCode, 0) << file << "\n" << shown.errors;
     EXPECT_EQ(shown.errors, "") << file;
-    std::vector<std::string> mentions{page.whatis, DocumentedProgramFolder, "beispiel-graph_01.bmp",
+    std::vector<std::string> mentions{page.whatis, DocumentedDataFolder, "beispiel-graph_01.bmp",
                                       "beispiel-graph_02.bmp"};
     mentions.insert(mentions.end(), page.fileKinds.begin(), page.fileKinds.end());
     if (page.program == "klikan") mentions.push_back("icon.ico");
@@ -310,7 +328,7 @@ TEST_F(InstalledTree, MetainfoIsValidAndAgreesWithTheMenuEntries) {
 }
 
 TEST_F(InstalledTree, KlikanDrawsExampleGraph1FromItsInstalledFile) {
-  const std::string folder = ProgramFolderOf(prefix).string() + "/";
+  const std::string folder = DataFolderOf(prefix);
   QApplication::setWindowIcon(QIcon());
   testsupport::ScriptedDialogs dialogs;
   klikan::Program program(&dialogs, folder);
@@ -327,8 +345,8 @@ TEST_F(InstalledTree, KlikanDrawsExampleGraph1FromItsInstalledFile) {
 
 // Each program keeps running until it is stopped, saying nothing, and it is the
 // installed program that runs.
-TEST_F(InstalledTree, ProgramsRunThroughTheirLaunchersUntilStopped) {
-  const fs::path folder = ProgramFolderOf(prefix);
+TEST_F(InstalledTree, ProgramsRunUntilStopped) {
+  const fs::path folder = fs::canonical(prefix / "bin");
   std::vector<std::unique_ptr<QProcess>> running;
   for (const std::string& program : Programs) {
     running.push_back(std::make_unique<QProcess>());
@@ -352,6 +370,106 @@ TEST_F(InstalledTree, ProgramsRunThroughTheirLaunchersUntilStopped) {
   }
 }
 
+// What the prefix held before, which the uninstall must leave as it was: nothing
+// at all, or folders of its own, empty ones among them, and another program's files
+// in the folders the install uses.
+struct Before {
+  const char* what;
+  std::vector<std::string> folders;
+  std::vector<std::string> files;
+  int installs;
+};
+
+TEST(Uninstall, LeavesThePrefixAsItWasBeforeTheInstalls) {
+  const std::vector<Before> cases{
+      {"no prefix yet", {}, {}, 1},
+      {"an empty prefix", {"."}, {}, 1},
+      {"a user's ~/.local",
+       {"bin", "share/empty", "share/applications", "share/man/man1", "share/metainfo",
+        "share/icons/hicolor"},
+       {"bin/other", "share/applications/other.desktop", "share/man/man1/other.1.gz"},
+       1},
+      {"installed twice", {"share"}, {"share/kept"}, 2},
+  };
+  for (const Before& before : cases) {
+    TempFolder temp;
+    const fs::path prefix = temp.Root() / "prefix";
+    for (const std::string& folder : before.folders) fs::create_directories(prefix / folder);
+    for (const std::string& file : before.files)
+      testsupport::WriteBytes((prefix / file).string(), "x");
+    const std::vector<std::string> listed = Listing(prefix);
+    for (int i = 0; i < before.installs; ++i) {
+      const Outcome install =
+          RunToEnd(KLIK_CMAKE, {"--install", KLIK_BUILD_FOLDER, "--prefix", Q(prefix), "--strip"});
+      ASSERT_EQ(install.exitCode, 0) << before.what << "\n" << install.output;
+    }
+    ASSERT_NE(Listing(prefix), listed) << before.what;
+    const Outcome uninstall = Uninstall(prefix);
+    EXPECT_EQ(uninstall.exitCode, 0) << before.what << "\n" << uninstall.output;
+    EXPECT_EQ(Listing(prefix), listed) << before.what;
+    EXPECT_EQ(fs::exists(prefix), !before.folders.empty()) << before.what;
+  }
+}
+
+TEST(Uninstall, OfAPrefixWithNothingInstalledSaysSoAndRemovesNothing) {
+  TempFolder temp;
+  testsupport::WriteBytes(temp.Path("kept"), "x");
+  const Outcome uninstall = Uninstall(temp.Root());
+  EXPECT_NE(uninstall.exitCode, 0);
+  EXPECT_NE(uninstall.output.find("is recorded as installed under"), std::string::npos)
+      << uninstall.output;
+  EXPECT_EQ(Listing(temp.Root()), std::vector<std::string>{"file kept"});
+}
+
+// Lintian as a Debian maintainer runs it, its informational and pedantic tags
+// included; the README names the same command.
+const QStringList LintianChecks{"--display-info", "--pedantic"};
+
+// The README's commands and names that a test can hold it to.
+TEST(Readme, NamesScriptsThatExistAndThePackageAndLintianAsTheTestsMakeAndRunThem) {
+  const std::string readme = ReadBytes(KLIK_SOURCE_FOLDER "/README.md");
+  ASSERT_FALSE(readme.empty());
+  std::set<std::string> scripts;
+  for (std::size_t at = readme.find("scripts/"); at != std::string::npos;
+       at = readme.find("scripts/", at + 1)) {
+    const std::size_t end = readme.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-", at + 8);
+    scripts.insert(readme.substr(at, end - at));
+  }
+  EXPECT_TRUE(scripts.contains("scripts/run-tests.sh"));
+  EXPECT_TRUE(scripts.contains("scripts/uninstall.sh"));
+  for (const std::string& script : scripts) {
+    const fs::path file = fs::path(KLIK_SOURCE_FOLDER) / script;
+    EXPECT_TRUE(fs::is_regular_file(file)) << script;
+    if (script.ends_with(".sh")) {
+      EXPECT_EQ(::access(file.c_str(), X_OK), 0) << script;
+    }
+  }
+
+  const std::string package = "cliquen_" KLIK_VERSION "_amd64.deb";
+  EXPECT_NE(readme.find("cpack -G DEB"), std::string::npos);
+  EXPECT_NE(readme.find("lintian " + LintianChecks.join(' ').toStdString() + " " + package),
+            std::string::npos)
+      << "the README's lintian command differs from the install test's";
+  EXPECT_NE(readme.find("apt install ./" + package), std::string::npos);
+
+  // The fonts and translations it names are what the set-up installs.
+  std::set<std::string> listed;
+  std::istringstream lines(ReadBytes(KLIK_SOURCE_FOLDER "/scripts/packages.txt"));
+  for (std::string line; std::getline(lines, line);) listed.insert(line);
+  std::size_t named = 0;
+  for (std::size_t at = readme.find('`'); at != std::string::npos; at = readme.find('`', at + 1)) {
+    const std::size_t end = readme.find('`', at + 1);
+    if (end == std::string::npos) break;
+    const std::string quoted = readme.substr(at + 1, end - at - 1);
+    at = end;
+    if (!quoted.starts_with("fonts-") && !quoted.starts_with("qt6-")) continue;
+    ++named;
+    EXPECT_TRUE(listed.contains(quoted)) << quoted << " is not in scripts/packages.txt";
+  }
+  EXPECT_GE(named, 3u);
+}
+
 // The package is made once for its tests, as a packager makes it.
 class DebianPackage : public ::testing::Test {
  protected:
@@ -367,7 +485,14 @@ class DebianPackage : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(out)) {
       if (entry.path().extension() == ".deb") packages.push_back(entry.path());
     }
-    if (packages.size() == 1) package = Q(packages.front());
+    if (packages.size() != 1) return;
+    const fs::path root = temp->Root() / "root";
+    const Outcome unpacked = RunToEnd("dpkg-deb", {"-x", Q(packages.front()), Q(root)});
+    packing += unpacked.output;
+    if (unpacked.exitCode == 0) {
+      package = Q(packages.front());
+      unpackedRoot = fs::canonical(root);
+    }
 #endif
   }
   static void TearDownTestSuite() {
@@ -378,41 +503,108 @@ class DebianPackage : public ::testing::Test {
 #ifdef KLIK_SANITIZE
     GTEST_SKIP() << "the sanitizer build is not for shipping";
 #endif
-    ASSERT_FALSE(package.isEmpty()) << "no single package made:\n" << packing;
+    ASSERT_FALSE(package.isEmpty()) << "no single package made and unpacked:\n" << packing;
+  }
+
+  static const fs::path& Unpacked() {
+    return unpackedRoot;
   }
 
   static std::unique_ptr<TempFolder> temp;
   static std::string packing;
   static QString package;
+  static fs::path unpackedRoot;
 };
 
 std::unique_ptr<TempFolder> DebianPackage::temp;
 std::string DebianPackage::packing;
 QString DebianPackage::package;
+fs::path DebianPackage::unpackedRoot;
 
 TEST_F(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtFontsAndTranslations) {
-  const fs::path root = temp->Root() / "root";
-  const Outcome unpacked = RunToEnd("dpkg-deb", {"-x", package, Q(root)});
-  ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
+  const fs::path root = Unpacked();
   ExpectCompleteTree(root / "usr");
-  EXPECT_EQ((ProgramFolderOf(root / "usr") / "").string(),
-            fs::canonical(root).string() + DocumentedProgramFolder);
+  EXPECT_EQ(DataFolderOf(root / "usr"), root.string() + DocumentedDataFolder);
 
   const Outcome depends = RunToEnd("dpkg-deb", {"-f", package, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output;
   const std::set<std::string> declared = PackageNames(depends.output);
-  for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation",
-                             "qt6-translations-l10n"}) {
+  for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-dejavu-core",
+                             "fonts-liberation", "qt6-translations-l10n"}) {
     EXPECT_TRUE(declared.contains(needed)) << needed << " missing from: " << depends.output;
   }
 }
 
-TEST_F(DebianPackage, LintianReportsNoErrorAndNoWarning) {
+TEST_F(DebianPackage, LintianReportsNothingWithItsInformationalAndPedanticTags) {
   // Lintian says on standard error that it runs as root; its findings go to standard output.
-  const Outcome lintian =
-      RunToEnd("lintian", {"--fail-on", "error,warning", package}, QProcess::SeparateChannels);
+  const Outcome lintian = RunToEnd(
+      "lintian", LintianChecks + QStringList{"--fail-on", "error,warning,info,pedantic", package},
+      QProcess::SeparateChannels);
   EXPECT_EQ(lintian.exitCode, 0) << "lintian installed?\n" << lintian.output << lintian.errors;
   EXPECT_EQ(lintian.output, "");
+}
+
+// What readelf tells of a program: its dynamic section, its section headers and
+// the functions it takes from shared libraries.
+struct Elf {
+  std::string dynamic;
+  std::string sections;
+  std::set<std::string> imports;
+};
+
+Elf ReadElf(const fs::path& program) {
+  Elf elf;
+  elf.dynamic = RunToEnd("readelf", {"--dynamic", "--wide", Q(program)}).output;
+  elf.sections = RunToEnd("readelf", {"--section-headers", "--wide", Q(program)}).output;
+  std::istringstream symbols(RunToEnd("readelf", {"--dyn-syms", "--wide", Q(program)}).output);
+  for (std::string line; std::getline(symbols, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+    if (field.size() >= 8 && field[6] == "UND")
+      elf.imports.insert(field[7].substr(0, field[7].find('@')));
+  }
+  return elf;
+}
+
+// The libc functions with a checked form, as lintian lists them.
+std::set<std::string> FortifiableFunctions() {
+  std::istringstream lines(ReadBytes("/usr/share/lintian/data/binaries/hardened-functions"));
+  std::set<std::string> names;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != '#') names.insert(line);
+  }
+  return names;
+}
+
+TEST_F(DebianPackage, ProgramsAreHardenedAsDebianBuildsAndCarryNoToolchainNotes) {
+  const std::set<std::string> fortifiable = FortifiableFunctions();
+  ASSERT_FALSE(fortifiable.empty()) << "lintian installed?";
+  // The plain calls the compiler proved in bounds and kept, which lintian's override
+  // explains: a fixed number of bytes read into a buffer of that size.
+  const std::set<std::string> provenInBounds{"read"};
+  struct Expected {
+    std::string program;
+    bool callsCheckedForms;
+  };
+  for (const Expected& expected : {Expected{"klikan", true}, Expected{"klikbau", false}}) {
+    const Elf elf = ReadElf(Unpacked() / "usr/bin" / expected.program);
+    EXPECT_NE(elf.dynamic.find("(FLAGS)              BIND_NOW"), std::string::npos)
+        << expected.program << "\n"
+        << elf.dynamic;
+    EXPECT_NE(elf.dynamic.find("Flags: NOW PIE"), std::string::npos) << expected.program;
+    EXPECT_TRUE(elf.imports.contains("__stack_chk_fail")) << expected.program;
+    EXPECT_EQ(elf.sections.find(" .comment "), std::string::npos) << expected.program;
+    std::set<std::string> checked;
+    std::set<std::string> plain;
+    for (const std::string& name : fortifiable) {
+      if (elf.imports.contains("__" + name + "_chk")) checked.insert(name);
+      if (elf.imports.contains(name)) plain.insert(name);
+    }
+    EXPECT_EQ(!checked.empty(), expected.callsCheckedForms) << expected.program;
+    EXPECT_TRUE(
+        std::includes(provenInBounds.begin(), provenInBounds.end(), plain.begin(), plain.end()))
+        << expected.program << " calls more plain forms than the override explains";
+  }
 }
 
 }  // namespace
