@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   replay.Restart();
   std::size_t cliques = 0;
+  // The search's last step records a text, so each move lands on one.
   while (replay.ToNextClique()) {
-    if (replay.CurrentRecords()) ++cliques;
+    Require(replay.CurrentRecords());
+    Require(replay.RecordedSoFar().size() == ++cliques);
   }
   Require(replay.ToEnd() == false && replay.AtEnd());
   Require(cliques == computed.CliqueList.Count());
