@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   graph::AnalysisStore store = fuzzing::StoreOf(lists);
   fuzzing::SilentProgress progress;
   cliques::RunCliqueSearch(store, progress);
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeCount);
+  const cliques::IdGraph graph =
+      cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeCount);
   const cliques::MaximalCliqueList listing(graph);
   const std::vector<Members> listed = Listed(listing, graph);
 
