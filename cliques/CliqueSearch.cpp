@@ -2,6 +2,7 @@
 #include "CliqueSearch.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "NodeSet.h"
@@ -80,6 +81,7 @@ class Rounds {
  public:
   Rounds(graph::AnalysisStore& store, const SearchGraph& graph, Observer& observer)
       : store_(store),
+        names_(std::make_shared<const TextList>(store.NodeList)),
         graph_(graph),
         observer_(observer),
         adjacentToAll_(graph.NodeCount() + 1, NodeSet(graph.NodeCount())) {
@@ -114,7 +116,7 @@ class Rounds {
       }
       if (next == candidates_.size()) {
         observer_.PassEnded(clique_);
-        store_.CliqueList.Add(CliqueText(store_.NodeList, clique_));
+        store_.CliqueList.Add(CliqueText(store_.NodeList, clique_), names_, clique_);
         observer_.CliqueRecorded(store_.CliqueList[store_.CliqueList.Count() - 1]);
         if (clique_.size() > 2) {
           observer_.MemberDropped(clique_.back());
@@ -149,6 +151,8 @@ class Rounds {
   }
 
   graph::AnalysisStore& store_;
+  // The names the records are made of, kept for them when the graph changes.
+  std::shared_ptr<const TextList> names_;
   const SearchGraph& graph_;
   Observer& observer_;
   std::vector<NodeSet> adjacentToAll_;

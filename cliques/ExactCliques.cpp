@@ -308,10 +308,10 @@ void WatchExactSearch(const IdGraph& graph, ExactObserver& observer) {
 }
 
 std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
-                                  const platform::TextList& found) {
+                                  const graph::FoundCliqueList& found) {
   std::set<std::set<std::string>> listed;
-  for (const std::string& entry : found) {
-    const platform::TextList members = CliqueMembers(entry);
+  for (std::size_t i = 0; i < found.Count(); ++i) {
+    const platform::TextList members = FoundCliqueMembers(found, i);
     listed.emplace(members.begin(), members.end());
   }
   std::vector<bool> missing;
@@ -321,6 +321,11 @@ std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
     missing.push_back(!listed.contains(std::set<std::string>(members.begin(), members.end())));
   }
   return missing;
+}
+
+std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
+                                  const platform::TextList& found) {
+  return MissingFromList(cliques, graph::FoundCliqueList(found));
 }
 
 }  // namespace cliques

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "IdGraph.h"
+#include "graph/FoundCliqueList.h"
 #include "platform/TextList.h"
 
 namespace cliques {
@@ -37,7 +38,10 @@ class MaximalCliqueList {
 };
 
 // For each clique, whether no entry of the found list has the same members,
-// compared as sets of names.
+// compared as sets of names: the names each entry was made of, or for texts
+// alone the names between their "-".
+std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
+                                  const graph::FoundCliqueList& found);
 std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
                                   const platform::TextList& found);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "FoundCliqueList.h"
 #include "platform/TextList.h"
 
 namespace graph {
@@ -25,7 +26,7 @@ struct GraphStore {
 
 // The analysis program adds the cliques found and the cached one-byte counts.
 struct AnalysisStore : GraphStore {
-  TextList CliqueList;
+  FoundCliqueList CliqueList;
   std::uint8_t NodeCount = 0;
   std::uint8_t EdgeCount = 0;
 

@@ -106,9 +106,9 @@ void TForm1::ListBox1Choose() {
     current_.ClearChoice(ListBox1);
     return;
   }
-  current_.Choose(
-      ListBox1,
-      {{cliques::CliqueMembers(Store.CliqueList[static_cast<std::size_t>(row)]), FoundMarkColour}});
+  current_.Choose(ListBox1,
+                  {{cliques::FoundCliqueMembers(Store.CliqueList, static_cast<std::size_t>(row)),
+                    FoundMarkColour}});
 }
 
 void TForm1::ShowPicture(platform::Picture picture, graph::KnownDrawing drawing) {

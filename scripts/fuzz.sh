@@ -11,7 +11,8 @@ compiler="$(command -v clang++-14 || command -v clang++)"
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build"
 mkdir -p "$build/artifacts"
-for target in reading_rule bitmap_check; do
+for target in reading_rule bitmap_check chunked_reading exact_listing search_replay \
+  expected_visits clique_mark; do
   corpus="$build/corpus/$target"
   log="$build/$target.log"
   mkdir -p "$corpus"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,67 @@ TEST(SortCliquesByLength, GivesWhatTheExchangeSortGives) {
     cliques::SortCliquesByLength(sorted, direction);
     EXPECT_EQ(sorted.Lines(), ExchangeSorted(normalized, direction));
   }
+}
+
+// Each entry of the found list as its text and the names it was made of.
+using Entries = std::vector<std::pair<std::string, TextList>>;
+
+Entries EntriesOf(const graph::FoundCliqueList& list) {
+  Entries entries;
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    entries.emplace_back(list[i], cliques::FoundCliqueMembers(list, i));
+  }
+  return entries;
+}
+
+// Names with "-", so that no text tells its members; one text from elsewhere.
+graph::FoundCliqueList FoundWithDashes() {
+  const auto names = std::make_shared<const TextList>(TextList{"x", "a-b", "c", "d-e-f"});
+  graph::FoundCliqueList list;
+  list.Add("(x-a-b)", names, {0, 1});
+  list.Add("(c-x)", names, {2, 0});
+  list.Add("(a-b-x)", names, {1, 0});
+  list.Add("(d-e-f-c)", names, {3, 2});
+  list.Add("(q)");
+  return list;
+}
+
+TEST(FoundCliqueList, EachTextKeepsTheNamesItWasMadeOfThroughEveryListOperation) {
+  graph::FoundCliqueList list = FoundWithDashes();
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(x-a-b)", {"x", "a-b"}},
+                                      {"(c-x)", {"c", "x"}},
+                                      {"(a-b-x)", {"a-b", "x"}},
+                                      {"(d-e-f-c)", {"d-e-f", "c"}},
+                                      {"(q)", {"q"}}}));
+  cliques::RemoveRepeatedCliques(list);
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(a-b-x)", {"x", "a-b"}},
+                                      {"(c-x)", {"c", "x"}},
+                                      {"(c-d-e-f)", {"d-e-f", "c"}},
+                                      {"(q)", {"q"}}}));
+  list = FoundWithDashes();
+  cliques::SortCliquesByLength(list, SortDirection::Descending);
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(c-d-e-f)", {"d-e-f", "c"}},
+                                      {"(a-b-x)", {"x", "a-b"}},
+                                      {"(a-b-x)", {"a-b", "x"}},
+                                      {"(c-x)", {"c", "x"}},
+                                      {"(q)", {"q"}}}));
+  cliques::SortCliquesByLength(list, SortDirection::Ascending);
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(q)", {"q"}},
+                                      {"(c-x)", {"c", "x"}},
+                                      {"(a-b-x)", {"x", "a-b"}},
+                                      {"(a-b-x)", {"a-b", "x"}},
+                                      {"(c-d-e-f)", {"d-e-f", "c"}}}));
+  list.Delete(1);
+  list.Delete(7);
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(q)", {"q"}},
+                                      {"(a-b-x)", {"x", "a-b"}},
+                                      {"(a-b-x)", {"a-b", "x"}},
+                                      {"(c-d-e-f)", {"d-e-f", "c"}}}));
+  list = TextList{"(x-a-b)"};
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(x-a-b)", {"x", "a", "b"}}}));
+  list.Clear();
+  list.Add("(k-l)");
+  EXPECT_EQ(EntriesOf(list), (Entries{{"(k-l)", {"k", "l"}}}));
 }
 
 }  // namespace

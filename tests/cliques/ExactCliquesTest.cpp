@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
 #include "cliques/IdGraph.h"
 #include "graph/ExampleGraphs.h"
@@ -277,6 +278,51 @@ TEST(MissingFromList, TheGreedySearchCanMissTheLargestClique) {
   ASSERT_EQ(exact.Text(0), "(2-3-4-5)");
   EXPECT_EQ(exact.LargestSize(), 4U);
   EXPECT_TRUE(cliques::MissingFromList(exact, store.CliqueList).front());
+}
+
+// Names that hold a "-": the found texts are matched by the nodes they were
+// made of, also after the list buttons have normalised and reordered them.
+struct DashCase {
+  TextList nodes;
+  TextList edges;
+  TextList found;
+  std::vector<std::string> exact;
+  std::vector<bool> missing;
+};
+
+TEST(MissingFromList, NamesWithDashesAreMatchedByTheNodesTheTextsWereMadeOf) {
+  const std::vector<DashCase> cases{
+      {{"x", "a-b"}, {"x-a-b"}, {"(x-a-b)", "(a-b-x)"}, {"(x-a-b)"}, {false}},
+      {{"b-d", "c"}, {"c-b-d"}, {"(b-d-c)", "(c-b-d)"}, {"(b-d-c)"}, {false}},
+      {{"a", "b", "x", "a-b"},
+       {"x-a-b", "a-b"},
+       {"(a-b)", "(b-a)", "(x-a-b)", "(a-b-x)"},
+       {"(a-b)", "(x-a-b)"},
+       {false, false}},
+      {{"x", "a-b", "y"},
+       {"x-a-b", "y-x"},
+       {"(x-a-b)", "(a-b-x)", "(y-x)"},
+       {"(x-a-b)", "(x-y)"},
+       {false, false}},
+  };
+  for (const DashCase& c : cases) {
+    SCOPED_TRACE(c.edges[0]);
+    graph::AnalysisStore store = testsupport::StoreOf(c.nodes, c.edges);
+    testsupport::RecordingProgress progress;
+    cliques::RunCliqueSearch(store, progress);
+    ASSERT_EQ(store.CliqueList.Lines(), c.found.Lines());
+    const cliques::MaximalCliqueList exact(
+        cliques::ReadIdGraph(store.NodeList, store.EdgeList, c.edges.Count()));
+    ASSERT_EQ(ListingOf(store.NodeList, store.EdgeList), c.exact);
+    EXPECT_EQ(cliques::MissingFromList(exact, store.CliqueList), c.missing) << "as found";
+    graph::AnalysisStore sorted = store;
+    cliques::SortCliquesByLength(sorted.CliqueList, cliques::SortDirection::Descending);
+    EXPECT_EQ(cliques::MissingFromList(exact, sorted.CliqueList), c.missing) << "sorted";
+    cliques::RemoveRepeatedCliques(store.CliqueList);
+    EXPECT_EQ(cliques::MissingFromList(exact, store.CliqueList), c.missing) << "without repeats";
+    cliques::SortCliquesByLength(store.CliqueList, cliques::SortDirection::Ascending);
+    EXPECT_EQ(cliques::MissingFromList(exact, store.CliqueList), c.missing) << "then sorted";
+  }
 }
 
 }  // namespace

@@ -579,9 +579,9 @@ std::set<std::string> FortifiableFunctions() {
 TEST_F(DebianPackage, ProgramsAreHardenedAsDebianBuildsAndCarryNoToolchainNotes) {
   const std::set<std::string> fortifiable = FortifiableFunctions();
   ASSERT_FALSE(fortifiable.empty()) << "lintian installed?";
-  // The plain calls the compiler proved in bounds and kept, which lintian's override
-  // explains: a fixed number of bytes read into a buffer of that size.
-  const std::set<std::string> provenInBounds{"read"};
+  // The plain calls the compiler kept, which lintian's override explains: reads of
+  // exactly as many bytes as their buffer holds.
+  const std::set<std::string> provenInBounds{"pread", "read"};
   struct Expected {
     std::string program;
     bool callsCheckedForms;

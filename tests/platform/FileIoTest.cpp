@@ -4,31 +4,31 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "SavedFiles.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 
 namespace {
 
+using testsupport::NamesIn;
 using testsupport::ReadBytes;
 using testsupport::TempFolder;
 using testsupport::WriteBytes;
 namespace fs = std::filesystem;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -74,15 +74,108 @@ TEST_F(SaveFile, ReplacedFileKeepsItsPermissions) {
   }
 }
 
-// A second name of the old file still shows the old bytes: the new ones went to
-// a file of their own that took the name only when whole.
-TEST_F(SaveFile, ReplacesTheFileInsteadOfWritingIntoIt) {
-  WriteBytes(folder.Path("f.txt"), "old\r\n");
-  fs::create_hard_link(folder.Path("f.txt"), folder.Path("second name"));
-  ASSERT_TRUE(Save(folder.Path("f.txt"), "new\r\n"));
-  EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "new\r\n");
-  EXPECT_EQ(ReadBytes(folder.Path("second name")), "old\r\n");
-  EXPECT_EQ(NamesIn(folder.Root()), (std::set<std::string>{"f.txt", "second name"}));
+// The access list: the owner may read and write, so may user 4242, the group and
+// the others may read; as the system stores it, entries of tag, rights and id.
+std::string AccessListWithUser4242() {
+  std::string bytes;
+  const auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  const auto entry = [&put](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
+    put(tag, 2);
+    put(rights, 2);
+    put(id, 4);
+  };
+  constexpr std::uint32_t NoId = 0xffffffff;
+  put(2, 4);
+  entry(0x01, 6, NoId);  // owner
+  entry(0x02, 6, 4242);  // user 4242
+  entry(0x04, 4, NoId);  // group
+  entry(0x10, 6, NoId);  // mask
+  entry(0x20, 4, NoId);  // others
+  return bytes;
+}
+
+struct KeptFact {
+  const char* name;
+  // Gives folder/f.txt what the save must keep; false where this system cannot.
+  bool (*give)(const TempFolder& folder);
+};
+
+const KeptFact KeptFacts[] = {
+    {"another user's owner and group",
+     [](const TempFolder& folder) {
+       return ::chown(folder.Path("f.txt").c_str(), 65534, 100) == 0 &&
+              ::chmod(folder.Path("f.txt").c_str(), 0664) == 0;
+     }},
+    {"an access list",
+     [](const TempFolder& folder) {
+       const std::string acl = AccessListWithUser4242();
+       return ::setxattr(folder.Path("f.txt").c_str(), "system.posix_acl_access", acl.data(),
+                         acl.size(), 0) == 0;
+     }},
+    {"an extended attribute",
+     [](const TempFolder& folder) {
+       return ::setxattr(folder.Path("f.txt").c_str(), "user.note", "kept", 4, 0) == 0;
+     }},
+    {"a second name",
+     [](const TempFolder& folder) {
+       return ::link(folder.Path("f.txt").c_str(), folder.Path("second name").c_str()) == 0;
+     }},
+};
+
+TEST_F(SaveFile, KeepsOwnerGroupAccessListAttributesAndSecondNames) {
+  for (const KeptFact& fact : KeptFacts) {
+    SCOPED_TRACE(fact.name);
+    TempFolder here;
+    WriteBytes(here.Path("f.txt"), "old content, longer than the new\r\n");
+    if (!fact.give(here)) {
+      std::printf("cannot give a file %s here (%s); not tried\n", fact.name, std::strerror(errno));
+      continue;
+    }
+    const testsupport::FileFacts before = testsupport::FactsOf(here.Path("f.txt"));
+    const std::set<std::string> names = NamesIn(here.Root());
+    ASSERT_TRUE(Save(here.Path("f.txt"), "new\r\n"));
+    EXPECT_EQ(ReadBytes(here.Path("f.txt")), "new\r\n");
+    EXPECT_EQ(testsupport::FactsOf(here.Path("f.txt")), before);
+    EXPECT_EQ(NamesIn(here.Root()), names);
+    if (names.contains("second name")) {
+      EXPECT_EQ(ReadBytes(here.Path("second name")), "new\r\n");
+    }
+  }
+}
+
+TEST_F(SaveFile, LinkLoopIsRefusedWithTheSystemsReason) {
+  fs::create_symlink("b", folder.Path("a"));
+  fs::create_symlink("a", folder.Path("b"));
+  std::string error;
+  EXPECT_FALSE(Save(folder.Path("a"), "x", &error));
+  EXPECT_EQ(error, "Too many levels of symbolic links");
+  EXPECT_TRUE(fs::is_symlink(folder.Path("a")));
+  EXPECT_TRUE(fs::is_symlink(folder.Path("b")));
+  EXPECT_EQ(fs::read_symlink(folder.Path("a")), "b");
+  EXPECT_EQ(NamesIn(folder.Root()), (std::set<std::string>{"a", "b"}));
+}
+
+// As in the system's temporary folder: everyone may make files there, and only
+// a file's owner may rename or remove it, yet anyone may write into a file that
+// everyone may write.
+TEST_F(SaveFile, OtherUsersWritableFileInAStickyFolderIsWrittenInPlace) {
+  ::chmod(folder.Root().c_str(), 0755);
+  fs::create_directory(folder.Path("sticky"));
+  ::chmod(folder.Path("sticky").c_str(), 01777);
+  const std::string theirs = folder.Path("sticky/theirs.txt");
+  WriteBytes(theirs, "old content, longer than the new\r\n");
+  ::chmod(theirs.c_str(), 0666);
+  const testsupport::FileFacts before = testsupport::FactsOf(theirs);
+  fs::create_directory(folder.Path("mine"));
+  testsupport::AsUnprivilegedUser(folder.Path("mine"), [&] {
+    std::string error;
+    EXPECT_TRUE(Save(theirs, "new\r\n", &error)) << error;
+  });
+  EXPECT_EQ(ReadBytes(theirs), "new\r\n");
+  EXPECT_EQ(testsupport::FactsOf(theirs), before);
+  EXPECT_EQ(NamesIn(folder.Path("sticky")), std::set<std::string>{"theirs.txt"});
 }
 
 TEST_F(SaveFile, WritesThroughSymbolicLinksToTheirTarget) {
@@ -119,16 +212,56 @@ TEST_F(SaveFile, NamesUpToTheSystemsLimitAreSaved) {
   }
 }
 
-TEST_F(SaveFile, RefusedTargetsReportAndChangeNothing) {
-  fs::create_directory(folder.Path("dir"));
+// What a save finds there, and the program's reason for leaving it alone.
+struct NotAFile {
+  const char* name;
+  bool (*make)(const std::string& path);
+  const char* reason;
+};
+
+const NotAFile NotFiles[] = {
+    {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; },
+     "Ist ein Verzeichnis"},
+    {"a named pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; },
+     "Keine gewöhnliche Datei"},
+    // Only root may make a device; anyone else saves through a link to one.
+    {"a device",
+     [](const std::string& path) {
+       return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 ||
+              ::symlink("/dev/null", path.c_str()) == 0;
+     },
+     "Keine gewöhnliche Datei"},
+};
+
+TEST_F(SaveFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
+  for (const NotAFile& thing : NotFiles) {
+    SCOPED_TRACE(thing.name);
+    TempFolder here;
+    const std::string path = here.Path("thing");
+    ASSERT_TRUE(thing.make(path));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::string error;
+    EXPECT_FALSE(Save(path, "x", &error));
+    EXPECT_EQ(error, thing.reason);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(NamesIn(here.Root()), std::set<std::string>{"thing"});
+    if (S_ISDIR(after.st_mode)) {
+      EXPECT_TRUE(fs::is_empty(path));
+    }
+  }
+}
+
+TEST_F(SaveFile, MissingFolderIsReportedAndNothingMade) {
   std::string error;
-  EXPECT_FALSE(Save(folder.Path("dir"), "x", &error));
-  EXPECT_EQ(error, "Ist ein Verzeichnis");
-  error.clear();
   EXPECT_FALSE(Save(folder.Path("gone/x.txt"), "x", &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"dir"});
-  EXPECT_TRUE(fs::is_empty(folder.Path("dir")));
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_TRUE(NamesIn(folder.Root()).empty());
 }
 
 // The system stops a process that writes beyond its file size limit: a save
@@ -153,26 +286,38 @@ TEST_F(SaveFile, SaveStoppedMidwayLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"f.txt"});
 }
 
+// Past the file size limit a write fails as on a full disk: a new file is
+// dropped, a file written in place (it has a second name) gets its old content back.
 TEST_F(SaveFile, FailedWriteReportsAndLeavesTheOldFileAndNothingElse) {
-  WriteBytes(folder.Path("f.txt"), "old\r\n");
-  rlimit before{};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit small{4096, before.rlim_max};
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  std::string error;
-  const bool saved = Save(folder.Path("f.txt"), std::string(100000, 'x'), &error);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(error, "File too large");
-  EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "old\r\n");
-  EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"f.txt"});
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written in place" : "replaced");
+    TempFolder here;
+    const std::string old = std::string(3000, 'o') + "\r\n";
+    WriteBytes(here.Path("f.txt"), old);
+    if (secondName) fs::create_hard_link(here.Path("f.txt"), here.Path("second name"));
+    const testsupport::FileFacts before = testsupport::FactsOf(here.Path("f.txt"));
+    const std::set<std::string> names = NamesIn(here.Root());
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4096, limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    const bool saved = Save(here.Path("f.txt"), std::string(100000, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(ReadBytes(here.Path("f.txt")), old);
+    EXPECT_EQ(testsupport::FactsOf(here.Path("f.txt")), before);
+    EXPECT_EQ(NamesIn(here.Root()), names);
+  }
 }
 
 TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
   fs::create_directory(folder.Path("locked"));
   WriteBytes(folder.Path("locked/f.txt"), "old content, longer than the new\r\n");
+  const testsupport::TemporaryFolderAt temporary(folder.Path("tmp"));
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("locked/f.txt").c_str(), 0640);
     ::chmod(folder.Path("locked").c_str(), 0555);
@@ -181,10 +326,27 @@ TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
     EXPECT_EQ(ReadBytes(folder.Path("locked/f.txt")), "new\r\n");
     EXPECT_EQ(ModeOf(folder.Path("locked/f.txt")), 0640u);
     EXPECT_EQ(InodeOf(folder.Path("locked/f.txt")), inode);
+    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
     std::string error;
     EXPECT_FALSE(Save(folder.Path("locked/new.txt"), "x", &error));
     EXPECT_EQ(error, "Permission denied");
     EXPECT_EQ(NamesIn(folder.Path("locked")), std::set<std::string>{"f.txt"});
+  });
+}
+
+TEST_F(SaveFile, FileWrittenInPlaceIsRefusedWhereNoCopyOfItCanBeKept) {
+  fs::create_directory(folder.Path("locked"));
+  WriteBytes(folder.Path("locked/f.txt"), "old\r\n");
+  const testsupport::TemporaryFolderAt temporary(folder.Path("tmp"));
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+    ::chmod(folder.Path("locked").c_str(), 0555);
+    ::chmod(folder.Path("tmp").c_str(), 0555);
+    std::string error;
+    EXPECT_FALSE(Save(folder.Path("locked/f.txt"), "new\r\n", &error));
+    EXPECT_EQ(error, "keine Sicherungskopie möglich: Permission denied");
+    EXPECT_EQ(ReadBytes(folder.Path("locked/f.txt")), "old\r\n");
+    EXPECT_EQ(NamesIn(folder.Path("locked")), std::set<std::string>{"f.txt"});
+    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
   });
 }
 
