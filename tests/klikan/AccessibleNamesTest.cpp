@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <string>
 #include <vector>
 
 #include "heuristic/Unit6.h"
@@ -34,9 +35,9 @@ struct Announced {
   QString name;
 };
 
-QString NameOf(QWidget* control) {
+std::string NameOf(QWidget* control) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-  return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+  return face != nullptr ? face->text(QAccessible::Name).toStdString() : "<none>";
 }
 
 void ExpectAnnounced(const std::vector<Announced>& table) {
@@ -44,7 +45,7 @@ void ExpectAnnounced(const std::vector<Announced>& table) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
     ASSERT_NE(face, nullptr) << row.name.toStdString();
     EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
-    EXPECT_EQ(face->text(QAccessible::Name), row.name) << row.name.toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
   }
 }
 
@@ -139,27 +140,27 @@ TEST_F(AccessibleNames, MainWindowLampsSayWhetherTheyAreOn) {
   klikan::TForm1& f = Form();
   Click(f.BitBtn6);
   Click(f.Button3);
-  EXPECT_EQ(NameOf(f.Shape1), QStringLiteral("Redundanzvermeidung: an"));
-  EXPECT_EQ(NameOf(f.Shape2), QStringLiteral("Aufsteigend: aus"));
+  EXPECT_EQ(NameOf(f.Shape1), "Redundanzvermeidung: an");
+  EXPECT_EQ(NameOf(f.Shape2), "Aufsteigend: aus");
   Click(f.Button4);
-  EXPECT_EQ(NameOf(f.Shape2), QStringLiteral("Aufsteigend: an"));
-  EXPECT_EQ(NameOf(f.Shape3), QStringLiteral("Absteigend: aus"));
+  EXPECT_EQ(NameOf(f.Shape2), "Aufsteigend: an");
+  EXPECT_EQ(NameOf(f.Shape3), "Absteigend: aus");
   Click(f.Button5);
-  EXPECT_EQ(NameOf(f.Shape2), QStringLiteral("Aufsteigend: aus"));
-  EXPECT_EQ(NameOf(f.Shape3), QStringLiteral("Absteigend: an"));
+  EXPECT_EQ(NameOf(f.Shape2), "Aufsteigend: aus");
+  EXPECT_EQ(NameOf(f.Shape3), "Absteigend: an");
   Click(f.BitBtn8);
-  EXPECT_EQ(NameOf(f.Shape1), QStringLiteral("Redundanzvermeidung: aus"));
-  EXPECT_EQ(NameOf(f.Shape3), QStringLiteral("Absteigend: aus"));
+  EXPECT_EQ(NameOf(f.Shape1), "Redundanzvermeidung: aus");
+  EXPECT_EQ(NameOf(f.Shape3), "Absteigend: aus");
 }
 
 TEST_F(AccessibleNames, HeuristicLampSaysHowHighThePowerIs) {
   heuristic::TForm6& h = *program.Form6;
   h.TrackBar1->setValue(3);
-  EXPECT_EQ(NameOf(h.Shape1), QStringLiteral("Zehnerpotenz: mittel"));
+  EXPECT_EQ(NameOf(h.Shape1), "Zehnerpotenz: mittel");
   h.TrackBar1->setValue(5);
-  EXPECT_EQ(NameOf(h.Shape1), QStringLiteral("Zehnerpotenz: hoch"));
+  EXPECT_EQ(NameOf(h.Shape1), "Zehnerpotenz: hoch");
   Click(h.BitBtn2);
-  EXPECT_EQ(NameOf(h.Shape1), QStringLiteral("Zehnerpotenz: niedrig"));
+  EXPECT_EQ(NameOf(h.Shape1), "Zehnerpotenz: niedrig");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
     ASSERT_NE(face, nullptr) << row.name.toStdString();
     EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
-    EXPECT_EQ(face->text(QAccessible::Name), row.name) << row.name.toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
   }
 }
 
