@@ -13,6 +13,7 @@
 #include "RandomWalk.h"
 #include "VisitChart.h"
 #include "WalkNeighbours.h"
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/Labels.h"
@@ -25,6 +26,7 @@ namespace heuristic {
 
 using platform::Glyph;
 using platform::MakeBitBtn;
+using platform::NameAfter;
 using platform::Place;
 
 namespace {
@@ -44,6 +46,12 @@ platform::Colour LampColour(int power) {
   return platform::clGreen;
 }
 
+QString LampName(platform::Colour colour) {
+  if (colour == platform::clGreen) return QStringLiteral("Zehnerpotenz: hoch");
+  if (colour == platform::clYellow) return QStringLiteral("Zehnerpotenz: mittel");
+  return QStringLiteral("Zehnerpotenz: niedrig");
+}
+
 }  // namespace
 
 TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platform::Random& random,
@@ -57,6 +65,7 @@ TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platf
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 167, 157, 1071, 498);
   CreateControls();
+  NameControls();
   ConnectHandlers();
   FormCreate();
   subscription_ = current.Subscribe([this](graph::Changes what) {
@@ -110,6 +119,14 @@ void TForm6::CreateControls() {
   BitBtn2 = Place(MakeBitBtn(Glyph::No, QStringLiteral("Reset"), GroupBox2), 144, 32, 97, 25);
   BitBtn3 =
       Place(MakeBitBtn(Glyph::Close, QStringLiteral("S&chließen"), GroupBox2), 264, 32, 97, 25);
+}
+
+void TForm6::NameControls() {
+  Image1->setAccessibleName(QStringLiteral("Balkendiagramm"));
+  NameAfter(TrackBar1, StaticText1);
+  UpDown2->NameArrows(QStringLiteral("Zehnerpotenz"));
+  UpDown1->NameArrows(QStringLiteral("Faktor"));
+  Shape1->NameStates(LampName);
 }
 
 void TForm6::ConnectHandlers() {

@@ -97,6 +97,7 @@ class TForm6 : public QWidget {
 
  private:
   void CreateControls();
+  void NameControls();
   void ConnectHandlers();
   // Iterations = factor * 10^power from the controls, and its label.
   void ShowIterations();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "graph/Grid.h"
 #include "graph/NodeLayout.h"
 #include "heuristic/Unit6.h"
+#include "platform/Accessible.h"
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
@@ -52,7 +54,18 @@ using platform::Glyph;
 using platform::MakeBitBtn;
 using platform::MakeDisplay;
 using platform::MakeLabel;
+using platform::NameAfter;
 using platform::Place;
+
+namespace {
+
+std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
+  return [lamp](platform::Colour colour) {
+    return lamp + (colour == platform::clGreen ? QStringLiteral(": an") : QStringLiteral(": aus"));
+  };
+}
+
+}  // namespace
 
 TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
                platform::Progress& progress, const CompanionWindows& windows,
@@ -71,6 +84,7 @@ TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platfor
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, -5, 262, 1220, 679);
   CreateControls();
+  NameControls();
   editTools_ = {.positionSelector = UpDown4,
                 .positionDisplay = Edit6,
                 .eraseButton = BitBtn11,
@@ -230,6 +244,24 @@ void TForm1::CreateControls() {
   StaticText9 = Place(new QLabel(QStringLiteral("Absteigend"), GroupBox4), 32, 72, 160, 17);
 
   RadioGroup1->SetItemIndex(0);
+}
+
+void TForm1::NameControls() {
+  Image1->setAccessibleName(QStringLiteral("Darstellung des Graphen"));
+  NameAfter(Edit6, Label2);
+  UpDown4->NameArrows(QStringLiteral("Position"));
+  NameAfter(Edit4, Label1);
+  UpDown2->NameArrows(QStringLiteral("v1"));
+  NameAfter(Edit5, Label3);
+  UpDown3->NameArrows(QStringLiteral("v2"));
+  NameAfter(ListBox1, StaticText4);
+  NameAfter(Edit1, StaticText6);
+  UpDown1->NameArrows(QStringLiteral("k"));
+  NameAfter(Edit2, StaticText11);
+  NameAfter(Edit3, StaticText10);
+  Shape1->NameStates(OnOrOff(QStringLiteral("Redundanzvermeidung")));
+  Shape2->NameStates(OnOrOff(QStringLiteral("Aufsteigend")));
+  Shape3->NameStates(OnOrOff(QStringLiteral("Absteigend")));
 }
 
 void TForm1::ConnectHandlers() {

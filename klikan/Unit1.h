@@ -194,6 +194,7 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  void NameControls();
   // Empties the graph and the cliques found, as the graph selection and Reset do.
   void ClearGraph();
   // Everything that only the build mode shows.

@@ -42,6 +42,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   BitBtn1 =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel1), 8,
             320, 97, 25);
+  TMemo1->setAccessibleName(QStringLiteral("Hilfetext"));
+  Image1->setAccessibleName(QStringLiteral("Fragezeichen"));
 
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(TMemo1, &QPlainTextEdit::cursorPositionChanged, this, &TForm2::ShowCaret);

@@ -33,6 +33,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
   BitBtn1 =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel1), 8,
             168, 97, 25);
+  Memo1->setAccessibleName(QStringLiteral("Versionshinweise"));
 
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }

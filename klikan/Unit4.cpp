@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/Accessible.h"
 #include "platform/Layout.h"
 #include "platform/ProgressBar.h"
 
@@ -29,6 +30,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
   ProgressBar1->setValue(0);
   StaticText2 = Place(new QLabel(QStringLiteral("Bitte warten..."), Panel1), 288, 71, 169, 26);
   StaticText2->setFont(CourierNew({.pixels = 19, .bold = true, .italic = true}));
+  platform::NameAfter(ProgressBar1, StaticText1);
 }
 
 // The window looks the same at every run but for its bar, so once it has been

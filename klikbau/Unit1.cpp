@@ -14,6 +14,7 @@
 #include "graph/Drawing.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
 #include "platform/GroupBox.h"
 #include "platform/Labels.h"
@@ -28,6 +29,7 @@ using platform::Glyph;
 using platform::MakeBitBtn;
 using platform::MakeDisplay;
 using platform::MakeLabel;
+using platform::NameAfter;
 using platform::Place;
 
 TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
@@ -37,6 +39,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
   // The builder reads no file, so its window icon is drawn here.
   setWindowIcon(common::KlikbauWindowIcon());
   CreateControls();
+  NameControls();
   editTools_ = {.positionSelector = UpDown1,
                 .positionDisplay = Edit1,
                 .eraseButton = BitBtn6,
@@ -91,6 +94,16 @@ void TForm1::CreateControls() {
       Place(MakeBitBtn(Glyph::Close, QStringLiteral("S&chließen"), GroupBox2), 216, 24, 92, 25);
   StaticText2 = Place(new QLabel(QStringLiteral("Lehrprogramm zum Cliquen-Problem"), Panel1), 648,
                       368, 235, 18);
+}
+
+void TForm1::NameControls() {
+  Image1->setAccessibleName(QStringLiteral("Darstellung des Graphen"));
+  NameAfter(Edit1, StaticText3);
+  UpDown1->NameArrows(QStringLiteral("Position"));
+  NameAfter(Edit2, StaticText4);
+  UpDown2->NameArrows(QStringLiteral("v1"));
+  NameAfter(Edit3, StaticText5);
+  UpDown3->NameArrows(QStringLiteral("v2"));
 }
 
 void TForm1::ConnectHandlers() {

@@ -76,6 +76,7 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  void NameControls();
   void ConnectHandlers();
 
   platform::Dialogs& dialogs_;

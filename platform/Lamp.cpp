@@ -2,6 +2,7 @@
 #include "Lamp.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "QtColour.h"
 
@@ -11,7 +12,17 @@ Lamp::Lamp(Colour brush, QWidget* parent) : QWidget(parent), brush_(brush) {}
 
 void Lamp::SetBrushColour(Colour colour) {
   brush_ = colour;
+  ShowStateName();
   update();
+}
+
+void Lamp::NameStates(std::function<QString(Colour)> name) {
+  stateName_ = std::move(name);
+  ShowStateName();
+}
+
+void Lamp::ShowStateName() {
+  if (stateName_) setAccessibleName(stateName_(brush_));
 }
 
 void Lamp::paintEvent(QPaintEvent*) {

@@ -23,6 +23,11 @@ UpDown::UpDown(int minimum, int maximum, int position, QWidget* parent)
   connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
+void UpDown::NameArrows(const QString& subject) {
+  up_->setAccessibleName(subject + QStringLiteral(" erhöhen"));
+  down_->setAccessibleName(subject + QStringLiteral(" verringern"));
+}
+
 void UpDown::SetPosition(int position) {
   position_ = std::clamp(position, min_, max_);
 }

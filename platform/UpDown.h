@@ -19,6 +19,10 @@ class UpDown : public QWidget {
   int Position() const { return position_; }
   void SetPosition(int position);
 
+  // The arrows show only a glyph; a screen reader says "<subject> erhöhen"
+  // and "<subject> verringern".
+  void NameArrows(const QString& subject);
+
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
 

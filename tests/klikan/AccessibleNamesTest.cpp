@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "heuristic/Unit6.h"
+#include "heuristic/VisitChartBox.h"
+#include "klikan/Program.h"
+#include "klikan/Unit1.h"
+#include "klikan/Unit2.h"
+#include "klikan/Unit3.h"
+#include "klikan/Unit4.h"
+#include "platform/Lamp.h"
+#include "platform/PictureBox.h"
+#include "platform/RadioGroup.h"
+#include "platform/TrackBar.h"
+#include "platform/UpDown.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+struct Announced {
+  QWidget* control;
+  QAccessible::Role role;
+  QString name;
+};
+
+std::string NameOf(QWidget* control) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+  return face != nullptr ? face->text(QAccessible::Name).toStdString() : "<none>";
+}
+
+void ExpectAnnounced(const std::vector<Announced>& table) {
+  for (const Announced& row : table) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
+    ASSERT_NE(face, nullptr) << row.name.toStdString();
+    EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
+  }
+}
+
+class AccessibleNames : public ::testing::Test {
+ protected:
+  AccessibleNames() { program.ShowMainWindow(); }
+
+  klikan::TForm1& Form() { return *program.Form1; }
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  testsupport::ScriptedDialogs dialogs;
+  klikan::Program program{&dialogs};
+};
+
+TEST_F(AccessibleNames, MainWindowAnnouncesEveryControlByWhatStandsBesideIt) {
+  klikan::TForm1& f = Form();
+  using enum QAccessible::Role;
+  ExpectAnnounced({
+      {f.RadioGroup1->Item(0), RadioButton, QStringLiteral("Beispiel-Graph (1): 9 Knoten")},
+      {f.RadioGroup1->Item(2), RadioButton, QStringLiteral("Graph erstellen: max. 15 Knoten")},
+      {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
+      {f.Edit6, EditableText, QStringLiteral("Position:")},
+      {f.UpDown4->UpButton(), PushButton, QStringLiteral("Position erhöhen")},
+      {f.UpDown4->DownButton(), PushButton, QStringLiteral("Position verringern")},
+      {f.Button1, PushButton, QStringLiteral("Knoten")},
+      {f.BitBtn11, PushButton, QStringLiteral("DelPos")},
+      {f.Button2, PushButton, QStringLiteral("Kante")},
+      {f.Edit4, EditableText, QStringLiteral("v1=")},
+      {f.UpDown2->UpButton(), PushButton, QStringLiteral("v1 erhöhen")},
+      {f.UpDown2->DownButton(), PushButton, QStringLiteral("v1 verringern")},
+      {f.Edit5, EditableText, QStringLiteral("v2=")},
+      {f.UpDown3->UpButton(), PushButton, QStringLiteral("v2 erhöhen")},
+      {f.UpDown3->DownButton(), PushButton, QStringLiteral("v2 verringern")},
+      {f.BitBtn4, PushButton, QStringLiteral("Import")},
+      {f.BitBtn5, PushButton, QStringLiteral("Export")},
+      {f.BitBtn10, PushButton, QStringLiteral("Heuristik")},
+      {f.ListBox1, List, QStringLiteral("Gefundene Cliquen:")},
+      {f.Edit1, EditableText, QStringLiteral("k=")},
+      {f.UpDown1->UpButton(), PushButton, QStringLiteral("k erhöhen")},
+      {f.UpDown1->DownButton(), PushButton, QStringLiteral("k verringern")},
+      {f.BitBtn7, PushButton, QStringLiteral("Beantworten!")},
+      {f.Edit2, EditableText, QStringLiteral("Existenz:")},
+      {f.Edit3, EditableText, QStringLiteral("Maximale Clique:")},
+      {f.BitBtn6, PushButton, QStringLiteral("Berechnen!")},
+      {f.Button3, PushButton, QStringLiteral("Redundanz vermeiden")},
+      {f.Button4, PushButton, QStringLiteral("Aufsteigend")},
+      {f.Button5, PushButton, QStringLiteral("Absteigend")},
+      {f.Shape1, Client, QStringLiteral("Redundanzvermeidung: aus")},
+      {f.Shape2, Client, QStringLiteral("Aufsteigend: aus")},
+      {f.Shape3, Client, QStringLiteral("Absteigend: aus")},
+      {f.BitBtn9, PushButton, QStringLiteral("Speichern")},
+      {f.BitBtn1, PushButton, QStringLiteral("Hilfe")},
+      {f.BitBtn2, PushButton, QStringLiteral("Version")},
+      {f.BitBtn8, PushButton, QStringLiteral("Reset")},
+      {f.BitBtn3, PushButton, QStringLiteral("Schließen")},
+  });
+}
+
+TEST_F(AccessibleNames, HelpVersionAndProgressWindowsNameTheirControls) {
+  klikan::TForm2& help = *program.Form2;
+  klikan::TForm3& version = *program.Form3;
+  klikan::TForm4& progress = *program.Form4;
+  using enum QAccessible::Role;
+  ExpectAnnounced({
+      {help.TMemo1, EditableText, QStringLiteral("Hilfetext")},
+      {help.Image1, Client, QStringLiteral("Fragezeichen")},
+      {help.BitBtn1, PushButton, QStringLiteral("Schließen")},
+      {version.Memo1, EditableText, QStringLiteral("Versionshinweise")},
+      {version.BitBtn1, PushButton, QStringLiteral("Schließen")},
+      {progress.ProgressBar1, ProgressBar, QStringLiteral("Berechnungs-Fortschritt")},
+  });
+}
+
+TEST_F(AccessibleNames, HeuristicWindowNamesItsChartSpinnersAndLamp) {
+  heuristic::TForm6& h = *program.Form6;
+  using enum QAccessible::Role;
+  ExpectAnnounced({
+      {h.Image1, Client, QStringLiteral("Balkendiagramm")},
+      {h.TrackBar1, Slider, QStringLiteral("Zehnerpotenz:")},
+      {h.UpDown2->UpButton(), PushButton, QStringLiteral("Zehnerpotenz erhöhen")},
+      {h.UpDown2->DownButton(), PushButton, QStringLiteral("Zehnerpotenz verringern")},
+      {h.UpDown1->UpButton(), PushButton, QStringLiteral("Faktor erhöhen")},
+      {h.UpDown1->DownButton(), PushButton, QStringLiteral("Faktor verringern")},
+      {h.Shape1, Client, QStringLiteral("Zehnerpotenz: niedrig")},
+      {h.BitBtn1, PushButton, QStringLiteral("Ausführen")},
+      {h.BitBtn2, PushButton, QStringLiteral("Reset")},
+      {h.BitBtn3, PushButton, QStringLiteral("Schließen")},
+  });
+}
+
+TEST_F(AccessibleNames, MainWindowLampsSayWhetherTheyAreOn) {
+  klikan::TForm1& f = Form();
+  Click(f.BitBtn6);
+  Click(f.Button3);
+  EXPECT_EQ(NameOf(f.Shape1), "Redundanzvermeidung: an");
+  EXPECT_EQ(NameOf(f.Shape2), "Aufsteigend: aus");
+  Click(f.Button4);
+  EXPECT_EQ(NameOf(f.Shape2), "Aufsteigend: an");
+  EXPECT_EQ(NameOf(f.Shape3), "Absteigend: aus");
+  Click(f.Button5);
+  EXPECT_EQ(NameOf(f.Shape2), "Aufsteigend: aus");
+  EXPECT_EQ(NameOf(f.Shape3), "Absteigend: an");
+  Click(f.BitBtn8);
+  EXPECT_EQ(NameOf(f.Shape1), "Redundanzvermeidung: aus");
+  EXPECT_EQ(NameOf(f.Shape3), "Absteigend: aus");
+}
+
+TEST_F(AccessibleNames, HeuristicLampSaysHowHighThePowerIs) {
+  heuristic::TForm6& h = *program.Form6;
+  h.TrackBar1->setValue(3);
+  EXPECT_EQ(NameOf(h.Shape1), "Zehnerpotenz: mittel");
+  h.TrackBar1->setValue(5);
+  EXPECT_EQ(NameOf(h.Shape1), "Zehnerpotenz: hoch");
+  Click(h.BitBtn2);
+  EXPECT_EQ(NameOf(h.Shape1), "Zehnerpotenz: niedrig");
+}
+
+}  // namespace

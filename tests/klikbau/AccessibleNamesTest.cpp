@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <vector>
+
+#include "klikbau/Unit1.h"
+#include "platform/PictureBox.h"
+#include "platform/UpDown.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+struct Announced {
+  QWidget* control;
+  QAccessible::Role role;
+  QString name;
+};
+
+TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
+  testsupport::ScriptedDialogs dialogs;
+  klikbau::TForm1 f{dialogs};
+  using enum QAccessible::Role;
+  const std::vector<Announced> table{
+      {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
+      {f.Edit1, EditableText, QStringLiteral("Position:")},
+      {f.UpDown1->UpButton(), PushButton, QStringLiteral("Position erhöhen")},
+      {f.UpDown1->DownButton(), PushButton, QStringLiteral("Position verringern")},
+      {f.BitBtn4, PushButton, QStringLiteral("Knoten")},
+      {f.BitBtn6, PushButton, QStringLiteral("Löschen")},
+      {f.Edit2, EditableText, QStringLiteral("v1:")},
+      {f.UpDown2->UpButton(), PushButton, QStringLiteral("v1 erhöhen")},
+      {f.UpDown2->DownButton(), PushButton, QStringLiteral("v1 verringern")},
+      {f.Edit3, EditableText, QStringLiteral("v2:")},
+      {f.UpDown3->UpButton(), PushButton, QStringLiteral("v2 erhöhen")},
+      {f.UpDown3->DownButton(), PushButton, QStringLiteral("v2 verringern")},
+      {f.BitBtn5, PushButton, QStringLiteral("Kante")},
+      {f.BitBtn3, PushButton, QStringLiteral("Export")},
+      {f.BitBtn2, PushButton, QStringLiteral("Reset")},
+      {f.BitBtn1, PushButton, QStringLiteral("Schließen")},
+  };
+  for (const Announced& row : table) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
+    ASSERT_NE(face, nullptr) << row.name.toStdString();
+    EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
+  }
+}
+
+}  // namespace
