@@ -44,10 +44,10 @@ BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphS
   // The menu shows the keys; the window's own shortcuts answer them while the menu is closed.
   for (QAction* action : {Undo, Redo}) action->setShortcutContext(Qt::WidgetShortcut);
   for (const QKeySequence& keys : Undo->shortcuts()) {
-    keys_.push_back(new QShortcut(keys, &window, this, &BuildMenu::DoUndo));
+    new QShortcut(keys, &window, this, &BuildMenu::DoUndo);
   }
   for (const QKeySequence& keys : Redo->shortcuts()) {
-    keys_.push_back(new QShortcut(keys, &window, this, &BuildMenu::DoRedo));
+    new QShortcut(keys, &window, this, &BuildMenu::DoRedo);
   }
   connect(Undo, &QAction::triggered, this, &BuildMenu::DoUndo);
   connect(Redo, &QAction::triggered, this, &BuildMenu::DoRedo);
@@ -68,6 +68,11 @@ void BuildMenu::AddTo(QMenu& menu) {
 }
 
 void BuildMenu::PrepareAt(std::optional<QPoint> place) {
+  const bool offered = Offered();
+  for (QAction* action : {Undo, Redo, RemoveNode, RemoveEdge, Generators->menuAction()}) {
+    action->setVisible(offered);
+  }
+  if (!offered) return;
   nodeHere_ = place ? graph::NodeAt(store_, place->x(), place->y()) : std::nullopt;
   edgeHere_ = place && !nodeHere_ ? graph::EdgeAt(store_, place->x(), place->y()) : std::nullopt;
   Undo->setEnabled(history_.CanUndo());
@@ -76,19 +81,12 @@ void BuildMenu::PrepareAt(std::optional<QPoint> place) {
   RemoveEdge->setEnabled(edgeHere_.has_value());
 }
 
-void BuildMenu::SetOffered(bool offered) {
-  for (QAction* action : {Undo, Redo, RemoveNode, RemoveEdge, Generators->menuAction()}) {
-    action->setVisible(offered);
-  }
-  for (QShortcut* keys : keys_) keys->setEnabled(offered);
-}
-
 void BuildMenu::DoUndo() {
-  if (history_.Undo()) emit Changed();
+  if (Offered() && history_.Undo()) emit Changed();
 }
 
 void BuildMenu::DoRedo() {
-  if (history_.Redo()) emit Changed();
+  if (Offered() && history_.Redo()) emit Changed();
 }
 
 void BuildMenu::DoGenerate(GeneratorKind kind) {

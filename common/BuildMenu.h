@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,7 +13,6 @@
 
 class QAction;
 class QMenu;
-class QShortcut;
 class QWidget;
 
 namespace common {
@@ -30,8 +30,6 @@ class BuildMenu : public QObject {
   // Before the menu opens: the place on the drawing where it opens, none when
   // it opens from the keyboard.
   void PrepareAt(std::optional<QPoint> place);
-  // Whether the entries and keys are there at all.
-  void SetOffered(bool offered);
 
   QAction* Undo;
   QAction* Redo;
@@ -41,6 +39,8 @@ class BuildMenu : public QObject {
   std::vector<QAction*> Generate;
   // Where the parameters come from; tests answer in the dialog's place.
   AskGenerator Ask = AskInDialog;
+  // Whether the graph is one built by hand, for which the entries and keys are there at all.
+  std::function<bool()> Offered = [] { return true; };
 
  signals:
   // An entry or key changed the graph and the drawing.
@@ -54,7 +54,6 @@ class BuildMenu : public QObject {
   QWidget& window_;
   BuildHistory& history_;
   const graph::GraphStore& store_;
-  std::vector<QShortcut*> keys_;
   std::optional<int> nodeHere_;
   std::optional<std::string> edgeHere_;
   std::map<graph::GeneratorKind, graph::GeneratorParameters> offered_;
