@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "graph/EditRules.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
 
@@ -23,9 +24,11 @@ void ShowInControls(const EditTools& tools, const graph::EditView& view) {
   }
 }
 
-void Show(const EditTools& tools, const graph::EditView& view, platform::Dialogs& dialogs) {
+// True when the step was done.
+bool Show(const EditTools& tools, const graph::EditView& view, platform::Dialogs& dialogs) {
   if (view.message) dialogs.Message(*view.message, graph::EditMessageCaption);
   ShowInControls(tools, view);
+  return !view.message;
 }
 
 }  // namespace
@@ -35,16 +38,20 @@ void ShowPosition(const EditTools& tools, const graph::GraphStore& store) {
   tools.positionDisplay->setText(QString::fromStdString(text));
 }
 
-void AddNode(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs) {
+std::optional<graph::EditStep> AddNode(const EditTools& tools, graph::GraphStore& store,
+                                       platform::PictureBox& surface, platform::Dialogs& dialogs) {
+  const int position = tools.positionSelector->Position();
+  const std::optional<int> number = graph::NewNodeNumber(store);
   platform::Canvas canvas = surface.DrawOnPicture();
-  Show(tools, graph::AddNode(store, canvas, tools.positionSelector->Position()), dialogs);
+  if (!Show(tools, graph::AddNode(store, canvas, position), dialogs)) return std::nullopt;
+  return graph::PlaceNode{.position = position, .number = *number};
 }
 
-void DeleteFreePositions(const EditTools& tools, const graph::GraphStore& store,
-                         platform::PictureBox& surface) {
+graph::EditStep DeleteFreePositions(const EditTools& tools, const graph::GraphStore& store,
+                                    platform::PictureBox& surface) {
   platform::Canvas canvas = surface.DrawOnPicture();
   ShowInControls(tools, graph::DeleteFreePositions(store, canvas));
+  return graph::EraseLabels{};
 }
 
 void ShowEdgeEnd(const EditTools& tools, graph::EdgeEnd end) {
@@ -54,13 +61,24 @@ void ShowEdgeEnd(const EditTools& tools, graph::EdgeEnd end) {
   display->setText(QString::number(selector->Position()));
 }
 
-void AddEdge(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs) {
+std::optional<graph::EditStep> AddEdge(const EditTools& tools, graph::GraphStore& store,
+                                       platform::PictureBox& surface, platform::Dialogs& dialogs) {
+  const int first = tools.firstEndSelector->Position();
+  const int second = tools.secondEndSelector->Position();
   platform::Canvas canvas = surface.DrawOnPicture();
-  Show(tools,
-       graph::AddEdge(store, canvas, tools.firstEndSelector->Position(),
-                      tools.secondEndSelector->Position()),
-       dialogs);
+  if (!Show(tools, graph::AddEdge(store, canvas, first, second), dialogs)) return std::nullopt;
+  return graph::JoinNodes{.first = first, .second = second};
+}
+
+void ShowToolsFor(const EditTools& tools, const graph::GraphStore& store, bool joining) {
+  ShowInControls(tools,
+                 {.positionText = graph::PositionText(store, tools.positionSelector->Position()),
+                  .eraseEnabled = !joining,
+                  .edgeToolsEnabled = joining});
+}
+
+bool Joining(const EditTools& tools) {
+  return !tools.eraseButton->isEnabled();
 }
 
 }  // namespace common

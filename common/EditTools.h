@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+
+#include "graph/EditStep.h"
 #include "graph/Editing.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
@@ -29,15 +32,20 @@ struct EditTools {
 };
 
 // The editing steps of graph/Editing on the chosen positions and nodes, with
-// their outcome written into the controls.
+// their outcome written into the controls; each says which step it did, if any.
 void ShowPosition(const EditTools& tools, const graph::GraphStore& store);
-void AddNode(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs);
-void DeleteFreePositions(const EditTools& tools, const graph::GraphStore& store,
-                         platform::PictureBox& surface);
+std::optional<graph::EditStep> AddNode(const EditTools& tools, graph::GraphStore& store,
+                                       platform::PictureBox& surface, platform::Dialogs& dialogs);
+graph::EditStep DeleteFreePositions(const EditTools& tools, const graph::GraphStore& store,
+                                    platform::PictureBox& surface);
 // The chosen node number of one end.
 void ShowEdgeEnd(const EditTools& tools, graph::EdgeEnd end);
-void AddEdge(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
-             platform::Dialogs& dialogs);
+std::optional<graph::EditStep> AddEdge(const EditTools& tools, graph::GraphStore& store,
+                                       platform::PictureBox& surface, platform::Dialogs& dialogs);
+// The tools as they are when the graph shown is the one given: the labels
+// erased or not, the position display for the chosen position.
+void ShowToolsFor(const EditTools& tools, const graph::GraphStore& store, bool joining);
+// Whether the labels of the free positions have been erased.
+bool Joining(const EditTools& tools);
 
 }  // namespace common

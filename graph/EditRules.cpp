@@ -5,22 +5,19 @@
 
 namespace graph {
 
-namespace {
-
-bool IsFreeNumber(const GraphStore& store, int number) {
-  return store.NodePosition[static_cast<std::size_t>(number)] == -1 &&
+bool IsFreeNodeNumber(const GraphStore& store, int number) {
+  return number >= 0 && number < PositionCount &&
+         store.NodePosition[static_cast<std::size_t>(number)] == -1 &&
          store.NodeList.IndexOf(std::to_string(number)) < 0;
 }
 
-}  // namespace
-
 std::optional<int> NewNodeNumber(const GraphStore& store) {
   const std::size_t count = store.NodeList.Count();
-  if (count < PositionCount && IsFreeNumber(store, static_cast<int>(count))) {
+  if (count < PositionCount && IsFreeNodeNumber(store, static_cast<int>(count))) {
     return static_cast<int>(count);
   }
   for (int number = 0; number < PositionCount; ++number) {
-    if (IsFreeNumber(store, number)) return number;
+    if (IsFreeNodeNumber(store, number)) return number;
   }
   return std::nullopt;
 }

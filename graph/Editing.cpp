@@ -12,14 +12,27 @@ std::string PositionText(const GraphStore& store, int position) {
   return text;
 }
 
+namespace {
+
+constexpr const char* PositionTaken = "Position schon belegt!";
+constexpr const char* NoFreeNumber = "Keine freie Knotennummer von 0 bis 14!";
+
+}  // namespace
+
 EditView AddNode(GraphStore& store, platform::Canvas& canvas, int position) {
-  if (store.PositionUsed[static_cast<std::size_t>(position)] == 1) {
-    return {.message = "Position schon belegt!"};
-  }
+  if (store.PositionUsed[static_cast<std::size_t>(position)] == 1)
+    return {.message = PositionTaken};
   const std::optional<int> number = NewNodeNumber(store);
-  if (!number) return {.message = "Keine freie Knotennummer von 0 bis 14!"};
-  const std::string name = std::to_string(*number);
-  store.NodePosition[static_cast<std::size_t>(*number)] = position;
+  if (!number) return {.message = NoFreeNumber};
+  return PlaceNumberedNode(store, canvas, position, *number);
+}
+
+EditView PlaceNumberedNode(GraphStore& store, platform::Canvas& canvas, int position, int number) {
+  if (store.PositionUsed[static_cast<std::size_t>(position)] == 1)
+    return {.message = PositionTaken};
+  if (!IsFreeNodeNumber(store, number)) return {.message = NoFreeNumber};
+  const std::string name = std::to_string(number);
+  store.NodePosition[static_cast<std::size_t>(number)] = position;
   store.NodeList.Add(name);
   store.PositionUsed[static_cast<std::size_t>(position)] = 1;
   DrawNode(store, canvas, position, name);

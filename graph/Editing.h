@@ -30,6 +30,8 @@ enum class EdgeEnd { First, Second };
 std::string PositionText(const GraphStore& store, int position);
 // Places a new node on the position and draws it.
 EditView AddNode(GraphStore& store, platform::Canvas& canvas, int position);
+// Places a node of a number chosen before, as AddNode does with the number it chooses.
+EditView PlaceNumberedNode(GraphStore& store, platform::Canvas& canvas, int position, int number);
 // Erases the labels of the free positions and opens the edge tools.
 EditView DeleteFreePositions(const GraphStore& store, platform::Canvas& canvas);
 // Joins the nodes numbered first and second by an edge and draws it.

@@ -13,7 +13,7 @@ ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> contro
   for (QWidget* control : controls) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(control, &QWidget::customContextMenuRequested, this,
-            [this, control](QPoint place) { OpenAt(*control, place); });
+            [this, control](QPoint place) { OpenAt(*control, place, false); });
   }
   window_.installEventFilter(this);
 }
@@ -37,7 +37,8 @@ QString ContextMenu::WithAccessKey(const QString& text) {
   return text;
 }
 
-void ContextMenu::OpenAt(QWidget& control, QPoint place) {
+void ContextMenu::OpenAt(QWidget& control, QPoint place, bool byKey) {
+  emit Opening(&control, byKey ? std::nullopt : std::optional<QPoint>(place));
   // A scrolling list reports the place within its viewport.
   const auto* area = qobject_cast<QAbstractScrollArea*>(&control);
   QWidget& origin = area != nullptr ? *area->viewport() : control;
@@ -47,7 +48,7 @@ void ContextMenu::OpenAt(QWidget& control, QPoint place) {
 bool ContextMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::ContextMenu &&
       static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-    OpenAt(*first_, first_->rect().center());
+    OpenAt(*first_, first_->rect().center(), true);
     return true;
   }
   return QObject::eventFilter(watched, event);

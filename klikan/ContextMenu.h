@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSet>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -25,11 +27,16 @@ class ContextMenu : public QObject {
   void AddEntry(const QString& text, std::function<void()> action);
   QMenu& Menu() { return *menu_; }
 
+ signals:
+  // Just before the menu opens over a control: the place within it that the
+  // pointer chose, none when the menu key opened it.
+  void Opening(QWidget* control, std::optional<QPoint> place);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OpenAt(QWidget& control, QPoint place);
+  void OpenAt(QWidget& control, QPoint place, bool byKey);
   QString WithAccessKey(const QString& text);
 
   QWidget& window_;

@@ -44,6 +44,7 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   Windows = std::make_unique<MenuWindows>(Context());
   Windows->OfferIn(*Form1->ContextMenu1);
+  Form1->OfferDrawingEntries();
 }
 
 Program::~Program() = default;

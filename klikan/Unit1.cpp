@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
+#include "common/BuildMenu.h"
 #include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
@@ -104,6 +106,46 @@ void TForm1::CreateMarksAndMenu() {
   marks_ = std::make_unique<DrawingMarks>(current_, *Image1);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
+  history_ = std::make_unique<common::BuildHistory>(editTools_, Store, *Image1, true);
+}
+
+void TForm1::OfferDrawingEntries() {
+  QMenu& menu = ContextMenu1->Menu();
+  menu.addSeparator();
+  SavePicture = menu.addAction(QStringLiteral("Bild speichern …"));
+  PrintPicture = menu.addAction(QStringLiteral("Drucken …"));
+  connect(SavePicture, &QAction::triggered, this,
+          [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
+  connect(PrintPicture, &QAction::triggered, this,
+          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, this); });
+  menu.addSeparator();
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
+  BuildMenu1->AddTo(menu);
+  BuildMenu1->PrepareAt(std::nullopt);
+  connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::BuiltAnew);
+  connect(ContextMenu1, &ContextMenu::Opening, this,
+          [this](QWidget* control, std::optional<QPoint> place) {
+            const bool picture = Image1->HasPicture();
+            SavePicture->setEnabled(picture);
+            PrintPicture->setEnabled(picture);
+            BuildMenu1->PrepareAt(control == Image1 ? place : std::nullopt);
+          });
+}
+
+void TForm1::BuiltAnew() {
+  const graph::CurrentGraph::Batch batch(current_);
+  // The marks find a node by its grid position only while every node has one.
+  bool everyNodePlaced = true;
+  for (std::size_t i = 0; i < Store.NodeList.Count(); ++i) {
+    const std::string& name = Store.NodeList[i];
+    const int number = graph::TextToInt(name);
+    everyNodePlaced = everyNodePlaced && number >= 0 && number < graph::PositionCount &&
+                      std::to_string(number) == name &&
+                      Store.NodePosition[static_cast<std::size_t>(number)] >= 0;
+  }
+  current_.SetDrawing(everyNodePlaced ? graph::KnownDrawing::BuildMode : graph::KnownDrawing::None);
+  current_.Announce(graph::Change::Graph | graph::Change::Picture);
 }
 
 void TForm1::Heard(graph::Changes what) {
@@ -498,7 +540,8 @@ void TForm1::BitBtn7Click() {
 void TForm1::Button1Click() {
   const graph::CurrentGraph::Batch batch(current_);
   const std::size_t nodes = Store.NodeList.Count();
-  common::AddNode(editTools_, Store, *Image1, dialogs_);
+  history_->Follow();
+  history_->Record(common::AddNode(editTools_, Store, *Image1, dialogs_));
   if (Store.NodeList.Count() != nodes) {
     current_.Announce(graph::Change::Graph | graph::Change::Picture);
   } else {
@@ -508,14 +551,16 @@ void TForm1::Button1Click() {
 
 void TForm1::BitBtn11Click() {
   const graph::CurrentGraph::Batch batch(current_);
-  common::DeleteFreePositions(editTools_, Store, *Image1);
+  history_->Follow();
+  history_->Record(common::DeleteFreePositions(editTools_, Store, *Image1));
   current_.Announce(graph::Change::Picture);
 }
 
 void TForm1::Button2Click() {
   const graph::CurrentGraph::Batch batch(current_);
   const std::size_t edges = Store.EdgeList.Count();
-  common::AddEdge(editTools_, Store, *Image1, dialogs_);
+  history_->Follow();
+  history_->Record(common::AddEdge(editTools_, Store, *Image1, dialogs_));
   if (Store.EdgeList.Count() != edges) {
     current_.Announce(graph::Change::Graph | graph::Change::Picture);
   } else {

@@ -7,13 +7,16 @@
 
 #include <memory>
 
+#include "common/BuildHistory.h"
 #include "common/EditTools.h"
+#include "common/Handout.h"
 #include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Lazy.h"
 
+class QAction;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -24,6 +27,10 @@ class QPushButton;
 
 namespace graph {
 struct ExampleGraph;
+}
+
+namespace common {
+class BuildMenu;
 }
 
 namespace heuristic {
@@ -179,6 +186,16 @@ class TForm1 : public QWidget {
 
   // Beyond the given window: the menu of the drawing and the list.
   ContextMenu* ContextMenu1;
+  // Its entries for the drawing, after those of the windows it opens: the
+  // picture as shown for the handout, and in the build mode undo, removing and
+  // the generators.
+  void OfferDrawingEntries();
+  QAction* SavePicture = nullptr;
+  QAction* PrintPicture = nullptr;
+  common::BuildMenu* BuildMenu1 = nullptr;
+  platform::FileDialog HandoutDialog1 = common::HandoutDialog();
+  // Where "Drucken …" gets its printer; tests answer in the dialog's place.
+  common::AskPrinter AskPrinter = common::AskInPrintDialog;
 
   platform::FileDialog OpenPictureDialog1{platform::FileDialog::Kind::Open, "OpenPictureDialog1",
                                           "*bmp", ""};
@@ -203,6 +220,8 @@ class TForm1 : public QWidget {
   void CreateMarksAndMenu();
   // What the current graph says changed, as far as the found list's choice goes.
   void Heard(graph::Changes what);
+  // After an entry of the build mode made the graph and its picture anew.
+  void BuiltAnew();
   // The picture shown from now on and where it draws its nodes; the caller announces it.
   void ShowPicture(platform::Picture picture, graph::KnownDrawing drawing);
   void LoadProgramIcon();
@@ -220,6 +239,7 @@ class TForm1 : public QWidget {
   std::string programFolder_;
   common::EditTools editTools_;
   std::unique_ptr<DrawingMarks> marks_;
+  std::unique_ptr<common::BuildHistory> history_;
   // Set while the list's choice is dropped because another view chose.
   bool droppingListChoice_ = false;
   graph::CurrentGraph::Subscription subscription_;

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 
+#include "common/BuildMenu.h"
 #include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
 #include "graph/GraphFiles.h"
@@ -50,6 +53,34 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
                 .edgeButton = BitBtn5};
   ConnectHandlers();
   FormCreate();
+  history_ = std::make_unique<common::BuildHistory>(editTools_, Store, *Image1, false);
+  CreateContextMenu();
+}
+
+void TForm1::CreateContextMenu() {
+  ContextMenu1 = new QMenu(this);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1->AddTo(*ContextMenu1);
+  ContextMenu1->addSeparator();
+  SavePicture = ContextMenu1->addAction(QStringLiteral("Bild speichern …"));
+  PrintPicture = ContextMenu1->addAction(QStringLiteral("Drucken …"));
+  connect(SavePicture, &QAction::triggered, this,
+          [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
+  connect(PrintPicture, &QAction::triggered, this,
+          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, this); });
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Image1, &QWidget::customContextMenuRequested, this,
+          [this](QPoint place) { OpenContextMenu(place); });
+}
+
+void TForm1::OpenContextMenu(std::optional<QPoint> place) {
+  BuildMenu1->PrepareAt(place);
+  ContextMenu1->popup(Image1->mapToGlobal(place.value_or(Image1->rect().center())));
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Keyboard) return QWidget::contextMenuEvent(event);
+  OpenContextMenu(std::nullopt);
 }
 
 void TForm1::CreateControls() {
@@ -137,6 +168,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn2Click() {
+  history_->Follow();
   Store.NodeList.Clear();
   Store.EdgeList.Clear();
   Image1->SetPicture(graph::BlankSurface(false));
@@ -153,6 +185,7 @@ void TForm1::BitBtn2Click() {
   Edit3->setText(QStringLiteral("0"));
   UpDown2->setEnabled(false);
   UpDown3->setEnabled(false);
+  history_->Begun();
 }
 
 void TForm1::UpDown1Click() {
@@ -160,11 +193,13 @@ void TForm1::UpDown1Click() {
 }
 
 void TForm1::BitBtn4Click() {
-  common::AddNode(editTools_, Store, *Image1, dialogs_);
+  history_->Follow();
+  history_->Record(common::AddNode(editTools_, Store, *Image1, dialogs_));
 }
 
 void TForm1::BitBtn6Click() {
-  common::DeleteFreePositions(editTools_, Store, *Image1);
+  history_->Follow();
+  history_->Record(common::DeleteFreePositions(editTools_, Store, *Image1));
 }
 
 void TForm1::UpDown2Click() {
@@ -176,7 +211,8 @@ void TForm1::UpDown3Click() {
 }
 
 void TForm1::BitBtn5Click() {
-  common::AddEdge(editTools_, Store, *Image1, dialogs_);
+  history_->Follow();
+  history_->Record(common::AddEdge(editTools_, Store, *Image1, dialogs_));
 }
 
 void TForm1::BitBtn3Click() {

@@ -3,17 +3,27 @@
 
 #include <QWidget>
 
+#include <memory>
+
+#include "common/BuildHistory.h"
 #include "common/EditTools.h"
+#include "common/Handout.h"
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFormats.h"
 
 class QFrame;
+class QContextMenuEvent;
 class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+
+namespace common {
+class BuildMenu;
+}
 
 namespace platform {
 class PictureBox;
@@ -70,17 +80,32 @@ class TForm1 : public QWidget {
                                           platform::PictureFormatFilter(), ""};
   platform::FileDialog SaveDialog1{platform::FileDialog::Kind::Save, "SaveDialog1", "", ""};
 
+  // Beyond the given window: the drawing's context menu, for undo, the
+  // generators and the handout.
+  QMenu* ContextMenu1;
+  common::BuildMenu* BuildMenu1;
+  QAction* SavePicture;
+  QAction* PrintPicture;
+  platform::FileDialog HandoutDialog1 = common::HandoutDialog();
+  // Where "Drucken …" gets its printer; tests answer in the dialog's place.
+  common::AskPrinter AskPrinter = common::AskInPrintDialog;
+
  protected:
   // Return and Enter run the default button "Export" unless another button has the focus.
   void keyPressEvent(QKeyEvent* event) override;
+  // The menu key opens the drawing's menu from anywhere in the window.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateControls();
   void NameControls();
   void ConnectHandlers();
+  void CreateContextMenu();
+  void OpenContextMenu(std::optional<QPoint> place);
 
   platform::Dialogs& dialogs_;
   common::EditTools editTools_;
+  std::unique_ptr<common::BuildHistory> history_;
 };
 
 }  // namespace klikbau

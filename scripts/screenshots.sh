@@ -31,6 +31,8 @@ SHOTS=(
   search-replay-order
   exact-replay-window
   klikbau
+  generator-dialog
+  klikan-saved-clique
 )
 
 # --- the few verbs a shot is written in -------------------------------------
@@ -333,6 +335,41 @@ shot_klikbau() {
   klikbau_edge "$builder" 2 4
   klikbau_edge "$builder" 3 4
   save "$builder" klikbau
+}
+
+# klikbau's drawing menu, "Graph erzeugen", "Zufallsgraph G(n, p) …"; the
+# entries before it are disabled on an empty grid and skipped by the keys.
+shot_generator-dialog() {
+  start klikbau
+  local builder dialog
+  builder="$(window "Cliquen-Problem: Graphen erstellen")"
+  click "$builder" 300 200 3 # the drawing's context menu
+  keys "$builder" Down Right Down Down Down Down Return
+  dialog="$(window "Cliquen-Problem: Zufallsgraph G\(n, p\)")"
+  save "$dialog" generator-dialog
+}
+
+# The marked clique of klikan-marked-clique, saved by "Bild speichern …" as a PNG
+# at print resolution; that file is the picture.
+shot_klikan-saved-clique() {
+  start klikan
+  local main saved
+  main="$(window "Cliquen-Problem")"
+  click "$main" 990 392     # "Berechnen!"
+  click "$main" 916 168 1 3 # k up to 4
+  click "$main" 990 224     # "Beantworten!": "Ja", its evidence chosen and marked
+  click "$main" 300 450 3   # the drawing's context menu
+  keys "$main" Down Down Down Down Return # "Bild speichern …"
+  saved="$(window "Speichern unter")"
+  keys "$saved" ctrl+a
+  xdotool type --delay 20 "$work/saved-clique.png"
+  keys "$saved" Return
+  for _ in $(seq 50); do
+    [[ -s "$work/saved-clique.png" ]] && break
+    sleep 0.1
+  done
+  convert "$work/saved-clique.png" -strip "$docs/klikan-saved-clique.png"
+  echo "docs/klikan-saved-clique.png"
 }
 
 # --- running them ------------------------------------------------------------

@@ -167,11 +167,16 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
                               Form().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(Form().BitBtn6, &elsewhere);
   EXPECT_FALSE(menu.isVisible()) << "right button elsewhere";
-  ASSERT_EQ(menu.actions().size(), 3);
-  // Each entry with an access key of its own.
-  EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("&Exakte Lösung …"));
-  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("&Suche Schritt für Schritt …"));
-  EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("E&xakte Suche Schritt für Schritt …"));
+  QStringList shown;
+  for (const QAction* action : menu.actions()) {
+    if (action->isVisible() && !action->isSeparator()) shown << action->text();
+  }
+  // Each window's entry with an access key of its own; the drawing's entries
+  // follow, those of the build mode hidden outside it.
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("&Exakte Lösung …"),
+                                QStringLiteral("&Suche Schritt für Schritt …"),
+                                QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+                                QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …")}));
 }
 
 TEST_F(ExactSolution, EscapeClosesIt) {

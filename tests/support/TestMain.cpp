@@ -12,7 +12,8 @@ namespace {
 
 void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.contains(QStringLiteral("propagateSizeHints")) ||
-      message.contains(QStringLiteral("does not support raise()"))) {
+      message.contains(QStringLiteral("does not support raise()")) ||
+      message.contains(QStringLiteral("does not support grabbing the keyboard"))) {
     return;
   }
   qt_message_output(type, context, message);

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "EditTools.h"
+#include "graph/EditHistory.h"
+#include "graph/Generators.h"
+
+namespace common {
+
+// Keeps a window's hand-built graph, its drawing and its tools in step with
+// the history of its editing steps.
+class BuildHistory {
+ public:
+  // The tools are read when used, so the window may fill them in later.
+  BuildHistory(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
+               bool framed);
+
+  // Before each step of the window's tools: the graph may have changed by
+  // other means since the history last saw it.
+  void Follow();
+  // After it: the step the tool did, if any.
+  void Record(const std::optional<graph::EditStep>& step);
+  // A new graph was begun on the empty grid, as the window shows it now.
+  void Begun();
+
+  bool CanUndo();
+  bool CanRedo();
+  // Each of these shows the graph it leads to, in the drawing and the tools.
+  bool Undo();
+  bool Redo();
+  void Generate(graph::GeneratorKind kind, const graph::GeneratorParameters& parameters);
+  bool RemoveNode(int number);
+  bool RemoveEdge(const std::string& edgeText);
+
+ private:
+  void ShowPresent();
+
+  const EditTools& tools_;
+  graph::GraphStore& store_;
+  platform::PictureBox& surface_;
+  graph::EditHistory history_;
+};
+
+}  // namespace common

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "BuildMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QShortcut>
+
+#include "graph/DrawingHit.h"
+
+namespace common {
+
+using graph::GeneratorKind;
+
+namespace {
+
+constexpr GeneratorKind AllKinds[] = {GeneratorKind::Complete,     GeneratorKind::Cycle,
+                                      GeneratorKind::Path,         GeneratorKind::Star,
+                                      GeneratorKind::Random,       GeneratorKind::Multipartite,
+                                      GeneratorKind::PlantedClique};
+
+bool IsRandom(GeneratorKind kind) {
+  return kind == GeneratorKind::Random || kind == GeneratorKind::PlantedClique;
+}
+
+}  // namespace
+
+BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store)
+    : QObject(&window), window_(window), history_(history), store_(store) {
+  Undo = new QAction(QStringLiteral("Rückgängig"), this);
+  Redo = new QAction(QStringLiteral("Wiederholen"), this);
+  Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  RemoveNode = new QAction(QStringLiteral("Knoten entfernen"), this);
+  RemoveEdge = new QAction(QStringLiteral("Kante entfernen"), this);
+  Generators = new QMenu(QStringLiteral("Graph erzeugen"), &window);
+  for (GeneratorKind kind : AllKinds) {
+    QAction* entry = Generators->addAction(QString::fromStdString(graph::GeneratorName(kind)) +
+                                           QStringLiteral(" …"));
+    connect(entry, &QAction::triggered, this, [this, kind] { DoGenerate(kind); });
+    Generate.push_back(entry);
+  }
+  // The menu shows the keys; the window's own shortcuts answer them while the menu is closed.
+  for (QAction* action : {Undo, Redo}) action->setShortcutContext(Qt::WidgetShortcut);
+  for (const QKeySequence& keys : Undo->shortcuts()) {
+    new QShortcut(keys, &window, this, &BuildMenu::DoUndo);
+  }
+  for (const QKeySequence& keys : Redo->shortcuts()) {
+    new QShortcut(keys, &window, this, &BuildMenu::DoRedo);
+  }
+  connect(Undo, &QAction::triggered, this, &BuildMenu::DoUndo);
+  connect(Redo, &QAction::triggered, this, &BuildMenu::DoRedo);
+  connect(RemoveNode, &QAction::triggered, this, [this] {
+    if (nodeHere_ && history_.RemoveNode(*nodeHere_)) emit Changed();
+  });
+  connect(RemoveEdge, &QAction::triggered, this, [this] {
+    if (edgeHere_ && history_.RemoveEdge(*edgeHere_)) emit Changed();
+  });
+}
+
+void BuildMenu::AddTo(QMenu& menu) {
+  menu.addAction(Undo);
+  menu.addAction(Redo);
+  menu.addAction(RemoveNode);
+  menu.addAction(RemoveEdge);
+  menu.addMenu(Generators);
+}
+
+void BuildMenu::PrepareAt(std::optional<QPoint> place) {
+  const bool offered = Offered();
+  for (QAction* action : {Undo, Redo, RemoveNode, RemoveEdge, Generators->menuAction()}) {
+    action->setVisible(offered);
+  }
+  if (!offered) return;
+  nodeHere_ = place ? graph::NodeAt(store_, place->x(), place->y()) : std::nullopt;
+  edgeHere_ = place && !nodeHere_ ? graph::EdgeAt(store_, place->x(), place->y()) : std::nullopt;
+  Undo->setEnabled(history_.CanUndo());
+  Redo->setEnabled(history_.CanRedo());
+  RemoveNode->setEnabled(nodeHere_.has_value());
+  RemoveEdge->setEnabled(edgeHere_.has_value());
+}
+
+void BuildMenu::DoUndo() {
+  if (Offered() && history_.Undo()) emit Changed();
+}
+
+void BuildMenu::DoRedo() {
+  if (Offered() && history_.Redo()) emit Changed();
+}
+
+void BuildMenu::DoGenerate(GeneratorKind kind) {
+  graph::GeneratorParameters offered = offered_[kind];
+  if (IsRandom(kind)) offered.seed = QRandomGenerator::global()->bounded(graph::MaxSeed + 1);
+  const std::optional<graph::GeneratorParameters> chosen = Ask(kind, offered, &window_);
+  if (!chosen || graph::GeneratorProblem(kind, *chosen)) return;
+  offered_[kind] = *chosen;
+  history_.Generate(kind, *chosen);
+  emit Changed();
+}
+
+}  // namespace common

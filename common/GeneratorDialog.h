@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "graph/Generators.h"
+
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace common {
+
+// Asks for the parameters of one generator; only the fields its graph needs are shown.
+class GeneratorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  GeneratorDialog(graph::GeneratorKind kind, const graph::GeneratorParameters& offered,
+                  QWidget* parent);
+
+  graph::GeneratorParameters Parameters() const;
+
+  QSpinBox* Nodes;
+  QSpinBox* Parts;
+  QSpinBox* PartSize;
+  QDoubleSpinBox* Chance;
+  QSpinBox* CliqueSize;
+  QSpinBox* Seed;
+  // Why the parameters make no graph, in red; empty when they make one.
+  QLabel* Problem;
+  QDialogButtonBox* Buttons;
+  QPushButton* Accept;
+
+ private:
+  void Check();
+
+  graph::GeneratorKind kind_;
+};
+
+// Shows the dialog and waits; nothing when the user cancels. Tests put a
+// scripted answer in its place.
+using AskGenerator = std::function<std::optional<graph::GeneratorParameters>(
+    graph::GeneratorKind, const graph::GeneratorParameters& offered, QWidget* parent)>;
+std::optional<graph::GeneratorParameters> AskInDialog(graph::GeneratorKind kind,
+                                                      const graph::GeneratorParameters& offered,
+                                                      QWidget* parent);
+
+}  // namespace common

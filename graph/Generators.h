@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "EditStep.h"
+
+namespace graph {
+
+enum class GeneratorKind { Complete, Cycle, Path, Star, Random, Multipartite, PlantedClique };
+
+// What a generator is asked for; each kind reads only its own fields.
+struct GeneratorParameters {
+  int nodes = 5;
+  // Parts of a complete multipartite graph, and the nodes of each.
+  int parts = 5;
+  int partSize = 3;
+  // The chance of each edge of a random graph, in hundredths.
+  int percent = 50;
+  int cliqueSize = 4;
+  std::uint32_t seed = 0;
+  friend bool operator==(const GeneratorParameters&, const GeneratorParameters&) = default;
+};
+
+inline constexpr std::uint32_t MaxSeed = 999999;
+
+// The menu's name of the generator.
+std::string GeneratorName(GeneratorKind kind);
+// Why the parameters make no graph of that kind, as the window says it; nothing when they do.
+std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorParameters& p);
+
+// The clicks that build the graph on an empty grid: its nodes on positions 0,
+// 1, 2, ... in order of their numbers, the labels of the free positions erased,
+// then its edges. Parameters with a problem give no steps.
+EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p);
+
+}  // namespace graph

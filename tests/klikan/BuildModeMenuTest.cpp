@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+
+#include "BuildModeFixture.h"
+#include "common/BuildMenu.h"
+#include "graph/Drawing.h"
+#include "graph/EditHistory.h"
+#include "klikan/MarkColours.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using graph::GeneratorKind;
+using graph::GeneratorParameters;
+using platform::TextList;
+using testsupport::BuildModeTest;
+using testsupport::Rgb;
+
+// klikan in its build mode, with what the current graph announces counted.
+class BuildModeMenu : public BuildModeTest {
+ protected:
+  BuildModeMenu() {
+    Form().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  }
+
+  void OpenMenuAt(QPoint place) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, Form().Image1->mapToGlobal(place));
+    QApplication::sendEvent(Form().Image1, &event);
+    ASSERT_TRUE(Form().ContextMenu1->Menu().isVisible());
+  }
+  void Choose(QAction* entry) {
+    ASSERT_TRUE(entry->isVisible());
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    Form().ContextMenu1->Menu().hide();
+  }
+  void Generate(GeneratorKind kind, const GeneratorParameters& parameters) {
+    Form().BuildMenu1->Ask = [parameters](GeneratorKind, const GeneratorParameters&, QWidget*) {
+      return std::optional<GeneratorParameters>(parameters);
+    };
+    OpenMenuAt({5, 5});
+    Choose(Form().BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
+  }
+  void Undo() { QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier); }
+
+  int graphChanges = 0;
+  graph::CurrentGraph::Subscription counting =
+      program.Current.Subscribe([this](graph::Changes what) {
+        if (what.Has(graph::Change::Graph) && what.Has(graph::Change::Picture)) ++graphChanges;
+      });
+};
+
+TEST_F(BuildModeMenu, AGeneratedGraphAndEachUndoAreAnnouncedAsChangesOfGraphAndPicture) {
+  const QImage emptyGrid = Drawing();
+  EXPECT_EQ(emptyGrid, graph::EmptyGrid(true).picture.Image());
+  PlaceNode(3);
+  Generate(GeneratorKind::Path, {.nodes = 3});
+  EXPECT_EQ(graphChanges, 2);
+  EXPECT_EQ(Form().Store.NodeList, (TextList{"0", "1", "2"}));
+  EXPECT_EQ(Form().Store.EdgeList, (TextList{"0-1", "1-2"}));
+  EXPECT_EQ(program.Current.Drawing(), graph::KnownDrawing::BuildMode);
+  EXPECT_FALSE(Form().BitBtn11->isEnabled());
+  EXPECT_TRUE(Form().Button2->isEnabled());
+  JoinNodes(2, 0);
+  EXPECT_EQ(Form().Store.EdgeList, (TextList{"0-1", "1-2", "0-2"}));
+
+  Undo();
+  EXPECT_EQ(Form().Store.EdgeList, (TextList{"0-1", "1-2"}));
+  Undo();
+  EXPECT_EQ(Form().Store.NodeList, (TextList{"0"}));
+  EXPECT_EQ(Form().Store.NodePosition[0], 3);
+  EXPECT_TRUE(Form().BitBtn11->isEnabled());
+  EXPECT_FALSE(Form().Button2->isEnabled());
+  Undo();
+  EXPECT_EQ(Form().Store.NodeList, (TextList{}));
+  EXPECT_EQ(Drawing(), emptyGrid);
+  EXPECT_EQ(graphChanges, 6);
+  Undo();
+  EXPECT_EQ(graphChanges, 6);
+}
+
+TEST_F(BuildModeMenu, OutsideTheBuildModeTheMenuHasNoBuildEntriesAndTheKeysDoNothing) {
+  PlaceNode(3);
+  ChooseItem(0);
+  const int before = graphChanges;
+  Undo();
+  EXPECT_EQ(graphChanges, before);
+  EXPECT_EQ(Form().Store.NodeList, graph::ExampleGraph1().nodes);
+  OpenMenuAt({5, 5});
+  for (QAction* entry :
+       {Form().BuildMenu1->Undo, Form().BuildMenu1->Redo, Form().BuildMenu1->RemoveNode,
+        Form().BuildMenu1->RemoveEdge, Form().BuildMenu1->Generators->menuAction()}) {
+    EXPECT_FALSE(entry->isVisible()) << entry->text().toStdString();
+  }
+  EXPECT_TRUE(Form().SavePicture->isVisible());
+  Form().ContextMenu1->Menu().hide();
+
+  // Back in the build mode, the graph begun there is the first one undo reaches.
+  ChooseItem(2);
+  PlaceNode(5);
+  Undo();
+  EXPECT_EQ(Form().Store.NodeList, (TextList{}));
+  Undo();
+  EXPECT_EQ(Form().Store.NodeList, (TextList{}));
+}
+
+TEST_F(BuildModeMenu, AfterAnImportOnlyTheStepsSinceAreTakenBack) {
+  testsupport::TempFolder folder;
+  BuildSmallGraph();
+  AnswerDialogs(folder.Path("g"), folder.Path("g"), folder.Path("g-edges"));
+  Click(Form().BitBtn5);
+  ChooseItem(0);
+  ChooseItem(2);
+  PlaceNode(4);
+  AnswerDialogs(folder.Path("g.bmp"), folder.Path("g.txt"), folder.Path("g-edges.txt"));
+  Click(Form().BitBtn4);
+  ASSERT_EQ(Form().Store.EdgeList, (TextList{"0-1", "1-2"}));
+  const QImage imported = Drawing();
+  PlaceNode(0);
+  EXPECT_EQ(Form().Store.NodeList, (TextList{"0", "1", "2", "3"}));
+  Undo();
+  EXPECT_EQ(Form().Store.NodeList, (TextList{"0", "1", "2"}));
+  EXPECT_EQ(Form().Store.EdgeList, (TextList{"0-1", "1-2"}));
+  EXPECT_EQ(Drawing(), imported);
+  Undo();
+  EXPECT_EQ(Form().Store.NodeList, (TextList{"0", "1", "2"}));
+}
+
+TEST_F(BuildModeMenu, TheDrawingIsSavedWithTheCliqueMarkedOnIt) {
+  testsupport::TempFolder folder;
+  ChooseItem(0);
+  Click(Form().BitBtn6);
+  Form().ListBox1->setCurrentRow(0);  // (0-1-3-4)
+  ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour));
+  dialogs.Answer(folder.Path("marked.png"));
+  OpenMenuAt({5, 5});
+  Choose(Form().SavePicture);
+  const QImage png(QString::fromStdString(folder.Path("marked.png")));
+  ASSERT_EQ(png.size(), QSize(2200, 1200));
+  for (int node : {0, 1, 3, 4}) {
+    EXPECT_EQ(png.pixel(InsideDisc(Example1Node(node)) * 4), Rgb(klikan::FoundMarkColour)) << node;
+  }
+  for (int node : {2, 5, 6, 7, 8}) {
+    EXPECT_EQ(png.pixel(InsideDisc(Example1Node(node)) * 4), qRgb(255, 255, 255)) << node;
+  }
+  // The list keeps its choice: saving the picture changes nothing shown.
+  EXPECT_EQ(Form().ListBox1->currentRow(), 0);
+}
+
+TEST_F(BuildModeMenu, RemovingANodeIsAnnouncedAndLeavesItsPositionFree) {
+  BuildSmallGraph();
+  const int before = graphChanges;
+  OpenMenuAt({172, 60});  // position 1, which holds no node
+  EXPECT_FALSE(Form().BuildMenu1->RemoveNode->isEnabled());
+  Form().ContextMenu1->Menu().hide();
+  OpenMenuAt({273, 60});  // node 1 on position 2
+  Choose(Form().BuildMenu1->RemoveNode);
+  EXPECT_EQ(graphChanges, before + 1);
+  EXPECT_EQ(Form().Store.NodeList, (TextList{"0", "2"}));
+  EXPECT_EQ(Form().Store.EdgeList, (TextList{}));
+  StepTo(Form().UpDown4, 2);
+  EXPECT_EQ(Form().Edit6->text(), QStringLiteral("2"));
+}
+
+}  // namespace
