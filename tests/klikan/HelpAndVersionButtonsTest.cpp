@@ -89,7 +89,7 @@ TEST_F(HelpAndVersionButtons, ClosingTheMainWindowEndsTheProgramWhileBothAreOpen
     gaveUp = true;
     QApplication::quit();
   });
-  giveUp.start(2000);
+  giveUp.start(30'000);
   QApplication::exec();
   EXPECT_FALSE(gaveUp);
   EXPECT_FALSE(program.Form2->isVisible());

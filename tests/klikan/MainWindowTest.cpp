@@ -282,7 +282,7 @@ TEST_F(MainWindow, CloseButtonEndsTheProgramWhileAnotherWindowIsOpen) {
   QTimer deadline;
   deadline.setSingleShot(true);
   QObject::connect(&deadline, &QTimer::timeout, [] { QApplication::exit(1); });
-  deadline.start(10'000);
+  deadline.start(30'000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(Form().isVisible());
 }

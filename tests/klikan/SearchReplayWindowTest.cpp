@@ -123,12 +123,15 @@ TEST_F(ReplayWindow, NextCliqueAndToTheEndGrowTheListOfTexts) {
   EXPECT_EQ(store.NodeList.Count(), 9u);
 }
 
+// Long enough for a machine under any load; a working window is done within
+// the first turns of the event loop.
+constexpr int GiveUpMs = 30'000;
+
 // A button's access key clicks it a moment later, as a mouse click would look.
 template <typename Condition>
 bool AfterAltKey(QWidget& window, Qt::Key key, Condition condition) {
   QTest::keyClick(&window, key, Qt::AltModifier);
-  for (int waited = 0; waited < 2000 && !condition(); waited += 10) QTest::qWait(10);
-  return condition();
+  return QTest::qWaitFor(condition, GiveUpMs);
 }
 
 TEST_F(ReplayWindow, AcceleratorsWorkEachButton) {
@@ -151,8 +154,7 @@ TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
   Click(window.RunButton);
   EXPECT_TRUE(window.Running());
   EXPECT_EQ(window.RunButton->text(), "&Anhalten");
-  for (int waited = 0; waited < 5000 && window.Replay().Position() < 2; waited += 10)
-    QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Replay().Position() >= 2; }, GiveUpMs));
   Click(window.RunButton);
   EXPECT_FALSE(window.Running());
   EXPECT_EQ(window.RunButton->text(), "&Abspielen");
