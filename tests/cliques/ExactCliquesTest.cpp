@@ -317,6 +317,25 @@ TEST(MaximalCliques, PathsRingsAndCliquesWithATailInEveryBandOfNodeCounts) {
   }
 }
 
+// All in the last of four words, and found out of their order: the search
+// branches first on node 192, joined to the most nodes, and reaches its
+// neighbour 193's edge to 250 only at 250, after 196-197. The path before
+// gives more than enough edges for the sort of many cliques of one size.
+TEST(MaximalCliques, CliquesWithinTheLastWordComeInNodeListOrder) {
+  TextList nodes;
+  for (int i = 0; i < 255; ++i) nodes.Add(std::to_string(i));
+  TextList edges = BandGraphEdges(Shape::Path, 192);
+  for (const char* edge : {"192-193", "192-194", "192-195", "196-197", "250-193"}) edges.Add(edge);
+  const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
+  ASSERT_EQ(listing.Count(), 252U);
+  std::vector<std::string> texts;
+  for (std::size_t i = 189; i < 198; ++i) texts.push_back(listing.Text(i));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"(189-190)", "(190-191)", "(192-193)", "(192-194)",
+                                      "(192-195)", "(193-250)", "(196-197)", "(198)", "(199)"}));
+  EXPECT_EQ(listing.Text(251), "(254)");
+}
+
 TEST(MaximalCliques, SeededRandomGraphsMatchTheBruteForce) {
   std::mt19937 generator(20261221);
   for (int round = 0; round < 400; ++round) {
