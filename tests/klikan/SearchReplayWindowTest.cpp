@@ -12,6 +12,7 @@
 
 #include "graph/ExampleGraphs.h"
 #include "klikan/MarkColours.h"
+#include "support/GiveUp.h"
 #include "support/Stores.h"
 #include "support/Views.h"
 
@@ -123,20 +124,16 @@ TEST_F(ReplayWindow, NextCliqueAndToTheEndGrowTheListOfTexts) {
   EXPECT_EQ(store.NodeList.Count(), 9u);
 }
 
-// Long enough for a machine under any load; a working window is done within
-// the first turns of the event loop.
-constexpr int GiveUpMs = 30'000;
-
 // A button's access key clicks it a moment later, as a mouse click would look.
 template <typename Condition>
 bool AfterAltKey(QWidget& window, Qt::Key key, Condition condition) {
   QTest::keyClick(&window, key, Qt::AltModifier);
-  return QTest::qWaitFor(condition, GiveUpMs);
+  return QTest::qWaitFor(condition, testsupport::GiveUpMs);
 }
 
 TEST_F(ReplayWindow, AcceleratorsWorkEachButton) {
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::GiveUpMs));
   const cliques::SearchReplay& replay = window.Replay();
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_S, [&] { return replay.Position() == 1; }));
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_N, [&] { return replay.Position() == 8; }));
@@ -154,7 +151,8 @@ TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
   Click(window.RunButton);
   EXPECT_TRUE(window.Running());
   EXPECT_EQ(window.RunButton->text(), "&Anhalten");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Replay().Position() >= 2; }, GiveUpMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return window.Replay().Position() >= 2; }, testsupport::GiveUpMs));
   Click(window.RunButton);
   EXPECT_FALSE(window.Running());
   EXPECT_EQ(window.RunButton->text(), "&Abspielen");

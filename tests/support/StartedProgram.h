@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "GiveUp.h"
+
 namespace testsupport {
 
 // The texts of the first file dialog that clicking button opens in program,
@@ -27,7 +29,7 @@ inline QStringList FileDialogTextsOfStarted(const QString& program, const QStrin
   process.setProcessEnvironment(environment);
   process.start(program, {});
   // A guard against a hang only; the program is done in well under a second.
-  if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+  if (!process.waitForFinished(GiveUpMs) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {
     process.kill();
     process.waitForFinished();
