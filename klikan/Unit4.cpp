@@ -17,7 +17,15 @@ namespace klikan {
 using platform::CourierNew;
 using platform::Place;
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+const SteadyClock TheSteadyClock;
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent) : TForm4(TheSteadyClock, parent) {}
+
+TForm4::TForm4(const Clock& clock, QWidget* parent) : QWidget(parent, Qt::Window), clock_(clock) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Fortschritt"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 637, 335, 504, 161);
@@ -57,8 +65,8 @@ void TForm4::SetMaximum(int maximum) {
 }
 
 void TForm4::SetPosition(int position) {
-  const Clock::time_point now = Clock::now();
-  if (reportedAt_ != Clock::time_point{} && position > position_ && now > reportedAt_) {
+  const Clock::TimePoint now = clock_.Now();
+  if (reportedAt_ != Clock::TimePoint{} && position > position_ && now > reportedAt_) {
     positionsPerSecond_ =
         (position - position_) / std::chrono::duration<double>(now - reportedAt_).count();
   }
@@ -84,7 +92,7 @@ int TForm4::FillAt(int position) const {
 // brings the first one after that moment close to it.
 int TForm4::NextShownPosition(int position) const {
   const int pixel = NextPixelPosition(position);
-  if (pixel == INT_MAX || positionsPerSecond_ <= 0 || lastPaint_ == Clock::time_point{}) {
+  if (pixel == INT_MAX || positionsPerSecond_ <= 0 || lastPaint_ == Clock::TimePoint{}) {
     return pixel;
   }
   const std::chrono::duration<double> wait = lastPaint_ + PictureInterval() - reportedAt_;
@@ -117,7 +125,7 @@ void TForm4::UpdateBar() {
 // than the screen refreshes, and only the columns around its end, the only
 // ones that change with its filled width.
 void TForm4::RepaintBar() {
-  if (Clock::now() - lastPaint_ < PictureInterval()) return;
+  if (clock_.Now() - lastPaint_ < PictureInterval()) return;
   PaintBarEnd();
 }
 
@@ -148,7 +156,7 @@ void TForm4::PaintNow(const QRect& area) {
   if (!isVisible()) return;
   if (testAttribute(Qt::WA_Mapped)) {
     repaint(area);
-    lastPaint_ = Clock::now();
+    lastPaint_ = clock_.Now();
     return;
   }
   QBackingStore* store = backingStore();
@@ -165,7 +173,7 @@ void TForm4::Flush(const QRect& area) {
   QBackingStore* store = backingStore();
   if (store == nullptr || !isVisible()) return;
   store->flush(area);
-  lastPaint_ = Clock::now();
+  lastPaint_ = clock_.Now();
 }
 
 // Title, icon and state belong to the frame; whether the window is active is

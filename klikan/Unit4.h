@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "Clock.h"
 #include "platform/Progress.h"
 
 class QFrame;
@@ -18,6 +19,8 @@ class TForm4 : public QWidget, public platform::Progress {
 
  public:
   explicit TForm4(QWidget* parent = nullptr);
+  // The window reads the time from clock, which must outlive it.
+  explicit TForm4(const Clock& clock, QWidget* parent = nullptr);
 
   void Show() override;
   void SetMaximum(int maximum) override;
@@ -58,9 +61,9 @@ class TForm4 : public QWidget, public platform::Progress {
   int paintedFill_ = 0;
   bool paintedWhole_ = false;  // the backing store holds the whole window, its bar at paintedFill_
   bool paintedActive_ = false;
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point lastPaint_;
-  Clock::time_point reportedAt_;  // of position_
+  const Clock& clock_;
+  Clock::TimePoint lastPaint_;
+  Clock::TimePoint reportedAt_;  // of position_
   double positionsPerSecond_ = 0;
 };
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "graph/ExampleGraphs.h"
 #include "graph/GraphText.h"
 #include "support/OddGraphs.h"
@@ -165,6 +168,46 @@ TEST(CliqueSearch, RecordsWhatTheTextRulesGiveOnOddNames) {
     RecordingProgress progress;
     cliques::RunCliqueSearch(store, progress);
     ASSERT_EQ(store.CliqueList, expected) << "seed " << seed;
+  }
+}
+
+// Beyond one machine word of the search's bit rows: rings, whose every round
+// records one edge after trying all other nodes, and seeded random graphs of
+// 250 edges, on which isolated nodes are deleted first and so move the others
+// across word boundaries. Some names are capitalised, as a look-up ignores case.
+TEST(CliqueSearch, RecordsWhatTheTextRulesGiveOnGraphsOfMoreThan64Nodes) {
+  const auto name = [](int i) { return (i % 7 == 3 ? "K" : "k") + std::to_string(i); };
+  const auto ring = [&](int n) {
+    AnalysisStore store;
+    for (int i = 0; i < n; ++i) store.NodeList.Add(name(i));
+    for (int i = 0; i < n; ++i) store.EdgeList.Add(name(i) + "-" + name((i + 1) % n));
+    return store;
+  };
+  const auto random = [&](int n, std::uint32_t seed) {
+    std::mt19937 engine(seed);
+    const auto pick = [&] { return static_cast<int>(engine() % static_cast<std::uint32_t>(n)); };
+    AnalysisStore store;
+    for (int i = 0; i < n; ++i) store.NodeList.Add(name(i));
+    // A clique of six across the first word boundary, so that rounds grow past two members.
+    for (int a = 60; a < 66; ++a) {
+      for (int b = a + 1; b < 66; ++b) store.EdgeList.Add(name(b) + "-" + name(a));
+    }
+    while (store.EdgeList.Count() < 250) store.EdgeList.Add(name(pick()) + "-" + name(pick()));
+    return store;
+  };
+  struct Case {
+    const char* label;
+    AnalysisStore store;
+  };
+  for (Case& c : std::vector<Case>{{"ring of 70", ring(70)},
+                                   {"ring of 255", ring(255)},
+                                   {"random graph of 100", random(100, 27)},
+                                   {"random graph of 200", random(200, 2712)}}) {
+    const TextList expected = TextRuleCliques(c.store);
+    ASSERT_GT(expected.Count(), c.store.NodeList.Count() / 2) << c.label;
+    RecordingProgress progress;
+    cliques::RunCliqueSearch(c.store, progress);
+    EXPECT_EQ(c.store.CliqueList, expected) << c.label;
   }
 }
 

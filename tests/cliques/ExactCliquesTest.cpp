@@ -218,6 +218,127 @@ TEST(MaximalCliques, ManyCliquesOfOneSizeComeInNodeListOrder) {
   }
 }
 
+// Node names "0" to "n - 1"; a path 0-1-...-(n-1), a ring that closes it, or
+// a clique of the last five nodes with a path from node 5 up to the first of
+// them and nodes 0 to 4 alone. None has more edges than the program holds.
+enum class Shape { Path, Ring, Tailed };
+
+const char* NameOf(Shape shape) {
+  switch (shape) {
+    case Shape::Path:
+      return "path";
+    case Shape::Ring:
+      return "ring";
+    case Shape::Tailed:
+      return "clique with a tail";
+  }
+  return "";
+}
+
+TextList BandGraphEdges(Shape shape, int n) {
+  const auto edge = [](int a, int b) { return std::to_string(a) + "-" + std::to_string(b); };
+  TextList edges;
+  const bool withTail = shape == Shape::Tailed;
+  for (int i = withTail ? 5 : 0; i < (withTail ? n - 5 : n - 1); ++i) edges.Add(edge(i, i + 1));
+  if (shape == Shape::Ring) edges.Add(edge(n - 1, 0));
+  if (shape == Shape::Tailed) {
+    for (int a = n - 5; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b) edges.Add(edge(b, a));
+    }
+  }
+  return edges;
+}
+
+// The listing keeps its rows in words of 64 bits, in four widths; each width
+// at the edges of its band of node counts. Of two edges the one whose smaller
+// member comes first leads, so a ring's (0-1) and (0-n-1) come before (1-2);
+// the nodes alone come last.
+TEST(MaximalCliques, PathsRingsAndCliquesWithATailInEveryBandOfNodeCounts) {
+  struct Case {
+    Shape shape;
+    int n;
+    std::size_t count;
+    std::vector<std::pair<std::size_t, std::string>> texts;
+  };
+  using enum Shape;
+  const std::vector<Case> cases{
+      {Path, 63, 62, {{0, "(0-1)"}, {61, "(61-62)"}}},
+      {Path, 64, 63, {{0, "(0-1)"}, {62, "(62-63)"}}},
+      {Path, 65, 64, {{62, "(62-63)"}, {63, "(63-64)"}}},
+      {Path, 127, 126, {{63, "(63-64)"}, {125, "(125-126)"}}},
+      {Path, 128, 127, {{63, "(63-64)"}, {126, "(126-127)"}}},
+      {Path, 129, 128, {{126, "(126-127)"}, {127, "(127-128)"}}},
+      {Path, 191, 190, {{127, "(127-128)"}, {189, "(189-190)"}}},
+      {Path, 192, 191, {{127, "(127-128)"}, {190, "(190-191)"}}},
+      {Path, 193, 192, {{190, "(190-191)"}, {191, "(191-192)"}}},
+      {Path, 255, 254, {{0, "(0-1)"}, {191, "(191-192)"}, {253, "(253-254)"}}},
+      {Ring, 63, 63, {{0, "(0-1)"}, {1, "(0-62)"}, {2, "(1-2)"}, {62, "(61-62)"}}},
+      {Ring, 64, 64, {{1, "(0-63)"}, {2, "(1-2)"}, {63, "(62-63)"}}},
+      {Ring, 65, 65, {{1, "(0-64)"}, {63, "(62-63)"}, {64, "(63-64)"}}},
+      {Ring, 127, 127, {{1, "(0-126)"}, {64, "(63-64)"}, {126, "(125-126)"}}},
+      {Ring, 128, 128, {{1, "(0-127)"}, {64, "(63-64)"}, {127, "(126-127)"}}},
+      {Ring, 129, 129, {{1, "(0-128)"}, {127, "(126-127)"}, {128, "(127-128)"}}},
+      {Ring, 191, 191, {{1, "(0-190)"}, {128, "(127-128)"}, {190, "(189-190)"}}},
+      {Ring, 192, 192, {{1, "(0-191)"}, {128, "(127-128)"}, {191, "(190-191)"}}},
+      {Ring, 193, 193, {{1, "(0-192)"}, {191, "(190-191)"}, {192, "(191-192)"}}},
+      {Ring, 255, 255, {{0, "(0-1)"}, {1, "(0-254)"}, {192, "(191-192)"}, {254, "(253-254)"}}},
+      {Tailed,
+       63,
+       59,
+       {{0, "(58-59-60-61-62)"}, {1, "(5-6)"}, {53, "(57-58)"}, {54, "(0)"}, {58, "(4)"}}},
+      {Tailed, 64, 60, {{0, "(59-60-61-62-63)"}, {54, "(58-59)"}, {59, "(4)"}}},
+      {Tailed, 65, 61, {{0, "(60-61-62-63-64)"}, {55, "(59-60)"}, {60, "(4)"}}},
+      {Tailed,
+       127,
+       123,
+       {{0, "(122-123-124-125-126)"}, {59, "(63-64)"}, {117, "(121-122)"}, {122, "(4)"}}},
+      {Tailed, 128, 124, {{0, "(123-124-125-126-127)"}, {118, "(122-123)"}, {123, "(4)"}}},
+      {Tailed, 129, 125, {{0, "(124-125-126-127-128)"}, {119, "(123-124)"}, {124, "(4)"}}},
+      {Tailed,
+       191,
+       187,
+       {{0, "(186-187-188-189-190)"}, {123, "(127-128)"}, {181, "(185-186)"}, {186, "(4)"}}},
+      {Tailed, 192, 188, {{0, "(187-188-189-190-191)"}, {182, "(186-187)"}, {187, "(4)"}}},
+      {Tailed, 193, 189, {{0, "(188-189-190-191-192)"}, {183, "(187-188)"}, {188, "(4)"}}},
+      {Tailed,
+       255,
+       251,
+       {{0, "(250-251-252-253-254)"}, {187, "(191-192)"}, {245, "(249-250)"}, {250, "(4)"}}},
+  };
+  for (const Case& c : cases) {
+    TextList nodes;
+    for (int i = 0; i < c.n; ++i) nodes.Add(std::to_string(i));
+    const TextList edges = BandGraphEdges(c.shape, c.n);
+    const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
+    const std::string label = NameOf(c.shape) + (" of " + std::to_string(c.n) + " nodes");
+    EXPECT_EQ(listing.Count(), c.count) << label;
+    EXPECT_EQ(listing.LargestSize(), c.shape == Tailed ? 5U : 2U) << label;
+    ASSERT_EQ(edges.Count(), static_cast<std::size_t>(c.n) - (c.shape == Shape::Path ? 1 : 0));
+    if (listing.Count() != c.count) continue;
+    for (const auto& [i, text] : c.texts)
+      EXPECT_EQ(listing.Text(i), text) << label << ", clique " << i;
+  }
+}
+
+// All in the last of four words, and found out of their order: the search
+// branches first on node 192, joined to the most nodes, and reaches its
+// neighbour 193's edge to 250 only at 250, after 196-197. The path before
+// gives more than enough edges for the sort of many cliques of one size.
+TEST(MaximalCliques, CliquesWithinTheLastWordComeInNodeListOrder) {
+  TextList nodes;
+  for (int i = 0; i < 255; ++i) nodes.Add(std::to_string(i));
+  TextList edges = BandGraphEdges(Shape::Path, 192);
+  for (const char* edge : {"192-193", "192-194", "192-195", "196-197", "250-193"}) edges.Add(edge);
+  const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
+  ASSERT_EQ(listing.Count(), 252U);
+  std::vector<std::string> texts;
+  for (std::size_t i = 189; i < 198; ++i) texts.push_back(listing.Text(i));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"(189-190)", "(190-191)", "(192-193)", "(192-194)",
+                                      "(192-195)", "(193-250)", "(196-197)", "(198)", "(199)"}));
+  EXPECT_EQ(listing.Text(251), "(254)");
+}
+
 TEST(MaximalCliques, SeededRandomGraphsMatchTheBruteForce) {
   std::mt19937 generator(20261221);
   for (int round = 0; round < 400; ++round) {

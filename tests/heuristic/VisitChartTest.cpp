@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/ExampleGraphs.h"
+#include "heuristic/WalkNeighbours.h"
 #include "platform/Picture.h"
+#include "support/Stores.h"
 
 namespace {
 
+using heuristic::ChartColumn;
 using heuristic::ChartLayout;
 using heuristic::LayOutChart;
 using platform::clAqua;
@@ -242,6 +246,69 @@ TEST(ExpectedMarks, NoMarkerTouchesTheAnswerLine) {
     EXPECT_EQ(marked.Pixel(100, c.top), clRed) << c.gap;
     EXPECT_EQ(marked.Pixel(100, c.top + 1), clRed) << c.gap;
     EXPECT_NE(marked.Pixel(100, c.top + 2), clRed) << c.gap;
+  }
+}
+
+// The red text of line written at (40, 5) on white, as every pixel of its rows.
+void ExpectAnswerLine(const Picture& marked, const std::string& line) {
+  Picture written(625, 345);
+  platform::Canvas pen = written.GetCanvas();
+  pen.SetFontColour(clRed);
+  pen.TextOut(40, 5, line);
+  for (int y = 5; y < 5 + pen.TextHeight(); ++y) {
+    for (int x = 40; x < 625; ++x) {
+      ASSERT_EQ(marked.Pixel(x, y), written.Pixel(x, y)) << line << " at " << x << ", " << y;
+    }
+  }
+}
+
+// Example graph 1 is connected; its shares, from the walk's own neighbours,
+// are 15, 15, 11, 15, 23, 13, 4, 12 and 8 26ths. After 2 600 steps that is
+// 100 times those numbers; the counts below are those but for node 4. With
+// node 4 at 2 500 a share of a 26ths stands 100 a x 300 / 2 500 = 12 a pixels
+// high, a whole number; at 2 400 it stands 12.5 a, of which the marker takes
+// the whole pixels. The marker's two rows are the top of that height.
+TEST(ExpectedMarks, ConnectedGraphGetsTheGapAloneAndMarkersAtTheirExactHeights) {
+  graph::AnalysisStore store =
+      testsupport::StoreOf(graph::ExampleGraph1().nodes, graph::ExampleGraph1().edges);
+  store.RefreshCounts();
+  const heuristic::ExpectedVisits expected =
+      heuristic::ExpectedVisitShares(heuristic::WalkNeighbours(store), 0);
+  struct Case {
+    const char* highest;
+    const char* line;
+    std::vector<int> heights;
+  };
+  for (const Case& c : {
+           // 200 / 2 600 = 7.692 %.
+           Case{"2500",
+                "Größte Abweichung vom Erwartungswert: 7,69 % der Schritte",
+                {180, 180, 132, 180, 276, 156, 48, 144, 96}},
+           // 100 / 2 600 = 3.846 %; 187.5, 137.5, 287.5 and 162.5 pixels.
+           Case{"2400",
+                "Größte Abweichung vom Erwartungswert: 3,85 % der Schritte",
+                {187, 187, 137, 187, 287, 162, 50, 150, 100}},
+       }) {
+    const TextList counts{"1500", "1500", "1100", "1500", c.highest, "1300", "400", "1200", "800"};
+    Picture marked = Chart(store.NodeList, counts);
+    platform::Canvas canvas = marked.GetCanvas();
+    heuristic::DrawExpectedMarks(canvas, store.NodeList, counts, 2600, expected);
+    ExpectAnswerLine(marked, c.line);
+    const ChartLayout layout = LayOutChart(9);
+    for (std::size_t i = 0; i < 9; ++i) {
+      const ChartColumn& column = layout.columns[i];
+      const int top = 320 - c.heights[i];
+      for (const int x :
+           {column.barX, column.barX + column.barWidth / 2, column.barX + column.barWidth - 1}) {
+        EXPECT_NE(marked.Pixel(x, top - 1), clRed) << c.highest << ", node " << i;
+        EXPECT_EQ(marked.Pixel(x, top), clRed) << c.highest << ", node " << i;
+        EXPECT_EQ(marked.Pixel(x, top + 1), clRed) << c.highest << ", node " << i;
+        EXPECT_NE(marked.Pixel(x, top + 2), clRed) << c.highest << ", node " << i;
+      }
+      EXPECT_NE(marked.Pixel(column.barX - 1, top), clRed) << c.highest << ", node " << i;
+      EXPECT_NE(marked.Pixel(column.barX + column.barWidth, top), clRed)
+          << c.highest << ", node " << i;
+    }
   }
 }
 

@@ -44,13 +44,14 @@ struct Outcome {
   std::string errors;  // standard error, when kept apart
 };
 
-// Runs a command to its end.
+// Runs a command to its end. The limit only stops a hang: making and checking
+// the package took over a minute on two loaded cores.
 Outcome RunToEnd(const QString& program, const QStringList& arguments,
                  QProcess::ProcessChannelMode channels = QProcess::MergedChannels) {
   QProcess process;
   process.setProcessChannelMode(channels);
   process.start(program, arguments);
-  if (!process.waitForFinished(60'000)) {
+  if (!process.waitForFinished(600'000)) {
     process.kill();
     process.waitForFinished();
     return {-1, program.toStdString() + ": " + process.errorString().toStdString(), {}};

@@ -12,6 +12,7 @@
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
+#include "support/GiveUp.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 struct HelpAndVersionButtons : ::testing::Test {
   HelpAndVersionButtons() {
     program.ShowMainWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(program.Form1.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(program.Form1.get(), testsupport::GiveUpMs));
   }
 
   int VisibleWindowsTitled(const QString& title) const {
@@ -47,15 +48,15 @@ TEST_F(HelpAndVersionButtons, EachButtonShowsItsOneWindowInFrontAndTheMainWindow
   for (const Case& c : cases) {
     EXPECT_TRUE(c.window->isHidden());
     QTest::mouseClick(c.button, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(c.window, testsupport::GiveUpMs));
     EXPECT_FALSE(c.window->isModal());
     EXPECT_TRUE(program.Form1->isEnabled());
 
     // The main window in front again, then the same button: the same window comes forward.
     program.Form1->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(program.Form1.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(program.Form1.get(), testsupport::GiveUpMs));
     QTest::mouseClick(c.button, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(c.window, testsupport::GiveUpMs));
     EXPECT_EQ(VisibleWindowsTitled(c.title), 1);
 
     // A minimised window comes back as well.
@@ -89,7 +90,7 @@ TEST_F(HelpAndVersionButtons, ClosingTheMainWindowEndsTheProgramWhileBothAreOpen
     gaveUp = true;
     QApplication::quit();
   });
-  giveUp.start(2000);
+  giveUp.start(testsupport::GiveUpMs);
   QApplication::exec();
   EXPECT_FALSE(gaveUp);
   EXPECT_FALSE(program.Form2->isVisible());

@@ -30,6 +30,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
+#include "support/GiveUp.h"
 #include "support/PicturePixels.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -282,7 +283,7 @@ TEST_F(MainWindow, CloseButtonEndsTheProgramWhileAnotherWindowIsOpen) {
   QTimer deadline;
   deadline.setSingleShot(true);
   QObject::connect(&deadline, &QTimer::timeout, [] { QApplication::exit(1); });
-  deadline.start(10'000);
+  deadline.start(testsupport::GiveUpMs);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(Form().isVisible());
 }

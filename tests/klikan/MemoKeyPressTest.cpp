@@ -10,6 +10,7 @@
 
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
+#include "support/GiveUp.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class MemoKeys : public ::testing::TestWithParam<Window> {
   MemoKeys() {
     window()->show();
     window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window(), testsupport::GiveUpMs));
     memo()->setFocus();
     PutCaretAt(5);
     original = memo()->toPlainText();

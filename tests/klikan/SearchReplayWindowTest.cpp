@@ -18,6 +18,7 @@
 
 #include "graph/ExampleGraphs.h"
 #include "klikan/MarkColours.h"
+#include "support/GiveUp.h"
 #include "support/Stores.h"
 #include "support/TempFolder.h"
 #include "support/Views.h"
@@ -140,13 +141,12 @@ TEST_F(ReplayWindow, NextCliqueAndToTheEndGrowTheListOfTexts) {
 template <typename Condition>
 bool AfterAltKey(QWidget& window, Qt::Key key, Condition condition) {
   QTest::keyClick(&window, key, Qt::AltModifier);
-  for (int waited = 0; waited < 2000 && !condition(); waited += 10) QTest::qWait(10);
-  return condition();
+  return QTest::qWaitFor(condition, testsupport::GiveUpMs);
 }
 
 TEST_F(ReplayWindow, AcceleratorsWorkEachButton) {
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::GiveUpMs));
   const cliques::SearchReplay& replay = window.Replay();
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_S, [&] { return replay.Position() == 1; }));
   EXPECT_TRUE(AfterAltKey(window, Qt::Key_N, [&] { return replay.Position() == 8; }));
@@ -170,8 +170,8 @@ TEST_F(ReplayWindow, RunsByItselfAtTheChosenSpeedUntilPausedOrAtTheEnd) {
   Click(window.RunButton);
   EXPECT_TRUE(window.Running());
   EXPECT_EQ(window.RunButton->text(), "&Anhalten");
-  for (int waited = 0; waited < 5000 && window.Replay().Position() < 2; waited += 10)
-    QTest::qWait(10);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return window.Replay().Position() >= 2; }, testsupport::GiveUpMs));
   Click(window.RunButton);
   EXPECT_FALSE(window.Running());
   EXPECT_EQ(window.RunButton->text(), "&Abspielen");

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include "support/GiveUp.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(TForm3, ShowsItsNotesUnderTheirHeading) {
 TEST(TForm3, EveryLineOfTheNotesFitsTheMemosWidth) {
   klikan::TForm3 form;
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, testsupport::GiveUpMs));
   for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next()) {
     EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
   }

@@ -12,11 +12,7 @@
 #include <QScreen>
 #include <chrono>
 #include <climits>
-#include <cstdint>
-#include <ctime>
-#include <thread>
-
-#include "platform/Random.h"
+#include <vector>
 
 namespace {
 
@@ -81,41 +77,53 @@ TEST(TForm4, NamesThePositionAtWhichTheBarGrowsByAPixel) {
   EXPECT_EQ(form.ProgressBar1->value(), 1);
 }
 
-// The processor time this thread has had: a run's steps advance only while it
-// runs, whatever else the machine does.
-std::chrono::duration<double> ThreadTime() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::duration<double>(now.tv_sec + now.tv_nsec * 1e-9);
-}
+// A clock that stands still until the test moves it; it starts a second after
+// the clock's epoch, which the window takes for "never".
+struct TestClock final : klikan::Clock {
+  TimePoint Now() const override { return now; }
+  void At(std::chrono::microseconds sinceStart) { now = Start + sinceStart; }
+  static constexpr TimePoint Start{std::chrono::seconds(1)};
+  TimePoint now = Start;
+};
 
-TEST(TForm4, LeavesOutTheReportsBetweenTwoPicturesOfTheBar) {
-  klikan::TForm4 form;
-  form.Show();
-  constexpr int Maximum = 9'000'000;
-  form.SetMaximum(Maximum);
-  // A run that draws four times per step, longer than a walk of as many steps.
-  platform::Random random;
-  std::uint32_t sum = 0;
-  int reports = 0;
-  std::chrono::duration<double> longestGap{0};
-  for (int position = 0;;) {
-    form.SetPosition(position);
-    ++reports;
-    if (position == Maximum - 1) break;
-    const int next = std::min(form.NextShownPosition(position), Maximum - 1);
-    const auto before = ThreadTime();
-    for (; position < next; ++position) {
-      sum += random.Below(14) + random.Below(14) + random.Below(14) + random.Below(14);
-    }
-    longestGap = std::max(longestGap, ThreadTime() - before);
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+// Shown, then told of position 0 and, d later, of position p: the window takes
+// the pace p / d and looks ahead half the time left until the bar's next
+// picture, 1/30 s after the last one, at that pace; never before the next pixel.
+TEST(TForm4, LooksAheadHalfTheWaitForTheNextPictureAtTheRunsPace) {
+  struct Case {
+    int position;
+    milliseconds after;
+    int next;
+  };
+  // 9 000 000 / 441 = 20 408.2 positions per pixel; 1/30 s = 33.333 ms.
+  for (const Case& c : {
+           // 10^7 a second, 23.333 ms left: 100 000 + 116 666.7.
+           Case{100'000, milliseconds(10), 216'666},
+           // 2.5 x 10^6 a second; the bar was painted at this report, so a
+           // whole interval is left: 100 000 + 41 666.7.
+           Case{100'000, milliseconds(40), 141'666},
+           // 10^5 a second: 1 166.7 ahead is short of the next pixel.
+           Case{1'000, milliseconds(10), 20'409},
+           // 0.333 ms left at 3.03 x 10^6 a second: 505 ahead, short of pixel 5.
+           Case{100'000, milliseconds(33), 102'041},
+           // The picture is overdue, but the bar has not grown: the next pixel.
+           Case{10'000, milliseconds(40), 20'409},
+       }) {
+    TestClock clock;
+    klikan::TForm4 form(clock);
+    ASSERT_EQ(form.PictureInterval(), std::chrono::duration<double>(1.0 / 30));
+    form.Show();
+    form.SetMaximum(9'000'000);
+    form.SetPosition(0);
+    clock.At(c.after);
+    form.SetPosition(c.position);
+    EXPECT_EQ(form.NextShownPosition(c.position), c.next)
+        << "position " << c.position << " after " << c.after.count() << " ms";
+    form.Close();
   }
-  form.Close();
-  EXPECT_GT(sum, 0u);
-  // Far fewer reports than the bar has pixels, and still one in every two of
-  // the bar's picture intervals of the run's time: only a report can paint it.
-  EXPECT_LT(reports, 300);
-  EXPECT_LT(longestGap, 2 * form.PictureInterval());
 }
 
 // What the screen holds of the window: the offscreen platform keeps every
@@ -130,6 +138,49 @@ QImage OnScreen(const QWidget& window, const QRect& area) {
 
 QImage AsPainted(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A run of 441 000 positions, one every microsecond, reporting as a walk does:
+// the position the window names, the last one in any case. A pixel is 1 000
+// positions. From a picture at t, the reports go half the rest of the wait
+// ahead (t + 16 666, + 24 999, + 29 166, + 31 249, + 32 291), then from pixel
+// to pixel; the one at t + 33 000 is short of the interval, the one at
+// t + 34 000 paints. Before the first picture the run has no pace until 1 000.
+TEST(TForm4, LeavesOutTheReportsBetweenTwoPicturesOfTheBar) {
+  TestClock clock;
+  klikan::TForm4 form(clock);
+  ASSERT_EQ(form.PictureInterval(), std::chrono::duration<double>(1.0 / 30));
+  form.Show();
+  constexpr int Maximum = 441'000;
+  form.SetMaximum(Maximum);
+  const QRect bar = form.ProgressBar1->geometry().translated(form.Panel1->pos());
+  QImage onScreen = OnScreen(form, bar);
+  std::vector<int> reports;
+  std::vector<int> pictures;
+  for (int due = 0;;) {
+    const int position = std::min(due, Maximum - 1);
+    clock.At(microseconds(position));
+    form.SetPosition(position);
+    reports.push_back(position);
+    if (QImage now = OnScreen(form, bar); now != onScreen) {
+      pictures.push_back(position);
+      onScreen = std::move(now);
+    }
+    if (position == Maximum - 1) break;
+    due = std::max(position + 1, form.NextShownPosition(position));
+  }
+  form.Close();
+  std::vector<int> expected{0, 1'000, 17'166, 25'249, 29'291, 31'312, 32'322, 33'000, 34'000};
+  std::vector<int> expectedPictures;
+  for (int t = 34'000; t <= 408'000; t += 34'000) {
+    expectedPictures.push_back(t);
+    for (const int ahead : {16'666, 24'999, 29'166, 31'249, 32'291, 33'000, 34'000}) {
+      if (t + ahead < Maximum) expected.push_back(t + ahead);
+    }
+  }
+  expected.push_back(Maximum - 1);
+  EXPECT_EQ(reports, expected);
+  EXPECT_EQ(pictures, expectedPictures);
 }
 
 TEST(TForm4, IsOnTheScreenAsSoonAsShownWithoutTheEventLoop) {
@@ -151,14 +202,17 @@ TEST(TForm4, IsOnTheScreenAsSoonAsShownWithoutTheEventLoop) {
 }
 
 TEST(TForm4, BarOnTheScreenFollowsItsFilledWidthAsPaintedWhole) {
-  klikan::TForm4 form;
+  TestClock clock;
+  klikan::TForm4 form(clock);
   form.Show();
   form.SetMaximum(441);
   const QRect bar = form.ProgressBar1->geometry().translated(form.Panel1->pos());
-  // Steps of one pixel and jumps, forwards and back, to both ends; each late
-  // enough after the one before for the bar to be painted again.
+  // Steps of one pixel and jumps, forwards and back, to both ends; each a
+  // picture interval after the one before, so that the bar is painted again.
+  std::chrono::microseconds now{0};
   for (const int position : {1, 2, 3, 40, 41, 200, 199, 0, 439, 440, 441}) {
-    std::this_thread::sleep_for(form.PictureInterval() + std::chrono::milliseconds(5));
+    now += std::chrono::microseconds(33'334);
+    clock.At(now);
     form.SetPosition(position);
     EXPECT_EQ(OnScreen(form, bar), AsPainted(*form.ProgressBar1)) << "position " << position;
   }

@@ -13,6 +13,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
+#include "support/GiveUp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -130,7 +131,7 @@ TEST_F(BuilderWindow, ExportedPictureGetsTheBitmapSuffixWhateverTheFilter) {
 TEST_F(BuilderWindow, ReturnAndEnterRunExportUnlessAnotherButtonHasTheFocus) {
   form.show();
   form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form, testsupport::GiveUpMs));
   const auto exportsAfter = [this](QWidget* focus, Qt::Key key) {
     if (focus == nullptr) {
       if (QWidget* old = QApplication::focusWidget()) old->clearFocus();

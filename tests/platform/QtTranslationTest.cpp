@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
+#include "support/GiveUp.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(QtTranslation, QtsOwnFileDialogSpeaksGerman) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testsupport::GiveUpMs));
   const QStringList texts = TextsOf(dialog);
   for (const char* german :
        {"Suchen in:", "Datei&name:", "Dateien des Typs:", "&Öffnen", "Abbrechen"}) {
