@@ -161,10 +161,10 @@ class Rounds {
 };
 
 template <class Observer>
-void Search(graph::AnalysisStore& store, platform::Progress& progress, Observer& observer) {
-  store.RefreshCounts();
+void Search(graph::AnalysisStore& store, std::size_t edgesRead, platform::Progress& progress,
+            Observer& observer) {
   progress.Show();
-  const NodeLinks links(store.NodeList, store.EdgeList, store.EdgeCount);
+  const NodeLinks links(store.NodeList, store.EdgeList, edgesRead);
   // The nodes without edges are deleted.
   std::vector<std::uint32_t> kept;
   TextList keptNames;
@@ -193,12 +193,20 @@ void Search(graph::AnalysisStore& store, platform::Progress& progress, Observer&
 
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress) {
   WatchesNothing observer;
-  Search(store, progress, observer);
+  store.RefreshCounts();
+  Search(store, store.EdgeCount, progress, observer);
 }
 
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress,
                      SearchObserver& observer) {
-  Search(store, progress, observer);
+  store.RefreshCounts();
+  Search(store, store.EdgeCount, progress, observer);
+}
+
+void RunCliqueSearchOnEveryEdge(graph::AnalysisStore& store, platform::Progress& progress,
+                                SearchObserver& observer) {
+  store.RefreshCounts();
+  Search(store, store.EdgeList.Count(), progress, observer);
 }
 
 }  // namespace cliques

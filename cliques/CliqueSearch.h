@@ -13,5 +13,10 @@ void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress);
 // The same search, reporting every step to observer.
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress,
                      SearchObserver& observer);
+// The same search reading every edge text, not only as many as the one-byte
+// edge count holds: the growth of the work is measured on random graphs with
+// thousands of edges. The node list must hold fewer than 256 names.
+void RunCliqueSearchOnEveryEdge(graph::AnalysisStore& store, platform::Progress& progress,
+                                SearchObserver& observer);
 
 }  // namespace cliques

@@ -42,6 +42,7 @@ template <std::size_t W>
 struct FoundCliques {
   std::vector<Bits<W>> sets;
   std::vector<std::uint16_t> sizes;
+  std::uint64_t calls = 0;
 };
 
 // The listing for MaximalCliqueList watches with this one, so it pays for no calls.
@@ -112,6 +113,7 @@ class Lister {
                                                                   std::uint16_t size,
                                                                   Bits<W> candidates,
                                                                   Bits<W> excluded) {
+    ++found_.calls;
     const Bits<W>& pivot = PivotRow(candidates, excluded);
     if constexpr (Observer::Watching) {
       observer_->Called(Ids(clique), Ids(candidates), Ids(excluded));
@@ -211,8 +213,9 @@ void SortDescending(std::span<Bits<W>> sets, std::vector<Bits<W>>& spare) {
 // differing member comes first in NodeList. With the bits of each word
 // reversed, that is the larger set read as a number.
 template <std::size_t W>
-std::vector<Word> SortedForListing(const IdGraph& graph) {
+std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls) {
   const FoundCliques<W> found = Lister<W>(graph).Run();
+  calls = found.calls;
   const std::size_t n = graph.names.size();
   std::vector<std::size_t> firstOfSize(n + 2, 0);
   for (std::uint16_t size : found.sizes) ++firstOfSize[n - size + 1];
@@ -244,16 +247,16 @@ MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
     : names_(graph.names), words_((names_.size() + WordBits - 1) / WordBits) {
   switch (words_) {
     case 1:
-      sets_ = SortedForListing<1>(graph);
+      sets_ = SortedForListing<1>(graph, calls_);
       break;
     case 2:
-      sets_ = SortedForListing<2>(graph);
+      sets_ = SortedForListing<2>(graph, calls_);
       break;
     case 3:
-      sets_ = SortedForListing<3>(graph);
+      sets_ = SortedForListing<3>(graph, calls_);
       break;
     case 4:
-      sets_ = SortedForListing<4>(graph);
+      sets_ = SortedForListing<4>(graph, calls_);
       break;
     default:
       break;
@@ -262,6 +265,10 @@ MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
 
 std::size_t MaximalCliqueList::Count() const {
   return sets_.empty() ? 0 : sets_.size() / words_;
+}
+
+std::uint64_t MaximalCliqueList::SearchCalls() const {
+  return calls_;
 }
 
 std::size_t MaximalCliqueList::LargestSize() const {

@@ -25,6 +25,8 @@ class MaximalCliqueList {
 
   std::size_t Count() const;
   std::size_t LargestSize() const;
+  // How often the listing's recursive step ran: the work the exact answer cost.
+  std::uint64_t SearchCalls() const;
   // The members of clique i in NodeList order.
   platform::TextList Members(std::size_t i) const;
   // The list's text form, "(" members joined by "-" ")".
@@ -33,6 +35,7 @@ class MaximalCliqueList {
  private:
   std::vector<std::string> names_;
   std::size_t words_;
+  std::uint64_t calls_ = 0;
   // Each clique as words_ words of member bits, each word's bits reversed.
   std::vector<std::uint64_t> sets_;
 };

@@ -19,7 +19,9 @@ class NodeLinks {
  public:
   static constexpr std::uint32_t NoNode = UINT32_MAX;
 
-  // Reads the first edgeCount entries of edges, as IncidentEdges does.
+  // Reads the first edgeCount entries of edges, as IncidentEdges does. The
+  // program passes its one-byte count; a measurement on larger graphs passes
+  // every edge.
   NodeLinks(const platform::TextList& nodes, const platform::TextList& edges,
             std::size_t edgeCount);
 
