@@ -4,7 +4,9 @@
 #include "ContextMenu.h"
 #include "ExactReplayWindow.h"
 #include "ExactSolutionWindow.h"
+#include "ReductionWindow.h"
 #include "SearchReplayWindow.h"
+#include "WorkGrowthWindow.h"
 #include "platform/WindowFront.h"
 
 namespace klikan {
@@ -20,6 +22,10 @@ void MenuWindows::OfferIn(ContextMenu& menu) {
                             [](SearchReplayWindow& window) { window.StartOver(); });
   Offer<ExactReplayWindow>(menu, QStringLiteral("Exakte Suche Schritt für Schritt …"),
                            [](ExactReplayWindow& window) { window.StartOver(); });
+  Offer<ReductionWindow>(menu, QStringLiteral("Reduktion: Formel → Graph …"),
+                         [](ReductionWindow&) {});
+  Offer<WorkGrowthWindow>(menu, QStringLiteral("Wie wächst der Aufwand? …"),
+                          [](WorkGrowthWindow&) {});
 }
 
 template <class Window>

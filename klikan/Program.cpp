@@ -50,7 +50,9 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
 Program::~Program() = default;
 
 ViewContext Program::Context() {
-  return {Current, *Form1->Image1, *dialogs_, Random, *Form4};
+  return {Current,   *Form1->Image1,
+          *dialogs_, Random,
+          *Form4,    [this](const GraphToBuild& graph) { Form1->BuildInBuildMode(graph); }};
 }
 
 void Program::ShowMainWindow() {

@@ -568,6 +568,30 @@ void TForm1::Button2Click() {
   }
 }
 
+void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
+  const graph::CurrentGraph::Batch batch(current_);
+  // Choosing the item it is on already would not start the build mode afresh.
+  constexpr int BuildItem = 2;
+  if (RadioGroup1->ItemIndex() == BuildItem) {
+    RadioGroup1Click();
+  } else {
+    RadioGroup1->SetItemIndex(BuildItem);
+  }
+  for (const int position : graph.positions) {
+    UpDown4->SetPosition(position);
+    UpDown4Click();
+    Button1Click();
+  }
+  BitBtn11Click();
+  for (const auto& [first, second] : graph.edges) {
+    UpDown2->SetPosition(first);
+    UpDown2Click();
+    UpDown3->SetPosition(second);
+    UpDown3Click();
+    Button2Click();
+  }
+}
+
 void TForm1::UpDown4Click() {
   common::ShowPosition(editTools_, Store);
 }

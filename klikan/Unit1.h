@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "GraphToBuild.h"
 #include "common/BuildHistory.h"
 #include "common/EditTools.h"
 #include "common/Handout.h"
@@ -120,6 +121,9 @@ class TForm1 : public QWidget {
   bool ListBox1KeyPress(QKeyEvent* event);
   // Beyond the given window: the entry chosen is marked on the drawing.
   void ListBox1Choose();
+  // Beyond the given window: another window's graph, built as a student would
+  // build it, choosing "Graph erstellen" and then placing and joining node by node.
+  void BuildInBuildMode(const GraphToBuild& graph);
 
   graph::AnalysisStore& Store;
 

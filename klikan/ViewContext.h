@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
+#include "GraphToBuild.h"
+
 namespace graph {
 class CurrentGraph;
 }
@@ -23,6 +27,9 @@ struct ViewContext {
   platform::Dialogs& dialogs;
   platform::Random& random;
   platform::Progress& progress;
+  // Builds a graph in the main window's build mode through its own controls,
+  // as clicks would, announced as one change.
+  std::function<void(const GraphToBuild&)> buildInBuildMode;
 };
 
 }  // namespace klikan

@@ -21,7 +21,9 @@
 #include "klikan/ExactReplayWindow.h"
 #include "klikan/MarkColours.h"
 #include "klikan/MenuWindows.h"
+#include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
+#include "klikan/WorkGrowthWindow.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
@@ -176,6 +178,8 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   EXPECT_EQ(shown, (QStringList{QStringLiteral("&Exakte Lösung …"),
                                 QStringLiteral("&Suche Schritt für Schritt …"),
                                 QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+                                QStringLiteral("&Reduktion: Formel → Graph …"),
+                                QStringLiteral("&Wie wächst der Aufwand? …"),
                                 QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …")}));
 }
 
@@ -193,6 +197,8 @@ TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
       {Qt::Key_E, [&] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
       {Qt::Key_S, [&] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
       {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
+      {Qt::Key_R, [&] { return program.Windows->Find<klikan::ReductionWindow>(); }},
+      {Qt::Key_W, [&] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
   };
   for (const auto& [key, window] : keys) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),

@@ -13,7 +13,10 @@ namespace testsupport {
 
 // What a window of the context menu is made from, without the main window.
 struct Views {
-  klikan::ViewContext Context() { return {current, drawing, dialogs, random, progress}; }
+  // Without a main window there is no build mode to build in.
+  klikan::ViewContext Context() {
+    return {current, drawing, dialogs, random, progress, [](const klikan::GraphToBuild&) {}};
+  }
 
   graph::AnalysisStore store;
   graph::CurrentGraph current{store};

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "ViewContext.h"
+#include "cliques/WorkGrowth.h"
+#include "platform/Dialogs.h"
+
+class QChartView;
+class QDoubleSpinBox;
+class QLabel;
+class QLineSeries;
+class QLogValueAxis;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class QValueAxis;
+
+namespace klikan {
+
+// How the work of the greedy search and of the exact listing grows with the
+// size of random graphs, and how often the greedy answer falls short. A run
+// measures one graph per turn of the event loop, so the window stays usable
+// and can be stopped, keeping every point completed.
+class WorkGrowthWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit WorkGrowthWindow(const ViewContext& context, QWidget* parent = nullptr);
+  ~WorkGrowthWindow() override;
+
+  void StartButtonClick();
+  void StopButtonClick();
+  // One graph of a run; the timer calls it while the run goes on.
+  void MeasureSlice();
+  void SavePngClick();
+  void SaveSvgClick();
+  void SaveCsvClick();
+  bool Running() const;
+  // The numbers behind the charts, one line per point.
+  std::string CsvText() const;
+
+  QSpinBox* FirstSpin;
+  QSpinBox* LastSpin;
+  QDoubleSpinBox* ChanceSpin;
+  QSpinBox* GraphsSpin;
+  QSpinBox* SeedSpin;
+  QPushButton* StartButton;
+  QPushButton* StopButton;
+  QProgressBar* ProgressBar;
+  QLabel* StatusLabel;
+  QWidget* Charts;
+  QChartView* WorkChartView;
+  QChartView* QualityChartView;
+  QLineSeries* GreedySeries;
+  QLineSeries* ExactSeries;
+  QLineSeries* PowerSeries;
+  QLineSeries* FoundSeries;
+  QLineSeries* GapSeries;
+  QPushButton* SavePngButton;
+  QPushButton* SaveSvgButton;
+  QPushButton* SaveCsvButton;
+  QPushButton* CloseButton;
+
+  platform::FileDialog SavePngDialog{platform::FileDialog::Kind::Save, "SavePngDialog",
+                                     "PNG-Bild *.png|*.png", ""};
+  platform::FileDialog SaveSvgDialog{platform::FileDialog::Kind::Save, "SaveSvgDialog",
+                                     "SVG-Bild *.svg|*.svg", ""};
+  platform::FileDialog SaveCsvDialog{platform::FileDialog::Kind::Save, "SaveCsvDialog",
+                                     "CSV-Datei *.csv|*.csv", ""};
+
+ protected:
+  // A run ends with its window.
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateCharts();
+  void SetRunning(bool running);
+  void ShowPoint(const cliques::GrowthPoint& point);
+  void ShowStatus();
+  // Writes the bytes to the chosen file, with the extension added where it is missing.
+  void Save(platform::FileDialog& dialog, const QString& extension, const std::string& bytes);
+
+  platform::Dialogs& dialogs_;
+  std::unique_ptr<cliques::WorkGrowth> growth_;
+  cliques::GrowthSettings settings_;
+  std::size_t pointsShown_ = 0;
+  bool stopped_ = false;
+  QTimer* timer_;
+  QValueAxis* workAxisX_;
+  QLogValueAxis* workAxisY_;
+  QValueAxis* qualityAxisX_;
+  QValueAxis* gapAxis_;
+};
+
+}  // namespace klikan
