@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "klikan/WorkGrowthWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <string>
+#include <vector>
+
+#include "BuildModeFixture.h"
+#include "klikan/MenuWindows.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// klikan with the growth of the work opened from the drawing's menu, set to a
+// short run: n = 5 to 8, two graphs each, p = 0.5, seed 11.
+class WorkGrowth : public testsupport::BuildModeTest {
+ protected:
+  WorkGrowth() {
+    QAction* entry = MenuEntry(QStringLiteral("Wie wächst der Aufwand? …"));
+    EXPECT_NE(entry, nullptr);
+    if (entry != nullptr) entry->trigger();
+    Window().FirstSpin->setValue(5);
+    Window().LastSpin->setValue(8);
+    Window().GraphsSpin->setValue(2);
+    Window().SeedSpin->setValue(11);
+  }
+
+  klikan::WorkGrowthWindow& Window() { return *program.Windows->Find<klikan::WorkGrowthWindow>(); }
+
+  std::vector<double> Ns(const QLineSeries* series) {
+    std::vector<double> ns;
+    for (const QPointF& p : series->points()) ns.push_back(p.x());
+    return ns;
+  }
+
+  static std::vector<QString> AxisTitles(const QChartView* view) {
+    std::vector<QString> titles;
+    for (const QAbstractAxis* axis : view->chart()->axes()) titles.push_back(axis->titleText());
+    return titles;
+  }
+
+  const std::string header =
+      "n,Graphen,p,Adjazenztests der Greedy-Suche,Aufrufe der exakten Suche,2^n,"
+      "Greedy findet eine größte Clique (%),mittlere Lücke (Knoten)\r\n";
+};
+
+TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
+  Click(Window().StartButton);
+  EXPECT_TRUE(Window().Running());
+  EXPECT_FALSE(Window().SeedSpin->isEnabled());
+  // Two points and one graph of the third, then stopped.
+  for (int slice = 0; slice < 5; ++slice) Window().MeasureSlice();
+  Click(Window().StopButton);
+  EXPECT_FALSE(Window().Running());
+  EXPECT_TRUE(Window().StartButton->isEnabled());
+  EXPECT_EQ(Window().ProgressBar->value(), 5);
+  EXPECT_EQ(Window().ProgressBar->maximum(), 8);
+  EXPECT_EQ(Window().StatusLabel->text(),
+            QStringLiteral("Angehalten: 2 Punkte bleiben, n = 5 bis 6."));
+  for (const QLineSeries* series : {Window().GreedySeries, Window().ExactSeries,
+                                    Window().PowerSeries, Window().FoundSeries, Window().GapSeries})
+    EXPECT_EQ(Ns(series), (std::vector<double>{5, 6})) << series->name().toStdString();
+  EXPECT_EQ(Window().CsvText(), header +
+                                    "5,2,0.5,23,3.5,32,100,0\r\n"
+                                    "6,2,0.5,35.5,4.5,64,100,0\r\n");
+  // Events after the stop measure nothing more.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Window().ProgressBar->value(), 5);
+}
+
+TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {
+  Click(Window().StartButton);
+  while (Window().Running()) QCoreApplication::processEvents();
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
+  EXPECT_EQ(Ns(Window().ExactSeries), (std::vector<double>{5, 6, 7, 8}));
+  EXPECT_EQ(Window().PowerSeries->points().back().y(), 256.0);
+  EXPECT_EQ(
+      AxisTitles(Window().WorkChartView),
+      (std::vector<QString>{QStringLiteral("Knoten n"), QStringLiteral("Anzahl (logarithmisch)")}));
+  EXPECT_EQ(AxisTitles(Window().QualityChartView),
+            (std::vector<QString>{QStringLiteral("Knoten n"),
+                                  QStringLiteral("Anteil der Graphen in Prozent"),
+                                  QStringLiteral("Lücke in Knoten")}));
+  EXPECT_TRUE(Window().WorkChartView->chart()->legend()->isVisible());
+  EXPECT_TRUE(Window().QualityChartView->chart()->legend()->isVisible());
+  // The same seed gives the same run.
+  const std::string first = Window().CsvText();
+  Click(Window().StartButton);
+  while (Window().Running()) QCoreApplication::processEvents();
+  EXPECT_EQ(Window().CsvText(), first);
+}
+
+TEST_F(WorkGrowth, SavesTheChartsAsPngAndSvgAndTheNumbersAsCsv) {
+  Click(Window().StartButton);
+  while (Window().Running()) QCoreApplication::processEvents();
+  const testsupport::TempFolder folder;
+  dialogs.Answer(folder.Path("aufwand"));
+  Click(Window().SaveCsvButton);
+  EXPECT_EQ(testsupport::ReadBytes(folder.Path("aufwand.csv")), Window().CsvText());
+  dialogs.Answer(folder.Path("aufwand.png"));
+  Click(Window().SavePngButton);
+  EXPECT_EQ(testsupport::ReadBytes(folder.Path("aufwand.png")).substr(0, 8), "\x89PNG\r\n\x1A\n");
+  dialogs.Answer(folder.Path("aufwand"));
+  Click(Window().SaveSvgButton);
+  const std::string svg = testsupport::ReadBytes(folder.Path("aufwand.svg"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("Knoten n"), std::string::npos);
+  EXPECT_TRUE(dialogs.Messages().empty());
+  // A folder that is not there: a message, and no file.
+  dialogs.Answer(folder.Path("fehlt/aufwand"));
+  Click(Window().SaveCsvButton);
+  ASSERT_EQ(dialogs.Messages().size(), 1U);
+  EXPECT_EQ(dialogs.Messages()[0].caption, "Cliquen-Problem: Fehler");
+  EXPECT_EQ(
+      dialogs.Messages()[0].text.rfind(
+          "Speichern gescheitert!\nDie Datei \"" + folder.Path("fehlt/aufwand.csv") + "\"", 0),
+      0U);
+  // Cancelled: nothing is written.
+  dialogs.Answer(std::nullopt);
+  Click(Window().SaveCsvButton);
+  EXPECT_EQ(dialogs.Messages().size(), 1U);
+}
+
+}  // namespace
