@@ -61,6 +61,10 @@ TEST(WorkGrowth, CountsTheWorkOfCompleteAndEmptyGraphs) {
   EXPECT_EQ(
       Seen(RunToTheEnd({.firstNodes = 5, .lastNodes = 7, .percent = 100, .graphsPerPoint = 2})),
       (std::vector<PointSeen>{{5, 2, 40, 10, 2, 0}, {6, 2, 60, 12, 2, 0}, {7, 2, 84, 14, 2, 0}}));
+  // 435 edges: more than the program's one-byte edge count holds.
+  EXPECT_EQ(
+      Seen(RunToTheEnd({.firstNodes = 30, .lastNodes = 30, .percent = 100, .graphsPerPoint = 1})),
+      (std::vector<PointSeen>{{30, 1, 870, 30, 1, 0}}));
   EXPECT_EQ(Seen(RunToTheEnd({.firstNodes = 5, .lastNodes = 6, .percent = 0, .graphsPerPoint = 3})),
             (std::vector<PointSeen>{{5, 3, 0, 3, 0, 3}, {6, 3, 0, 3, 0, 3}}));
 }
@@ -85,17 +89,18 @@ TEST(WorkGrowth, CountsOnAFixedSeed) {
 }
 
 TEST(WorkGrowth, StoppedHalfwayKeepsThePointsMeasuredSoFar) {
-  const GrowthSettings settings{
-      .firstNodes = 5, .lastNodes = 12, .percent = 50, .graphsPerPoint = 4, .seed = 3};
-  const std::vector<GrowthPoint> full = RunToTheEnd(settings);
-  WorkGrowth growth(settings);
+  WorkGrowth growth(
+      {.firstNodes = 5, .lastNodes = 12, .percent = 50, .graphsPerPoint = 4, .seed = 11});
   EXPECT_EQ(growth.GraphsInAll(), 32);
-  // Half the graphs and two of the next size.
+  // Half the graphs and two of the next size: the points of the fixed seed above, so far.
   for (int g = 0; g < 18; ++g) growth.MeasureNextGraph();
   EXPECT_FALSE(growth.Finished());
   EXPECT_EQ(growth.GraphsMeasured(), 18);
   EXPECT_EQ(growth.NextNodes(), 9);
-  EXPECT_EQ(Seen(growth.Points()), Seen(std::vector<GrowthPoint>(full.begin(), full.begin() + 4)));
+  EXPECT_EQ(Seen(growth.Points()), (std::vector<PointSeen>{{5, 4, 84, 14, 4, 0},
+                                                           {6, 4, 182, 17, 4, 0},
+                                                           {7, 4, 267, 22, 4, 0},
+                                                           {8, 4, 385, 28, 4, 0}}));
 }
 
 }  // namespace
