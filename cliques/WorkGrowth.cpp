@@ -36,6 +36,13 @@ double Mean(std::uint64_t sum, int count) {
 
 }  // namespace
 
+int LargestMeasuredNodes(int percent) {
+  // Measured here: a point takes about 2 s at p = 0.7 and n = 100, at p = 0.9 and n = 60.
+  constexpr int DensestForEveryNode = 70;
+  if (percent <= DensestForEveryNode) return 100;
+  return std::max(5, 100 - 2 * (percent - DensestForEveryNode));
+}
+
 double GrowthPoint::MeanGreedyTests() const {
   return Mean(greedyTests, graphs);
 }

@@ -16,6 +16,12 @@ struct GrowthSettings {
   std::uint32_t seed = 1;
 };
 
+// The largest graphs for an edge chance p (in percent) whose point of 20
+// graphs the exact listing measures within a few seconds on a current desktop:
+// it lists every maximal clique, and dense graphs have very many of them (at
+// p = 0.9, one graph of 100 nodes takes minutes and gigabytes).
+int LargestMeasuredNodes(int percent);
+
 // What the graphs of one size cost and how well the greedy search did on them,
 // summed over the graphs.
 struct GrowthPoint {

@@ -73,7 +73,7 @@ ReductionWindow::ReductionWindow(const ViewContext& context, QWidget* parent)
       build_(context.buildInBuildMode) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Reduktion"));
   setFont(platform::SansSerif({.pixels = 11}));
-  platform::PlaceWindow(this, 1223, 100, 560, 680);
+  platform::PlaceWindow(this, 1223, 100, 560, 696);
   CreateControls();
   connect(BuildButton, &QPushButton::clicked, this, &ReductionWindow::BuildButtonClick);
   connect(FormulaEdit, &QLineEdit::returnPressed, this, &ReductionWindow::BuildButtonClick);
@@ -83,7 +83,7 @@ ReductionWindow::ReductionWindow(const ViewContext& context, QWidget* parent)
 }
 
 void ReductionWindow::CreateControls() {
-  QFrame* panel = Place(platform::MakePanel(this), 8, 8, 528, 625);
+  QFrame* panel = Place(platform::MakePanel(this), 8, 8, 528, 641);
   const auto label = [panel](const QString& text, int y, int height) {
     QLabel* made = Place(platform::MakeLabel(text, panel, {.pixels = 13}), 8, y, 512, height);
     made->setWordWrap(true);
@@ -97,22 +97,22 @@ void ReductionWindow::CreateControls() {
   NotationLabel = label(QStringLiteral("∧ auch &, and · ∨ auch |, v, or · ¬ auch !, -, not · "
                                        "Variablen: Buchstaben außer v, x1 bis x9 · höchstens 5 "
                                        "Klauseln zu je höchstens 3 Literalen"),
-                        60, 32);
-  BuildButton = Place(new QPushButton(QStringLiteral("Graph &bauen"), panel), 8, 96, 120, 25);
-  BuiltLabel = label(QString(), 128, 48);
-  label(QStringLiteral("Die Knoten stehen für:"), 180, 21);
-  LiteralList = Place(new QListWidget(panel), 8, 202, 512, 110);
+                        60, 48);
+  BuildButton = Place(new QPushButton(QStringLiteral("Graph &bauen"), panel), 8, 112, 120, 25);
+  BuiltLabel = label(QString(), 144, 48);
+  label(QStringLiteral("Die Knoten stehen für:"), 196, 21);
+  LiteralList = Place(new QListWidget(panel), 8, 218, 512, 110);
   LiteralList->setFont(CourierNew({.pixels = 13}));
   ExactButton =
-      Place(new QPushButton(QStringLiteral("Größte Clique e&xakt"), panel), 8, 320, 160, 25);
-  CliqueLabel = label(QString(), 352, 36);
-  AssignmentLabel = label(QString(), 390, 36);
-  CheckList = Place(new QListWidget(panel), 8, 428, 512, 120);
+      Place(new QPushButton(QStringLiteral("Größte Clique e&xakt"), panel), 8, 336, 160, 25);
+  CliqueLabel = label(QString(), 368, 36);
+  AssignmentLabel = label(QString(), 406, 36);
+  CheckList = Place(new QListWidget(panel), 8, 444, 512, 120);
   CheckList->setFont(CourierNew({.pixels = 13}));
-  VerdictLabel = label(QString(), 554, 36);
+  VerdictLabel = label(QString(), 570, 36);
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), panel), 8,
-            592, 97, 25);
+            608, 97, 25);
 }
 
 void ReductionWindow::BuildButtonClick() {

@@ -50,6 +50,10 @@ QChart* MakeChart(const QString& title) {
   chart->setTitle(title);
   chart->legend()->setVisible(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  QFont small = chart->legend()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  chart->legend()->setFont(small);
+  chart->setMargins(QMargins(4, 4, 4, 4));
   return chart;
 }
 
@@ -76,6 +80,7 @@ WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
   SeedSpin->setValue(static_cast<int>(1 + context.random.Below(999999)));
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, &WorkGrowthWindow::MeasureSlice);
+  connect(ChanceSpin, &QDoubleSpinBox::valueChanged, this, &WorkGrowthWindow::ChanceSpinChange);
   connect(StartButton, &QPushButton::clicked, this, &WorkGrowthWindow::StartButtonClick);
   connect(StopButton, &QPushButton::clicked, this, &WorkGrowthWindow::StopButtonClick);
   connect(SavePngButton, &QPushButton::clicked, this, &WorkGrowthWindow::SavePngClick);
@@ -90,34 +95,35 @@ WorkGrowthWindow::~WorkGrowthWindow() = default;
 
 void WorkGrowthWindow::CreateControls() {
   QFrame* panel = Place(platform::MakePanel(this), 8, 8, 868, 685);
-  const auto label = [panel](const QString& text, int x, int width) {
-    return Place(platform::MakeLabel(text, panel, {.pixels = 13}), x, 12, width, 21);
+  const auto label = [panel](const QString& text, int x, int y, int width) {
+    return Place(platform::MakeLabel(text, panel, {.pixels = 13}), x, y + 2, width, 21);
   };
-  const auto spin = [panel](int x, int width, int low, int high, int value) {
-    auto* made = Place(new QSpinBox(panel), x, 10, width, 25);
+  const auto spin = [panel](int x, int y, int width, int low, int high, int value) {
+    auto* made = Place(new QSpinBox(panel), x, y, width, 25);
     made->setRange(low, high);
     made->setValue(value);
     return made;
   };
-  label(QStringLiteral("Knoten n von"), 8, 80);
-  FirstSpin = spin(88, 52, SmallestGraph, LargestGraph, SmallestGraph);
-  label(QStringLiteral("bis"), 146, 22);
-  LastSpin = spin(170, 52, SmallestGraph, LargestGraph, LargestGraph);
-  label(QStringLiteral("Kantenwahrscheinlichkeit p"), 232, 160);
-  ChanceSpin = Place(new QDoubleSpinBox(panel), 392, 10, 60, 25);
+  label(QStringLiteral("Knoten n von"), 8, 10, 96);
+  FirstSpin = spin(106, 10, 52, SmallestGraph, LargestGraph, SmallestGraph);
+  label(QStringLiteral("bis"), 164, 10, 26);
+  LastSpin = spin(192, 10, 52, SmallestGraph, LargestGraph, LargestGraph);
+  label(QStringLiteral("Graphen je n"), 256, 10, 96);
+  GraphsSpin = spin(354, 10, 52, 1, 100, 20);
+  label(QStringLiteral("Startwert"), 418, 10, 72);
+  SeedSpin = spin(492, 10, 90, 0, 999999, 1);
+  label(QStringLiteral("Kantenwahrscheinlichkeit p"), 8, 40, 206);
+  ChanceSpin = Place(new QDoubleSpinBox(panel), 216, 40, 60, 25);
   ChanceSpin->setRange(0.1, 0.9);
   ChanceSpin->setSingleStep(0.05);
   ChanceSpin->setDecimals(2);
   ChanceSpin->setValue(0.5);
-  label(QStringLiteral("Graphen je n"), 462, 76);
-  GraphsSpin = spin(540, 52, 1, 100, 20);
-  label(QStringLiteral("Startwert"), 602, 60);
-  SeedSpin = spin(662, 90, 0, 999999, 1);
   StartButton = Place(new QPushButton(QStringLiteral("&Start"), panel), 760, 10, 100, 25);
   StopButton = Place(new QPushButton(QStringLiteral("&Anhalten"), panel), 760, 40, 100, 25);
-  ProgressBar = Place(new QProgressBar(panel), 8, 42, 300, 21);
-  StatusLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 13}), 318, 42, 430, 21);
-  Charts = Place(new QWidget(panel), 8, 72, 852, 570);
+  ProgressBar = Place(new QProgressBar(panel), 286, 42, 180, 21);
+  StatusLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 474, 42, 280, 21);
+  RangeLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 8, 70, 852, 21);
+  Charts = Place(new QWidget(panel), 8, 96, 852, 546);
   SavePngButton =
       Place(new QPushButton(QStringLiteral("Als &PNG speichern …"), panel), 8, 652, 150, 25);
   SaveSvgButton =
@@ -131,22 +137,24 @@ void WorkGrowthWindow::CreateControls() {
 
 void WorkGrowthWindow::CreateCharts() {
   QChart* work = MakeChart(QStringLiteral("Aufwand je Graph (Mittelwert)"));
-  GreedySeries = Series(QStringLiteral("Adjazenztests der Greedy-Suche"), work);
-  ExactSeries = Series(QStringLiteral("Aufrufe der exakten Suche"), work);
-  PowerSeries = Series(QStringLiteral("2ⁿ Teilmengen der Knoten"), work);
+  GreedySeries = Series(QStringLiteral("Greedy: Adjazenztests"), work);
+  ExactSeries = Series(QStringLiteral("Exakt: Aufrufe"), work);
+  PowerSeries = Series(QStringLiteral("2ⁿ (alle Teilmengen)"), work);
   workAxisX_ = new QValueAxis(work);
   workAxisX_->setTitleText(QStringLiteral("Knoten n"));
   workAxisX_->setLabelFormat(QStringLiteral("%d"));
   workAxisY_ = new QLogValueAxis(work);
   workAxisY_->setTitleText(QStringLiteral("Anzahl (logarithmisch)"));
-  workAxisY_->setBase(10);
+  // A tick at every thousandfold: up to 2^100, tenfold ticks would crowd out their labels,
+  // which the chart then leaves out.
+  workAxisY_->setBase(1000);
   workAxisY_->setLabelFormat(QStringLiteral("%.0e"));
   Attach(work, workAxisX_, Qt::AlignBottom, {GreedySeries, ExactSeries, PowerSeries});
   Attach(work, workAxisY_, Qt::AlignLeft, {GreedySeries, ExactSeries, PowerSeries});
 
   QChart* quality = MakeChart(QStringLiteral("Wie gut ist die Greedy-Suche?"));
-  FoundSeries = Series(QStringLiteral("Greedy findet eine größte Clique (%)"), quality);
-  GapSeries = Series(QStringLiteral("mittlere Lücke zur größten Clique (Knoten)"), quality);
+  FoundSeries = Series(QStringLiteral("Greedy findet größte Clique (%)"), quality);
+  GapSeries = Series(QStringLiteral("mittlere Lücke (Knoten)"), quality);
   qualityAxisX_ = new QValueAxis(quality);
   qualityAxisX_->setTitleText(QStringLiteral("Knoten n"));
   qualityAxisX_->setLabelFormat(QStringLiteral("%d"));
@@ -160,13 +168,28 @@ void WorkGrowthWindow::CreateCharts() {
   Attach(quality, percentAxis, Qt::AlignLeft, {FoundSeries});
   Attach(quality, gapAxis_, Qt::AlignRight, {GapSeries});
 
-  WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, 570);
-  QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, 570);
+  WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, 546);
+  QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, 546);
   for (QChartView* view : {WorkChartView, QualityChartView})
     view->setRenderHint(QPainter::Antialiasing);
   workAxisX_->setRange(SmallestGraph, LargestGraph);
   qualityAxisX_->setRange(SmallestGraph, LargestGraph);
-  workAxisY_->setRange(1, 10);
+  workAxisY_->setRange(1, 1000);
+}
+
+void WorkGrowthWindow::ChanceSpinChange() {
+  const int percent = static_cast<int>(std::lround(ChanceSpin->value() * 100));
+  const int largest = cliques::LargestMeasuredNodes(percent);
+  FirstSpin->setMaximum(largest);
+  LastSpin->setMaximum(largest);
+  if (largest == LargestGraph) {
+    RangeLabel->clear();
+    return;
+  }
+  RangeLabel->setText(QStringLiteral("Bei p = %1 reicht n nur bis %2: darüber braucht die exakte "
+                                     "Liste für einen Punkt mehr als einige Sekunden.")
+                          .arg(ChanceSpin->value(), 0, 'f', 2)
+                          .arg(largest));
 }
 
 bool WorkGrowthWindow::Running() const {
@@ -201,7 +224,7 @@ void WorkGrowthWindow::StartButtonClick() {
   workAxisX_->setRange(settings_.firstNodes,
                        std::max(settings_.lastNodes, settings_.firstNodes + 1));
   qualityAxisX_->setRange(workAxisX_->min(), workAxisX_->max());
-  workAxisY_->setRange(1, 10);
+  workAxisY_->setRange(1, 1000);
   gapAxis_->setRange(0, 1);
   ProgressBar->setRange(0, growth_->GraphsInAll());
   ProgressBar->setValue(0);
@@ -237,7 +260,7 @@ void WorkGrowthWindow::ShowPoint(const cliques::GrowthPoint& point) {
   for (QLineSeries* series : {GreedySeries, ExactSeries, PowerSeries}) {
     for (const QPointF& p : series->points()) top = std::max(top, p.y());
   }
-  workAxisY_->setRange(1, std::pow(10.0, std::ceil(std::log10(top))));
+  workAxisY_->setRange(1, std::pow(1000.0, std::ceil(std::log10(top) / 3)));
   gapAxis_->setRange(0, std::max(1.0, std::ceil(std::max(gapAxis_->max(), point.MeanGap()))));
 }
 

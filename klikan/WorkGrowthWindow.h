@@ -33,6 +33,8 @@ class WorkGrowthWindow : public QWidget {
   explicit WorkGrowthWindow(const ViewContext& context, QWidget* parent = nullptr);
   ~WorkGrowthWindow() override;
 
+  // The range of n ends where the exact listing gets too slow for the p chosen.
+  void ChanceSpinChange();
   void StartButtonClick();
   void StopButtonClick();
   // One graph of a run; the timer calls it while the run goes on.
@@ -53,6 +55,8 @@ class WorkGrowthWindow : public QWidget {
   QPushButton* StopButton;
   QProgressBar* ProgressBar;
   QLabel* StatusLabel;
+  // Where the range ends for the p chosen, and why.
+  QLabel* RangeLabel;
   QWidget* Charts;
   QChartView* WorkChartView;
   QChartView* QualityChartView;

@@ -30,6 +30,9 @@ SHOTS=(
   search-replay-window
   search-replay-order
   exact-replay-window
+  reduction-window
+  work-growth-window
+  work-growth-dense
   klikbau
   generator-dialog
   klikan-saved-clique
@@ -299,6 +302,46 @@ shot_exact-replay-window() {
   click "$exact" 216 452 1 2 # "Bis zur nächsten Clique", twice: (0-1-3-4), (2-4-5)
   click "$exact" 64 452 1 5   # "Schritt": {4, 5}, which the excluded 2 extends
   save "$exact" exact-replay-window
+}
+
+# Also writes the main window with the graph built and the clique found exactly marked.
+shot_reduction-window() {
+  start klikan
+  local main reduction
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" r # "Reduktion: Formel → Graph …"
+  reduction="$(window "Cliquen-Problem: Reduktion")"
+  click "$reduction" 76 132  # "Graph bauen" on the formula it offers
+  click "$reduction" 96 356  # "Größte Clique exakt": the assignment read back
+  save "$reduction" reduction-window
+  save "$main" klikan-reduction-graph
+}
+
+shot_work-growth-window() {
+  start klikan
+  local main growth
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" w # "Wie wächst der Aufwand? …"
+  growth="$(window "Cliquen-Problem: Wie wächst der Aufwand\\?")" # a pattern: "?" escaped
+  click "$growth" 818 30 # "Start": n = 5 to 100, 20 graphs each, p = 0.5
+  sleep 10 # the whole run takes a few seconds
+  save "$growth" work-growth-window
+}
+
+# p = 0.9: the range ends at n = 60, and the exact listing's calls overtake the greedy tests.
+shot_work-growth-dense() {
+  start klikan
+  local main growth
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" w # "Wie wächst der Aufwand? …"
+  growth="$(window "Cliquen-Problem: Wie wächst der Aufwand\\?")"
+  click "$growth" 277 54 1 8 # p up from 0.50 to 0.90
+  click "$growth" 818 30     # "Start"
+  sleep 15
+  save "$growth" work-growth-dense
 }
 
 # klikbau: "Position" up by COUNT, then "Knoten".

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cliques/RandomGraphs.h"
@@ -101,6 +102,13 @@ TEST(WorkGrowth, StoppedHalfwayKeepsThePointsMeasuredSoFar) {
                                                            {6, 4, 182, 17, 4, 0},
                                                            {7, 4, 267, 22, 4, 0},
                                                            {8, 4, 385, 28, 4, 0}}));
+}
+
+TEST(WorkGrowth, TheRangeEndsEarlierTheDenserTheGraphs) {
+  const std::vector<std::pair<int, int>> cases = {{10, 100}, {50, 100}, {70, 100}, {75, 90},
+                                                  {80, 80},  {85, 70},  {90, 60}};
+  for (const auto& [percent, nodes] : cases)
+    EXPECT_EQ(cliques::LargestMeasuredNodes(percent), nodes) << percent;
 }
 
 }  // namespace

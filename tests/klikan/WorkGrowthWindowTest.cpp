@@ -134,4 +134,18 @@ TEST_F(WorkGrowth, SavesTheChartsAsPngAndSvgAndTheNumbersAsCsv) {
   EXPECT_EQ(dialogs.Messages().size(), 1U);
 }
 
+TEST_F(WorkGrowth, DenseGraphsEndTheRangeWhereTheExactListingGetsTooSlow) {
+  Window().LastSpin->setValue(100);
+  EXPECT_TRUE(Window().RangeLabel->text().isEmpty());
+  Window().ChanceSpin->setValue(0.9);
+  EXPECT_EQ(Window().LastSpin->maximum(), 60);
+  EXPECT_EQ(Window().LastSpin->value(), 60);
+  EXPECT_EQ(Window().RangeLabel->text(),
+            QStringLiteral("Bei p = 0.90 reicht n nur bis 60: darüber braucht die exakte Liste für "
+                           "einen Punkt mehr als einige Sekunden."));
+  Window().ChanceSpin->setValue(0.5);
+  EXPECT_EQ(Window().LastSpin->maximum(), 100);
+  EXPECT_TRUE(Window().RangeLabel->text().isEmpty());
+}
+
 }  // namespace
