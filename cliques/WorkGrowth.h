@@ -19,7 +19,7 @@ struct GrowthSettings {
 // The largest graphs for an edge chance p (in percent) whose point of 20
 // graphs the exact listing measures within a few seconds on a current desktop:
 // it lists every maximal clique, and dense graphs have very many of them (at
-// p = 0.9, one graph of 100 nodes takes minutes and gigabytes).
+// p = 0.9 one graph of 90 nodes takes 10 s, one of 100 more memory than is free).
 int LargestMeasuredNodes(int percent);
 
 // What the graphs of one size cost and how well the greedy search did on them,
