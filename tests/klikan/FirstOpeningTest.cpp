@@ -16,11 +16,13 @@
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
+#include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
+#include "klikan/WorkGrowthWindow.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -85,6 +87,14 @@ TEST_F(FirstOpening, EachWindowStandsAsOneMadeOnItsOwnAndStaysTheOneWindow) {
        [this] { TriggerMenuEntry(QStringLiteral("Exakte Suche Schritt für Schritt …")); },
        [this] { return std::make_unique<klikan::ExactReplayWindow>(program.Context()); },
        [this] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
+      {QStringLiteral("Cliquen-Problem: Reduktion"),
+       [this] { TriggerMenuEntry(QStringLiteral("Reduktion: Formel → Graph …")); },
+       [this] { return std::make_unique<klikan::ReductionWindow>(program.Context()); },
+       [this] { return program.Windows->Find<klikan::ReductionWindow>(); }},
+      {QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"),
+       [this] { TriggerMenuEntry(QStringLiteral("Wie wächst der Aufwand? …")); },
+       [this] { return std::make_unique<klikan::WorkGrowthWindow>(program.Context()); },
+       [this] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
   };
   for (const Case& c : cases) {
     c.open();

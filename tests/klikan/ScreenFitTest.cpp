@@ -17,11 +17,13 @@
 #include "klikan/ExactReplayWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
+#include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
+#include "klikan/WorkGrowthWindow.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -31,16 +33,19 @@ namespace {
 // else moved just far enough onto the screen.
 struct Placement {
   QSize screen;
-  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay;
+  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay, reduction, growth;
 };
 
 const Placement Placements[] = {
     {QSize(1920, 1080), QPoint(0, 262), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526)},
+     QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526), QPoint(1223, 100),
+     QPoint(60, 20)},
     {QSize(1366, 768), QPoint(0, 89), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214)},
+     QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214), QPoint(806, 72),
+     QPoint(60, 20)},
     {QSize(1024, 768), QPoint(0, 89), QPoint(335, 167), QPoint(192, 125), QPoint(520, 335),
-     QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214)},
+     QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214), QPoint(464, 72),
+     QPoint(60, 20)},
 };
 
 TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
@@ -62,6 +67,8 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(klikan::ExactSolutionWindow(program.Context()).pos(), expected->exact);
   EXPECT_EQ(klikan::SearchReplayWindow(program.Context()).pos(), expected->replay);
   EXPECT_EQ(klikan::ExactReplayWindow(program.Context()).pos(), expected->exactReplay);
+  EXPECT_EQ(klikan::ReductionWindow(program.Context()).pos(), expected->reduction);
+  EXPECT_EQ(klikan::WorkGrowthWindow(program.Context()).pos(), expected->growth);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));
