@@ -50,9 +50,8 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
 Program::~Program() = default;
 
 ViewContext Program::Context() {
-  return {Current,   *Form1->Image1,
-          *dialogs_, Random,
-          *Form4,    [this](const GraphToBuild& graph) { Form1->BuildInBuildMode(graph); }};
+  const auto build = [this](const GraphToBuild& graph) { Form1->BuildInBuildMode(graph); };
+  return {Current, *Form1->Image1, *dialogs_, Random, *Form4, build};
 }
 
 void Program::ShowMainWindow() {
