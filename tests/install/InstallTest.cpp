@@ -530,9 +530,9 @@ TEST_F(DebianPackage, InstallsTheCompleteTreeAndDeclaresQtFontsAndTranslations) 
   const Outcome depends = RunToEnd("dpkg-deb", {"-f", package, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output;
   const std::set<std::string> declared = PackageNames(depends.output);
-  for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6",
-                             "libqt6svg6", "fonts-dejavu-core", "fonts-liberation",
-                             "qt6-translations-l10n"}) {
+  for (const char* needed :
+       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6", "libqt6svg6",
+        "fonts-dejavu-core", "fonts-liberation", "qt6-translations-l10n"}) {
     EXPECT_TRUE(declared.contains(needed)) << needed << " missing from: " << depends.output;
   }
 }
