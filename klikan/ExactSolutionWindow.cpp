@@ -44,7 +44,7 @@ void ExactSolutionWindow::Heard(graph::Changes what) {
 void ExactSolutionWindow::RowChosen() {
   if (dropping_) return;
   if (const std::optional<platform::TextList> members = ChosenMembers()) {
-    current_.Choose(this, {{*members, ExactMarkColour}});
+    current_.Choose(this, {{*members, ExactMark}});
   } else {
     current_.ClearChoice(this);
   }

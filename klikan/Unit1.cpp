@@ -164,7 +164,7 @@ void TForm1::ListBox1Choose() {
   }
   current_.Choose(ListBox1,
                   {{cliques::FoundCliqueMembers(Store.CliqueList, static_cast<std::size_t>(row)),
-                    FoundMarkColour}});
+                    FoundMark}});
 }
 
 void TForm1::ShowPicture(platform::Picture picture, graph::KnownDrawing drawing) {

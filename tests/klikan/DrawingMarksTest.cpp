@@ -34,7 +34,7 @@ class DrawingMarks : public BuildModeTest {
   }
 
   void ExpectMarked(const std::vector<int>& marked, const std::vector<int>& unmarked) {
-    for (int node : marked) EXPECT_EQ(ShownAtNode(node), Rgb(klikan::FoundMarkColour)) << node;
+    for (int node : marked) EXPECT_EQ(ShownAtNode(node), Rgb(klikan::FoundMark.colour)) << node;
     for (int node : unmarked) EXPECT_EQ(ShownAtNode(node), White) << node;
   }
 
@@ -57,7 +57,7 @@ TEST_F(DrawingMarks, TheChosenEntryIsMarkedAndMovesWithTheChoice) {
   ClickRow(6);  // (2-4-5)
   ExpectMarked({2, 4, 5}, {0, 1, 3, 6, 7, 8});
   // The edge 4-5 is marked on its way between the discs; the edge 4-7 is not.
-  EXPECT_EQ(Shown().pixel(325, 153), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(Shown().pixel(325, 153), Rgb(klikan::FoundMark.colour));
   EXPECT_EQ(Shown().pixel(276, 197), White);
 }
 
@@ -92,7 +92,7 @@ TEST_F(DrawingMarks, EveryChangeOfGraphPictureOrListTakesTheMarkAway) {
     ChooseItem(0);
     Click(Form().BitBtn6);
     ClickRow(0);
-    ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour)) << name;
+    ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMark.colour)) << name;
     action();
     ExpectNoMark();
     if (Form().Image1->HasPicture() && Form().RadioGroup1->ItemIndex() == 0) {
@@ -112,8 +112,8 @@ class BuildModeMarks : public BuildModeTest {
   // (0-1), the first entry, marked on the grid.
   void MarkFirst() {
     Form().ListBox1->setCurrentRow(0);
-    ASSERT_EQ(ShownAt({258, 135}), Rgb(klikan::FoundMarkColour));
-    ASSERT_EQ(ShownAt({258, 45}), Rgb(klikan::FoundMarkColour));
+    ASSERT_EQ(ShownAt({258, 135}), Rgb(klikan::FoundMark.colour));
+    ASSERT_EQ(ShownAt({258, 45}), Rgb(klikan::FoundMark.colour));
     ASSERT_EQ(ShownAt({157, 225}), White);
   }
 
@@ -205,7 +205,7 @@ TEST_F(DrawingMarks, JaScrollsTheEvidenceIntoView) {
   ASSERT_GT(list->currentRow(), 100);
   EXPECT_EQ(list->currentItem()->text(), QStringLiteral("(0-1-3-4)"));
   EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
-  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::FoundMark.colour));
 }
 
 struct EmptyFolder {
@@ -222,10 +222,10 @@ class FallbackPictureMarks : private EmptyFolder, public BuildModeTest {
 TEST_F(FallbackPictureMarks, MarksTheBuiltInPictureAndNothingOnABlankOne) {
   ChooseItem(0);
   Click(Form().BitBtn6);
-  Form().ListBox1->setCurrentRow(0);                                       // (0-1-3-4)
-  EXPECT_EQ(ShownAt({67 - 20, 52 + 10}), Rgb(klikan::FoundMarkColour));    // "0"
-  EXPECT_EQ(ShownAt({197 - 20, 150 + 10}), Rgb(klikan::FoundMarkColour));  // "4"
-  EXPECT_EQ(ShownAt({327 - 20, 52 + 10}), White);                          // "2"
+  Form().ListBox1->setCurrentRow(0);                                        // (0-1-3-4)
+  EXPECT_EQ(ShownAt({67 - 20, 52 + 10}), Rgb(klikan::FoundMark.colour));    // "0"
+  EXPECT_EQ(ShownAt({197 - 20, 150 + 10}), Rgb(klikan::FoundMark.colour));  // "4"
+  EXPECT_EQ(ShownAt({327 - 20, 52 + 10}), White);                           // "2"
   ChooseItem(1);
   Click(Form().BitBtn6);
   Form().ListBox1->setCurrentRow(0);

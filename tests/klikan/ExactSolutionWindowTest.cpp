@@ -132,13 +132,13 @@ TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {
   Open();
   Window().CliqueList->setCurrentRow(5);  // (7-8)
   EXPECT_EQ(Form().ListBox1->currentRow(), -1);
-  EXPECT_EQ(ShownAtNode(7), Rgb(klikan::ExactMarkColour));
-  EXPECT_EQ(ShownAtNode(8), Rgb(klikan::ExactMarkColour));
+  EXPECT_EQ(ShownAtNode(7), Rgb(klikan::ExactMark.colour));
+  EXPECT_EQ(ShownAtNode(8), Rgb(klikan::ExactMark.colour));
   EXPECT_EQ(ShownAtNode(0), qRgb(255, 255, 255));
   // A choice in the found list takes over, and the window's choice goes.
   Form().ListBox1->setCurrentRow(0);
   EXPECT_EQ(Window().CliqueList->currentRow(), -1);
-  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::FoundMark.colour));
   EXPECT_EQ(ShownAtNode(7), qRgb(255, 255, 255));
   Window().CliqueList->setCurrentRow(1);
   Window().CloseButton->click();
