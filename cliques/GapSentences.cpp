@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "CliqueDecision.h"
 
@@ -16,30 +17,33 @@ std::string Answer(bool yes) {
 
 }  // namespace
 
-std::vector<std::string> GapSentences(const MaximalCliqueList& exact,
-                                      const platform::TextList& found, bool foundFitsGraph, int k) {
-  if (exact.Count() == 0) return {};
+GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextList& found,
+                         bool foundFitsGraph, std::optional<int> k) {
+  GapSentences gap;
+  if (exact.Count() == 0) return gap;
   const std::size_t largest = exact.LargestSize();
-  const bool exactYes = k >= 0 && largest >= static_cast<std::size_t>(k);
-  std::vector<std::string> sentences{"Die größte Clique hat " + std::to_string(largest) +
-                                     " Knoten, z. B. " + exact.Text(0) + "."};
-  const std::string forK = "Für k = " + std::to_string(k) + ": exakt " + Answer(exactYes);
+  gap.largest =
+      "Die größte Clique hat " + std::to_string(largest) + " Knoten, z. B. " + exact.Text(0) + ".";
+  const bool exactYes = k && std::cmp_greater_equal(largest, *k);
+  const std::string forK = k ? "Für k = " + std::to_string(*k) + ": exakt " + Answer(exactYes) : "";
   if (found.Count() == 0 || !foundFitsGraph) {
-    sentences.push_back(found.Count() == 0 ? "Die Liste ist noch leer: erst „Berechnen!“ drücken"
-                                           : "Die Liste gehört zu einem früheren Graphen");
-    sentences.push_back(forK + ".");
-    return sentences;
+    gap.list = found.Count() == 0 ? "Die Liste ist noch leer: erst „Berechnen!“ drücken"
+                                  : "Die Liste gehört zu einem früheren Graphen";
+    if (k) gap.answer = forK + ".";
+    return gap;
   }
   std::size_t listed = 0;
   for (const std::string& entry : found) listed = std::max(listed, CliqueSize(entry));
-  sentences.push_back(listed == largest
-                          ? "Die Liste erreicht ebenfalls " + std::to_string(listed) + "."
-                          : "Die Liste erreicht " + std::to_string(listed) + ".");
+  gap.list = (listed == largest ? "Die Liste erreicht ebenfalls " : "Die Liste erreicht ") +
+             std::to_string(listed) + ".";
+  if (!k) return gap;
   // As "Beantworten!" decides it from the list.
-  const bool listYes = k >= 0 && listed >= static_cast<std::size_t>(k);
-  sentences.push_back(forK + (listYes == exactYes ? ", laut Liste auch " : ", laut Liste ") +
-                      Answer(listYes) + ".");
-  return sentences;
+  const std::optional<std::size_t> evidence = FirstOfAtLeast(found, *k);
+  const bool listYes = evidence.has_value();
+  gap.answer =
+      forK + (listYes == exactYes ? ", laut Liste auch " : ", laut Liste ") + Answer(listYes) + ".";
+  if (evidence) gap.evidence = "Beleg aus der Liste: " + found[*evidence];
+  return gap;
 }
 
 }  // namespace cliques

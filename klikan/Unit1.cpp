@@ -528,15 +528,9 @@ void TForm1::BitBtn7Click() {
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
   // The evidence for "Ja", the first clique listed that is large enough, is
   // marked on the drawing; the list's selection and scroll stay as they were.
-  const std::string* evidence = nullptr;
-  for (std::size_t i = 0; answer.exists && i < Store.CliqueList.Count(); ++i) {
-    if (cliques::CliqueSize(Store.CliqueList[i]) >= static_cast<std::size_t>(k)) {
-      evidence = &Store.CliqueList[i];
-      break;
-    }
-  }
-  if (evidence != nullptr) {
-    current_.Choose(ListBox1, {{cliques::CliqueMembers(*evidence), FoundMark}});
+  const std::optional<std::size_t> evidence = cliques::FirstOfAtLeast(Store.CliqueList, k);
+  if (evidence) {
+    current_.Choose(ListBox1, {{cliques::CliqueMembers(Store.CliqueList[*evidence]), FoundMark}});
   } else {
     ListBox1Choose();
   }

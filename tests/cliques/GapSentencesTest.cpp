@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ struct GapCase {
   const char* what;
   TextList found;
   bool fits;
-  int k;
-  std::vector<std::string> sentences;
+  std::optional<int> k;
+  std::vector<std::string> sentences;  // how far the list reaches, the answer, the evidence
 };
 
 TEST(GapSentences, SayHowFarTheListFallsShortForK) {
@@ -36,46 +37,56 @@ TEST(GapSentences, SayHowFarTheListFallsShortForK) {
        {"(0-1-2)", "(3-4-5-7)"},
        true,
        4,
-       {largest, "Die Liste erreicht ebenfalls 4.", "Für k = 4: exakt Ja, laut Liste auch Ja."}},
+       {"Die Liste erreicht ebenfalls 4.", "Für k = 4: exakt Ja, laut Liste auch Ja.",
+        "Beleg aus der Liste: (3-4-5-7)"}},
       {"list below the truth, k between",
        {"(0-1-2)", "(3-4-5)", "(6-7)"},
        true,
        4,
-       {largest, "Die Liste erreicht 3.", "Für k = 4: exakt Ja, laut Liste Nein."}},
+       {"Die Liste erreicht 3.", "Für k = 4: exakt Ja, laut Liste Nein.", ""}},
       {"list below the truth, k at the list's",
-       {"(0-1-2)", "(3-4-5)"},
+       {"(6-7)", "(3-4-5)", "(0-1-2)"},
        true,
        3,
-       {largest, "Die Liste erreicht 3.", "Für k = 3: exakt Ja, laut Liste auch Ja."}},
+       {"Die Liste erreicht 3.", "Für k = 3: exakt Ja, laut Liste auch Ja.",
+        "Beleg aus der Liste: (3-4-5)"}},
       {"list below the truth, k above both",
        {"(0-1-2)", "(3-4-5)"},
        true,
        5,
-       {largest, "Die Liste erreicht 3.", "Für k = 5: exakt Nein, laut Liste auch Nein."}},
+       {"Die Liste erreicht 3.", "Für k = 5: exakt Nein, laut Liste auch Nein.", ""}},
       {"list below the truth, k below both",
        {"(6-7)", "(0-1-2)"},
        true,
        1,
-       {largest, "Die Liste erreicht 3.", "Für k = 1: exakt Ja, laut Liste auch Ja."}},
+       {"Die Liste erreicht 3.", "Für k = 1: exakt Ja, laut Liste auch Ja.",
+        "Beleg aus der Liste: (6-7)"}},
+      {"no k answered yet", {"(0-1-2)"}, true, std::nullopt, {"Die Liste erreicht 3.", "", ""}},
       {"list empty",
        {},
        true,
        4,
-       {largest, "Die Liste ist noch leer: erst „Berechnen!“ drücken", "Für k = 4: exakt Ja."}},
+       {"Die Liste ist noch leer: erst „Berechnen!“ drücken", "Für k = 4: exakt Ja.", ""}},
       {"list of an earlier graph, larger than the truth",
        {"(0-1-2-3-4)"},
        false,
        5,
-       {largest, "Die Liste gehört zu einem früheren Graphen", "Für k = 5: exakt Nein."}},
+       {"Die Liste gehört zu einem früheren Graphen", "Für k = 5: exakt Nein.", ""}},
   };
   for (const GapCase& c : cases) {
-    EXPECT_EQ(cliques::GapSentences(listing, c.found, c.fits, c.k), c.sentences) << c.what;
+    const cliques::GapSentences gap = cliques::DescribeGap(listing, c.found, c.fits, c.k);
+    EXPECT_EQ(gap.largest, largest) << c.what;
+    EXPECT_EQ((std::vector<std::string>{gap.list, gap.answer, gap.evidence}), c.sentences)
+        << c.what;
   }
 }
 
 TEST(GapSentences, NoGraphNoSentence) {
   const cliques::MaximalCliqueList empty(cliques::ReadIdGraph({}, {}, 0));
-  EXPECT_TRUE(cliques::GapSentences(empty, {"(0-1)"}, true, 2).empty());
+  const cliques::GapSentences gap = cliques::DescribeGap(empty, {"(0-1)"}, true, 2);
+  EXPECT_TRUE(gap.largest.empty());
+  EXPECT_TRUE(gap.list.empty());
+  EXPECT_TRUE(gap.answer.empty());
 }
 
 }  // namespace
