@@ -3,9 +3,13 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Drawing.h"
+#include "GraphText.h"
 
 namespace graph {
 
@@ -53,17 +57,26 @@ platform::OverlayLayer CliqueMark(const TextList& members, KnownDrawing drawing,
                               .lines = {},
                               .pattern = style.pattern};
   std::vector<NodeSpot> drawn;
+  std::vector<std::string_view> names;
   for (const std::string& member : members) {
     if (const std::optional<NodeSpot> spot = SpotOf(drawing, store, member, recognised)) {
       drawn.push_back(*spot);
+      names.push_back(member);
     }
+  }
+  // A set checked by hand need not be a clique: only its edges get a band.
+  std::set<std::pair<std::string_view, std::string_view>> edges;
+  for (const std::string& edge : store.EdgeList) {
+    const EdgeEnds ends = SplitEdge(edge);
+    edges.insert({ends.left, ends.right});
+    edges.insert({ends.right, ends.left});
   }
   for (std::size_t a = 0; a < drawn.size(); ++a) {
     const NodeSpot& spot = drawn[a];
     mark.spots.push_back({spot.centre.x, spot.centre.y, spot.halfWidth + Margin,
                           spot.halfHeight + Margin, spot.nameRadius, spot.nameRadius});
     for (std::size_t b = a + 1; b < drawn.size(); ++b) {
-      mark.lines.push_back(EdgeBand(spot, drawn[b]));
+      if (edges.contains({names[a], names[b]})) mark.lines.push_back(EdgeBand(spot, drawn[b]));
     }
   }
   return mark;

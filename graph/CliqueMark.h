@@ -12,7 +12,7 @@ namespace graph {
 
 // The mark of a clique over a known drawing: every drawn member filled from a
 // little beyond its outline in to the white core under its red name, and a band
-// along the line between every two drawn members as the drawing draws it. A
+// along every edge of the store between two drawn members, as the drawing draws it. A
 // member the drawing does not show is left out; over an unknown drawing the
 // mark is empty.
 platform::OverlayLayer CliqueMark(const TextList& members, KnownDrawing drawing,

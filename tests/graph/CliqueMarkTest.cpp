@@ -22,8 +22,9 @@ bool operator==(const platform::OverlayLine& a, const platform::OverlayLine& b) 
   return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
-TEST(CliqueMark, FillsTheDrawnMembersAroundTheirNamesAndJoinsEveryTwoOutsideTheDiscs) {
+TEST(CliqueMark, FillsTheDrawnMembersAroundTheirNamesAndBandsTheirEdgesOutsideTheDiscs) {
   graph::GraphStore store;
+  store.EdgeList = {"2-4", "5-2", "4-5", "0-1"};
   const platform::OverlayLayer mark = graph::CliqueMark(
       {"2", "4", "5", "x"}, KnownDrawing::Example1File, store, graph::NoGridPlaces(), Style);
   EXPECT_EQ(mark.colour, platform::clAqua);
@@ -44,6 +45,13 @@ TEST(CliqueMark, FillsTheDrawnMembersAroundTheirNamesAndJoinsEveryTwoOutsideTheD
       {352, 80, 295, 130}, {374, 90, 374, 120}, {303, 150, 344, 150}};
   ASSERT_EQ(mark.lines.size(), lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(mark.lines[i] == lines[i]) << i;
+  // Two members that no edge joins get no band.
+  store.EdgeList = {"2-4", "4-5"};
+  const platform::OverlayLayer notAClique = graph::CliqueMark(
+      {"2", "4", "5"}, KnownDrawing::Example1File, store, graph::NoGridPlaces(), Style);
+  ASSERT_EQ(notAClique.lines.size(), 2U);
+  EXPECT_TRUE(notAClique.lines[0] == lines[0]);
+  EXPECT_TRUE(notAClique.lines[1] == lines[2]);
   EXPECT_TRUE(graph::CliqueMark({"2", "4"}, KnownDrawing::None, store, graph::NoGridPlaces(), Style)
                   .spots.empty());
 }
@@ -68,6 +76,7 @@ TEST(CliqueMark, BandsFollowEachEdgeAsDrawEdgeDrawsIt) {
     graph::ResetOccupancy(store);
     store.NodePosition[0] = first;
     store.NodePosition[1] = second;
+    store.EdgeList = {"0-1"};
     platform::Picture picture(graph::SurfaceWidth, graph::SurfaceHeight);
     platform::Canvas canvas = picture.GetCanvas();
     graph::DrawEdge(store, canvas, first, second);

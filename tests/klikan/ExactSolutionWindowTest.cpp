@@ -18,6 +18,7 @@
 
 #include "BuildModeFixture.h"
 #include "graph/ExamplePictures.h"
+#include "klikan/CliqueCheckWindow.h"
 #include "klikan/ContextMenu.h"
 #include "klikan/DrawingMarks.h"
 #include "klikan/ExactReplayWindow.h"
@@ -302,6 +303,7 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   EXPECT_EQ(shown, (QStringList{QStringLiteral("&Exakte Lösung …"),
                                 QStringLiteral("&Suche Schritt für Schritt …"),
                                 QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+                                QStringLiteral("&Clique prüfen …"),
                                 QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …")}));
 }
 
@@ -319,6 +321,7 @@ TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
       {Qt::Key_E, [&] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
       {Qt::Key_S, [&] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
       {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
+      {Qt::Key_C, [&] { return program.Windows->Find<klikan::CliqueCheckWindow>(); }},
   };
   for (const auto& [key, window] : keys) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),

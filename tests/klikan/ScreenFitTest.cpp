@@ -15,6 +15,7 @@
 
 #include "heuristic/Unit6.h"
 #include "klikan/ExactReplayWindow.h"
+#include "klikan/CliqueCheckWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
 #include "klikan/SearchReplayWindow.h"
@@ -31,16 +32,16 @@ namespace {
 // else moved just far enough onto the screen.
 struct Placement {
   QSize screen;
-  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay;
+  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay, check;
 };
 
 const Placement Placements[] = {
     {QSize(1920, 1080), QPoint(0, 262), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526)},
+     QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526), QPoint(1223, 600)},
     {QSize(1366, 768), QPoint(0, 89), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214)},
+     QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214), QPoint(917, 467)},
     {QSize(1024, 768), QPoint(0, 89), QPoint(335, 167), QPoint(192, 125), QPoint(520, 335),
-     QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214)},
+     QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214), QPoint(575, 467)},
 };
 
 TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
@@ -62,6 +63,7 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(klikan::ExactSolutionWindow(program.Context()).pos(), expected->exact);
   EXPECT_EQ(klikan::SearchReplayWindow(program.Context()).pos(), expected->replay);
   EXPECT_EQ(klikan::ExactReplayWindow(program.Context()).pos(), expected->exactReplay);
+  EXPECT_EQ(klikan::CliqueCheckWindow(program.Context()).pos(), expected->check);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));
