@@ -69,8 +69,8 @@ void ExactSolutionWindow::CreateControls() {
   platform::SetTextColour(HeadingLabel, platform::clRed);
   // The main window's "Maximale Clique:" means the largest; here the two are told apart.
   MeaningLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 11}), 8, 30, 401, 17);
-  platform::SetElidedText(
-      MeaningLabel, QStringLiteral("maximal: nicht erweiterbar; größte: die meisten Knoten"));
+  platform::SetElidedText(MeaningLabel,
+                          QStringLiteral("maximal: nicht erweiterbar; größte: die meisten Knoten"));
   CliqueList = Place(new QListWidget(Panel), 8, 50, 401, 276);
   CliqueList->setFont(CourierNew({.pixels = 16}));
   CliqueList->setUniformItemSizes(true);
