@@ -92,7 +92,8 @@ TEST_F(ExactSolution, AnswersAboutTheGraphTheSearchReadsWhereNamesDifferInLetter
   Click(Form().BitBtn6);
   Settle();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"(A-a-b)"}));
-  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 3 Knoten"));
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 3 Knoten, z. B. (A-a-b)."));
   EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 0 von 1"));
   EXPECT_EQ(Window().LetterCaseLabel->text(),
             QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche"));
