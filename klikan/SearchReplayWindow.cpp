@@ -368,10 +368,9 @@ void SearchReplayWindow::ShowMarks() {
     gaps.push_back(
         {*candidate, replay_.Recording().Nodes()[*step.notJoinedTo], ReplayGapMarkColour});
   }
-  current_.Choose(this,
-                  {{clique, ReplayCliqueMark},
-                   {platform::TextList{*candidate}, ReplayCandidateMark}},
-                  std::move(gaps));
+  current_.Choose(
+      this, {{clique, ReplayCliqueMark}, {platform::TextList{*candidate}, ReplayCandidateMark}},
+      std::move(gaps));
 }
 
 void SearchReplayWindow::ShowNoStepYet() {

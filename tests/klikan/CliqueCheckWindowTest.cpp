@@ -34,7 +34,7 @@ class CliqueCheck : public BuildModeTest {
   }
 
   void Open() {
-    QAction* entry = MenuEntry(QStringLiteral("&Clique prüfen …"));
+    QAction* entry = MenuEntry(QStringLiteral("Clique prüfen …"));
     ASSERT_NE(entry, nullptr);
     entry->trigger();
   }

@@ -14,8 +14,8 @@
 #include <initializer_list>
 
 #include "heuristic/Unit6.h"
-#include "klikan/ExactReplayWindow.h"
 #include "klikan/CliqueCheckWindow.h"
+#include "klikan/ExactReplayWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
 #include "klikan/SearchReplayWindow.h"
