@@ -163,9 +163,9 @@ void TForm1::ListBox1Choose() {
     current_.ClearChoice(ListBox1);
     return;
   }
-  current_.Choose(ListBox1,
-                  {{cliques::FoundCliqueMembers(Store.CliqueList, static_cast<std::size_t>(row)),
-                    FoundMark}});
+  current_.Choose(
+      ListBox1,
+      {{cliques::FoundCliqueMembers(Store.CliqueList, static_cast<std::size_t>(row)), FoundMark}});
 }
 
 void TForm1::ShowPicture(platform::Picture picture, graph::KnownDrawing drawing,

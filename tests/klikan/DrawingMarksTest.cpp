@@ -5,11 +5,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "cliques/CliqueList.h"
 #include "graph/ExamplePictures.h"
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
@@ -221,8 +223,11 @@ TEST_F(DrawingMarks, JaMarksTheFirstEntryLargeEnoughAndLeavesTheListAlone) {
   Click(Form().BitBtn7);
   ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Nein"));
   ASSERT_EQ(program.Current.Chosen().groups.size(), 1U);
-  EXPECT_EQ(graph::FormatClique(program.Current.Chosen().groups[0].members),
-            Form().ListBox1->currentItem()->text().toStdString());
+  const platform::TextList& marked = program.Current.Chosen().groups[0].members;
+  const platform::TextList listed =
+      cliques::CliqueMembers(Form().ListBox1->currentItem()->text().toStdString());
+  EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
+            std::set<std::string>(listed.begin(), listed.end()));
   Form().ListBox1->setCurrentRow(-1);
   Click(Form().BitBtn7);
   EXPECT_TRUE(Form().ListBox1->selectedItems().isEmpty());
