@@ -24,6 +24,13 @@ std::size_t MaximumCliqueSize(const platform::TextList& cliques, platform::Progr
   return maximum;
 }
 
+std::optional<std::size_t> FirstOfAtLeast(const platform::TextList& cliques, int k) {
+  for (std::size_t i = 0; i < cliques.Count(); ++i) {
+    if (std::cmp_greater_equal(CliqueSize(cliques[i]), k)) return i;
+  }
+  return std::nullopt;
+}
+
 CliqueAnswer DecideClique(const platform::TextList& cliques, int k, platform::Progress& progress) {
   const std::size_t maximum = MaximumCliqueSize(cliques, progress);
   return {maximum, std::cmp_greater_equal(maximum, k)};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "platform/Progress.h"
@@ -19,6 +20,9 @@ struct CliqueAnswer {
   std::size_t maximum = 0;
   bool exists = false;  // a listed clique has at least k members
 };
+
+// The first entry of the list with at least k members: the evidence for "Ja".
+std::optional<std::size_t> FirstOfAtLeast(const platform::TextList& cliques, int k);
 
 CliqueAnswer DecideClique(const platform::TextList& cliques, int k, platform::Progress& progress);
 

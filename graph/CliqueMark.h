@@ -10,15 +10,19 @@
 
 namespace graph {
 
-// The mark of a clique over a known drawing: every drawn member filled, a little
-// beyond its outline, and a thick line between every two drawn members. A member
-// the drawing does not show is left out; over an unknown drawing the mark is empty.
+// The mark of a clique over a known drawing: every drawn member filled from a
+// little beyond its outline in to the white core under its red name, and a band
+// along every edge of the store between two drawn members, as the drawing draws it. A
+// member the drawing does not show is left out; over an unknown drawing the
+// mark is empty.
 platform::OverlayLayer CliqueMark(const TextList& members, KnownDrawing drawing,
-                                  const GraphStore& store, platform::Colour colour);
+                                  const GraphStore& store, const GridPlaces& recognised,
+                                  const platform::MarkStyle& style);
 
-// A missing edge between two drawn nodes, dashed from centre to centre; empty
-// unless the drawing shows both.
+// A missing edge between two drawn nodes, dashed where the drawing would draw
+// it; empty unless the drawing shows both.
 platform::OverlayLayer GapMark(const std::string& from, const std::string& to, KnownDrawing drawing,
-                               const GraphStore& store, platform::Colour colour);
+                               const GraphStore& store, const GridPlaces& recognised,
+                               platform::Colour colour);
 
 }  // namespace graph

@@ -12,6 +12,7 @@
 #include "GraphStore.h"
 #include "NodeLayout.h"
 #include "platform/Colours.h"
+#include "platform/Overlay.h"
 #include "platform/TextList.h"
 
 namespace graph {
@@ -53,10 +54,10 @@ constexpr Changes operator|(Change a, Change b) {
   return Changes(a) | b;
 }
 
-// Nodes marked in one colour; the edges among them are marked with them.
+// Nodes marked in one style; the edges among them are marked with them.
 struct MarkedNodes {
   platform::TextList members;
-  platform::Colour colour;
+  platform::MarkStyle style;
 };
 
 // An edge drawn dashed between two nodes, one that is missing from the graph.
@@ -122,8 +123,13 @@ class CurrentGraph {
 
   // Where the picture shown draws its nodes.
   KnownDrawing Drawing() const { return drawing_; }
+  // Where a recognised picture shows its nodes.
+  const GridPlaces& RecognisedPlaces() const { return recognised_; }
   // Part of a change of the picture; the caller announces it.
-  void SetDrawing(KnownDrawing drawing) { drawing_ = drawing; }
+  void SetDrawing(KnownDrawing drawing, const GridPlaces& recognised = NoGridPlaces()) {
+    drawing_ = drawing;
+    recognised_ = recognised;
+  }
 
   // Counts every change of the graph; a view can tell by it that what it shows is stale.
   std::uint64_t GraphRevision() const { return graphRevision_; }
@@ -150,6 +156,7 @@ class CurrentGraph {
 
   AnalysisStore& store_;
   KnownDrawing drawing_ = KnownDrawing::None;
+  GridPlaces recognised_ = NoGridPlaces();
   std::uint64_t graphRevision_ = 0;
   std::uint64_t foundListRevision_ = 0;
   Choice choice_;

@@ -39,7 +39,7 @@ int Towards(int a, int b) {
 
 }  // namespace
 
-void DrawEdge(const GraphStore& store, Canvas& canvas, int position1, int position2) {
+EdgeLine DrawnEdgeLine(const GraphStore& store, int position1, int position2) {
   const std::string text1 = std::to_string(position1);
   const std::string text2 = std::to_string(position2);
   const int rowStep = Towards(GridRow(text1), GridRow(text2));
@@ -48,8 +48,14 @@ void DrawEdge(const GraphStore& store, Canvas& canvas, int position1, int positi
   const GridPoint p2 = GridPointOf(store, position2);
   // Each end moves 30 pixels towards the other along every axis on which the
   // grid rows or columns differ: to the disc's rim, or the corner of its square.
-  canvas.MoveTo(p1.x + 30 * columnStep, p1.y + 30 * rowStep);
-  canvas.LineTo(p2.x - 30 * columnStep, p2.y - 30 * rowStep);
+  return {{p1.x + 30 * columnStep, p1.y + 30 * rowStep},
+          {p2.x - 30 * columnStep, p2.y - 30 * rowStep}};
+}
+
+void DrawEdge(const GraphStore& store, Canvas& canvas, int position1, int position2) {
+  const EdgeLine line = DrawnEdgeLine(store, position1, position2);
+  canvas.MoveTo(line.from.x, line.from.y);
+  canvas.LineTo(line.to.x, line.to.y);
 }
 
 void EraseFreeLabels(const GraphStore& store, Canvas& canvas) {

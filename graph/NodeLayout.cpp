@@ -8,6 +8,8 @@ namespace graph {
 namespace {
 
 constexpr int DiscRadius = 30;
+// A name of two digits, centred on the grid point, lies within this circle.
+constexpr int NameRadius = 12;
 
 // The node number a drawing writes as this name, if the name is one.
 std::optional<int> NumberOf(const std::string& name, int count) {
@@ -17,17 +19,26 @@ std::optional<int> NumberOf(const std::string& name, int count) {
   return std::nullopt;
 }
 
-std::optional<NodeSpot> OnGrid(int position) {
+std::optional<NodeSpot> OnGrid(int position, bool edgesByDrawEdge) {
   if (position < 0 || position >= PositionCount) return std::nullopt;
   GraphStore grid;
   BuildGrid(grid);
-  return NodeSpot{GridPointOf(grid, position), DiscRadius, DiscRadius};
+  return NodeSpot{GridPointOf(grid, position), DiscRadius, DiscRadius, NameRadius,
+                  edgesByDrawEdge ? position : -1};
+}
+
+// The places of nodes "0" to "14", as the build mode and a recognised picture keep them.
+template <typename Places>
+std::optional<NodeSpot> OnPlaces(const Places& places, const std::string& name) {
+  const std::optional<int> node = NumberOf(name, PositionCount);
+  if (!node) return std::nullopt;
+  return OnGrid(places[static_cast<std::size_t>(*node)], true);
 }
 
 std::optional<NodeSpot> OnGrid(const std::vector<int>& positions, const std::string& name) {
   const std::optional<int> node = NumberOf(name, static_cast<int>(positions.size()));
   if (!node) return std::nullopt;
-  return OnGrid(positions[static_cast<std::size_t>(*node)]);
+  return OnGrid(positions[static_cast<std::size_t>(*node)], false);
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ KnownDrawing ExampleDrawing(const ExampleGraph& example, bool fromFile) {
 }
 
 std::optional<NodeSpot> SpotOf(KnownDrawing drawing, const GraphStore& store,
-                               const std::string& name) {
+                               const std::string& name, const GridPlaces& recognised) {
   switch (drawing) {
     case KnownDrawing::None:
       return std::nullopt;
@@ -68,11 +79,22 @@ std::optional<NodeSpot> SpotOf(KnownDrawing drawing, const GraphStore& store,
       if (!node) return std::nullopt;
       return NodeSpot{BuiltInCentre(*node), BuiltInHalfWidth, BuiltInHalfHeight};
     }
-    case KnownDrawing::BuildMode: {
-      const std::optional<int> node = NumberOf(name, PositionCount);
-      if (!node) return std::nullopt;
-      return OnGrid(store.NodePosition[static_cast<std::size_t>(*node)]);
-    }
+    case KnownDrawing::BuildMode:
+      return OnPlaces(store.NodePosition, name);
+    case KnownDrawing::Recognised:
+      return OnPlaces(recognised, name);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> NodeAt(KnownDrawing drawing, const GraphStore& store,
+                                  const GridPlaces& recognised, GridPoint point) {
+  for (const std::string& name : store.NodeList) {
+    const std::optional<NodeSpot> spot = SpotOf(drawing, store, name, recognised);
+    if (!spot || spot->halfWidth == 0 || spot->halfHeight == 0) continue;
+    const double dx = static_cast<double>(point.x - spot->centre.x) / spot->halfWidth;
+    const double dy = static_cast<double>(point.y - spot->centre.y) / spot->halfHeight;
+    if (dx * dx + dy * dy <= 1.0) return name;
   }
   return std::nullopt;
 }

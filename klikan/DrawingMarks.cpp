@@ -18,12 +18,14 @@ void DrawingMarks::Show() {
   platform::Overlay overlay;
   for (const graph::MarkedNodes& group : chosen.groups) {
     platform::OverlayLayer layer =
-        graph::CliqueMark(group.members, current_.Drawing(), current_.Store(), group.colour);
+        graph::CliqueMark(group.members, current_.Drawing(), current_.Store(),
+                          current_.RecognisedPlaces(), group.style);
     if (!layer.spots.empty()) overlay.push_back(std::move(layer));
   }
   for (const graph::MarkedGap& gap : chosen.gaps) {
     platform::OverlayLayer layer =
-        graph::GapMark(gap.from, gap.to, current_.Drawing(), current_.Store(), gap.colour);
+        graph::GapMark(gap.from, gap.to, current_.Drawing(), current_.Store(),
+                       current_.RecognisedPlaces(), gap.colour);
     if (!layer.lines.empty()) overlay.push_back(std::move(layer));
   }
   if (overlay.empty()) {

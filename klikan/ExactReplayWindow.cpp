@@ -212,7 +212,7 @@ void ExactReplayWindow::ShowMarks() {
   platform::TextList members;
   for (const std::uint32_t id : recording_->Steps()[position_ - 1].clique)
     members.Add(recording_->Names()[id]);
-  current_.Choose(this, {{members, ReplayCliqueMarkColour}});
+  current_.Choose(this, {{members, ReplayCliqueMark}});
 }
 
 void ExactReplayWindow::showEvent(QShowEvent* event) {

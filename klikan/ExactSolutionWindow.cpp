@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ExactSolutionWindow.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QPushButton>
-#include <QStringList>
+#include <QStyle>
 #include <cstdint>
 
 #include "MarkColours.h"
+#include "UnknownPlaces.h"
+#include "cliques/GapSentences.h"
 #include "cliques/IdGraph.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
@@ -37,14 +41,19 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
 
 void ExactSolutionWindow::Heard(graph::Changes what) {
   // A hidden window is refreshed when it is opened again.
-  if (what.HasGraphOrList() && isVisible()) Refresh();
+  if (what.HasGraphOrList() && isVisible()) {
+    Refresh();
+  } else if (what.Has(graph::Change::Answer) && isVisible()) {
+    ShowGap();
+  }
+
   if (what.Has(graph::Change::Choice) && current_.Chosen().owner != this) DropChoice();
 }
 
 void ExactSolutionWindow::RowChosen() {
   if (dropping_) return;
   if (const std::optional<platform::TextList> members = ChosenMembers()) {
-    current_.Choose(this, {{*members, ExactMarkColour}});
+    current_.Choose(this, {{*members, ExactMark}});
   } else {
     current_.ClearChoice(this);
   }
@@ -53,31 +62,67 @@ void ExactSolutionWindow::RowChosen() {
 void ExactSolutionWindow::CreateControls() {
   Panel = Place(platform::MakePanel(this), 8, 8, 417, 513);
   Panel->setFont(CourierNew({.pixels = 11}));
-  HeadingLabel = Place(platform::MakeLabel(QStringLiteral("Alle maximalen Cliquen:"), Panel,
-                                           {.pixels = 15, .underline = true}),
-                       8, 8, 300, 21);
+  HeadingLabel =
+      Place(platform::MakeLabel(QStringLiteral("Alle maximalen Cliquen, die größten zuerst:"),
+                                Panel, {.pixels = 15, .underline = true}),
+            8, 8, 401, 21);
   platform::SetTextColour(HeadingLabel, platform::clRed);
-  CliqueList = Place(new QListWidget(Panel), 8, 32, 401, 369);
+  // The main window's "Maximale Clique:" means the largest; here the two are told apart.
+  MeaningLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 11}), 8, 30, 401, 17);
+  platform::SetElidedText(MeaningLabel,
+                          QStringLiteral("maximal: nicht erweiterbar; größte: die meisten Knoten"));
+  CliqueList = Place(new QListWidget(Panel), 8, 50, 401, 276);
   CliqueList->setFont(CourierNew({.pixels = 16}));
   CliqueList->setUniformItemSizes(true);
+  // Cut between members by the window itself, never in the middle of a name.
+  CliqueList->setTextElideMode(Qt::ElideNone);
+  // The current row inverted, so that it stands out from the navy list.
   CliqueList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
-                     "QListWidget::item { height: 18px; }"));
-  LargestLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 15}), 8, 412, 401, 21);
-  MissingLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 15}), 8, 436, 401, 21);
-  LetterCaseLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, 458, 401, 19);
+                     "QListWidget::item { height: 18px; }"
+                     "QListWidget::item:selected { background: rgb(255, 255, 0); "
+                     "color: rgb(0, 0, 128); }"));
+  const auto sentence = [this](int top) {
+    return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
+  };
+  LargestLabel = sentence(332);
+  ListLabel = sentence(352);
+  AnswerLabel = sentence(372);
+  EvidenceLabel = sentence(392);
+  MissingLabel = sentence(412);
+  PlacesLabel = sentence(436);
+  LetterCaseLabel = sentence(456);
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 8,
             481, 97, 25);
 }
 
 void ExactSolutionWindow::ShowSentence(const QString& sentence) {
-  LargestLabel->setText(sentence);
-  MissingLabel->clear();
-  LetterCaseLabel->clear();
+  platform::SetElidedText(LargestLabel, sentence);
+  for (QLabel* label : {ListLabel, AnswerLabel, EvidenceLabel, MissingLabel, LetterCaseLabel}) {
+    platform::SetElidedText(label, QString());
+  }
+}
+
+void ExactSolutionWindow::ShowGap() {
+  if (!listing_) return;
+  const cliques::GapSentences gap =
+      cliques::DescribeGap(*listing_, current_.Store().CliqueList, current_.FoundListFitsGraph(),
+                           current_.AnsweredSize());
+  platform::SetElidedText(LargestLabel, platform::ToQString(gap.largest));
+  platform::SetElidedText(ListLabel, platform::ToQString(gap.list));
+  platform::SetElidedText(AnswerLabel, platform::ToQString(gap.answer));
+  platform::SetElidedText(EvidenceLabel, platform::ToQString(gap.evidence));
+}
+
+void ExactSolutionWindow::ShowPlaces() {
+  const bool unknown =
+      current_.Drawing() == graph::KnownDrawing::None && current_.Store().NodeList.Count() > 0;
+  platform::SetElidedText(PlacesLabel, unknown ? UnknownPlacesSentence() : QString());
 }
 
 void ExactSolutionWindow::Refresh() {
+  ShowPlaces();
   current_.ClearChoice(this);
   DropChoice();
   dropping_ = true;
@@ -101,9 +146,13 @@ void ExactSolutionWindow::Refresh() {
     return;
   }
   listing_.emplace(graph);
-  const std::vector<bool> missing = cliques::MissingFromList(*listing_, store.CliqueList);
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(listing_->Count()));
+  // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
+  const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
+  const std::vector<bool> missing = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
+                                             : std::vector<bool>(listing_->Count(), false);
+  const QFontMetrics metrics(CliqueList->font());
+  const int width = CliqueList->width() - 2 * CliqueList->frameWidth() -
+                    CliqueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
   std::size_t missingCount = 0;
   for (std::size_t i = 0; i < listing_->Count(); ++i) {
     QString line = platform::ToQString(listing_->Text(i));
@@ -111,17 +160,19 @@ void ExactSolutionWindow::Refresh() {
       line += QStringLiteral("  fehlt in der Liste");
       ++missingCount;
     }
-    lines << line;
+    auto* item = new QListWidgetItem(platform::ElidedAtWord(line, metrics, width), CliqueList);
+    if (item->text() != line) item->setToolTip(line);
   }
-  CliqueList->addItems(lines);
-  LargestLabel->setText(QStringLiteral("Größte Clique: %1 Knoten")
-                            .arg(static_cast<qulonglong>(listing_->LargestSize())));
-  MissingLabel->setText(QStringLiteral("Es fehlen in der Liste: %1 von %2")
-                            .arg(static_cast<qulonglong>(missingCount))
-                            .arg(static_cast<qulonglong>(listing_->Count())));
-  LetterCaseLabel->setText(graph.likeNames
-                               ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
-                               : QString());
+  platform::SetElidedText(MissingLabel, compared
+                                            ? QStringLiteral("Es fehlen in der Liste: %1 von %2")
+                                                  .arg(static_cast<qulonglong>(missingCount))
+                                                  .arg(static_cast<qulonglong>(listing_->Count()))
+                                            : QString());
+  platform::SetElidedText(LetterCaseLabel,
+                          graph.likeNames
+                              ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
+                              : QString());
+  ShowGap();
 }
 
 void ExactSolutionWindow::DropChoice() {

@@ -18,8 +18,10 @@ class QPushButton;
 namespace klikan {
 
 // Every maximal clique of the current graph, largest first, each marked where
-// the found list lacks it. While shown it follows every change of the graph and
-// the list; the entry chosen is marked on the main drawing.
+// the found list lacks it, and below them in words how far the list falls short
+// and what that means for the k "Beantworten!" was asked about. While shown it
+// follows every change of the graph and the list; the entry chosen is marked on
+// the main drawing.
 class ExactSolutionWindow : public QWidget {
   Q_OBJECT
 
@@ -33,11 +35,16 @@ class ExactSolutionWindow : public QWidget {
 
   QFrame* Panel;
   QLabel* HeadingLabel;
+  QLabel* MeaningLabel;
   QListWidget* CliqueList;
   QLabel* LargestLabel;
+  QLabel* ListLabel;
+  QLabel* AnswerLabel;
+  QLabel* EvidenceLabel;
   QLabel* MissingLabel;
   // How names that differ only in letter case were read, where the graph has such.
   QLabel* LetterCaseLabel;
+  QLabel* PlacesLabel;
   QPushButton* CloseButton;
 
  protected:
@@ -47,6 +54,8 @@ class ExactSolutionWindow : public QWidget {
  private:
   void CreateControls();
   void ShowSentence(const QString& sentence);
+  void ShowGap();
+  void ShowPlaces();
   void Heard(graph::Changes what);
   void RowChosen();
   // Leaves no entry chosen, without marking or unmarking anything.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MenuWindows.h"
 
+#include "CliqueCheckWindow.h"
 #include "ContextMenu.h"
 #include "ExactReplayWindow.h"
 #include "ExactSolutionWindow.h"
@@ -22,6 +23,8 @@ void MenuWindows::OfferIn(ContextMenu& menu) {
                             [](SearchReplayWindow& window) { window.StartOver(); });
   Offer<ExactReplayWindow>(menu, QStringLiteral("Exakte Suche Schritt für Schritt …"),
                            [](ExactReplayWindow& window) { window.StartOver(); });
+  Offer<CliqueCheckWindow>(menu, QStringLiteral("&Clique prüfen …"),
+                           [](CliqueCheckWindow& window) { window.StartOver(); });
   Offer<ReductionWindow>(menu, QStringLiteral("Reduktion: Formel → Graph …"),
                          [](ReductionWindow&) {});
   Offer<WorkGrowthWindow>(menu, QStringLiteral("Wie wächst der Aufwand? …"),

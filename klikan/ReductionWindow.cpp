@@ -269,7 +269,7 @@ void ReductionWindow::ExactButtonClick() {
     return;
   }
   const platform::TextList members = listing.Members(0);
-  current_.Choose(this, {{members, ExactMarkColour}});
+  current_.Choose(this, {{members, ExactMark}});
   ReadBack(members);
 }
 

@@ -103,11 +103,11 @@ void SearchReplayWindow::CreateControls() {
   platform::SetTextColour(heading, platform::clRed);
   StepLabel = Place(Text(QString(), Panel), 8, 44, 352, 21);
   StartLabel = Place(Text(QString(), Panel), 8, 68, 352, 21);
-  CliqueLamp = Place(new platform::Lamp(ReplayCliqueMarkColour, Panel), 8, 94, 15, 15);
+  CliqueLamp = Place(new platform::Lamp(ReplayCliqueMark.colour, Panel), 8, 94, 15, 15);
   CliqueLabel = Place(Text(QString(), Panel), 30, 92, 330, 21);
   // Narrow digits, so that K of fifteen members fits in one line.
   CliqueLabel->setFont(platform::SansSerif({.pixels = 12}));
-  CandidateLamp = Place(new platform::Lamp(ReplayCandidateMarkColour, Panel), 8, 122, 15, 15);
+  CandidateLamp = Place(new platform::Lamp(ReplayCandidateMark.colour, Panel), 8, 122, 15, 15);
   CandidatesLabel = Place(Text(QStringLiteral("Kandidaten B:"), Panel), 30, 120, 330, 21);
   CandidatesList = Place(new QListWidget(Panel), 8, 144, 352, 64);
   CandidatesList->setFont(CourierNew({.pixels = 16}));
@@ -368,10 +368,9 @@ void SearchReplayWindow::ShowMarks() {
     gaps.push_back(
         {*candidate, replay_.Recording().Nodes()[*step.notJoinedTo], ReplayGapMarkColour});
   }
-  current_.Choose(this,
-                  {{clique, ReplayCliqueMarkColour},
-                   {platform::TextList{*candidate}, ReplayCandidateMarkColour}},
-                  std::move(gaps));
+  current_.Choose(
+      this, {{clique, ReplayCliqueMark}, {platform::TextList{*candidate}, ReplayCandidateMark}},
+      std::move(gaps));
 }
 
 void SearchReplayWindow::ShowNoStepYet() {
@@ -413,7 +412,7 @@ void SearchReplayWindow::ShowCurrentStep() {
         break;
       }
       case cliques::CandidateLook::UnderTest:
-        item->setBackground(platform::ToQColor(ReplayCandidateMarkColour));
+        item->setBackground(platform::ToQColor(ReplayCandidateMark.colour));
         item->setToolTip(QStringLiteral("wird geprüft"));
         break;
       case cliques::CandidateLook::ToTest:

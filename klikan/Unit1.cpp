@@ -31,6 +31,7 @@
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
 #include "graph/NodeLayout.h"
+#include "graph/RecognisedNodes.h"
 #include "heuristic/Unit6.h"
 #include "platform/Accessible.h"
 #include "platform/AppIcon.h"
@@ -162,13 +163,14 @@ void TForm1::ListBox1Choose() {
     current_.ClearChoice(ListBox1);
     return;
   }
-  current_.Choose(ListBox1,
-                  {{cliques::FoundCliqueMembers(Store.CliqueList, static_cast<std::size_t>(row)),
-                    FoundMarkColour}});
+  current_.Choose(
+      ListBox1,
+      {{cliques::FoundCliqueMembers(Store.CliqueList, static_cast<std::size_t>(row)), FoundMark}});
 }
 
-void TForm1::ShowPicture(platform::Picture picture, graph::KnownDrawing drawing) {
-  current_.SetDrawing(drawing);
+void TForm1::ShowPicture(platform::Picture picture, graph::KnownDrawing drawing,
+                         const graph::GridPlaces& recognised) {
+  current_.SetDrawing(drawing, recognised);
   Image1->SetPicture(std::move(picture));
 }
 
@@ -524,16 +526,14 @@ void TForm1::BitBtn7Click() {
   const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, progress_);
   Edit3->setText(QString::number(answer.maximum));
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
-  // The evidence for "Ja": the first clique listed that is large enough.
-  int evidence = -1;
-  for (std::size_t i = 0; answer.exists && i < Store.CliqueList.Count(); ++i) {
-    if (cliques::CliqueSize(Store.CliqueList[i]) >= static_cast<std::size_t>(k)) {
-      evidence = static_cast<int>(i);
-      break;
-    }
+  // The evidence for "Ja", the first clique listed that is large enough, is
+  // marked on the drawing; the list's selection and scroll stay as they were.
+  const std::optional<std::size_t> evidence = cliques::FirstOfAtLeast(Store.CliqueList, k);
+  if (evidence) {
+    current_.Choose(ListBox1, {{cliques::CliqueMembers(Store.CliqueList[*evidence]), FoundMark}});
+  } else {
+    ListBox1Choose();
   }
-  ListBox1->setCurrentRow(evidence);
-  if (evidence >= 0) ListBox1->scrollToItem(ListBox1->item(evidence));
   current_.Answered(k);
 }
 
@@ -609,8 +609,12 @@ void TForm1::BitBtn4Click() {
   // Whatever the dialogs bring, the graph is no longer the one drawn.
   current_.SetDrawing(graph::KnownDrawing::None);
   current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  // A picture that klikan or klikbau drew shows where its nodes are.
   const auto showPicture = [this](platform::Picture picture) {
-    ShowPicture(std::move(picture), graph::KnownDrawing::None);
+    const graph::GridPlaces places = graph::RecogniseNodes(picture);
+    const bool found = graph::AnyPlace(places);
+    ShowPicture(std::move(picture),
+                found ? graph::KnownDrawing::Recognised : graph::KnownDrawing::None, places);
   };
   if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
   // Choosing the first item shows example graph 1 with its picture and leaves the

@@ -227,7 +227,8 @@ class TForm1 : public QWidget {
   // After an entry of the build mode made the graph and its picture anew.
   void BuiltAnew();
   // The picture shown from now on and where it draws its nodes; the caller announces it.
-  void ShowPicture(platform::Picture picture, graph::KnownDrawing drawing);
+  void ShowPicture(platform::Picture picture, graph::KnownDrawing drawing,
+                   const graph::GridPlaces& recognised = graph::NoGridPlaces());
   void LoadProgramIcon();
   // The example's picture file into Image1, or the fallback when it cannot be read;
   // then its names and edge texts.

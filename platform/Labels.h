@@ -5,6 +5,7 @@
 
 #include "platform/Layout.h"
 
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -15,5 +16,11 @@ namespace platform {
 QLabel* MakeLabel(const QString& text, QWidget* parent, FontSpec font);
 // A disabled edit in "Courier New" that shows a value the program sets.
 QLineEdit* MakeDisplay(const QString& text, QWidget* parent, FontSpec font);
+
+// The text, or as many of its words as fit into the width followed by "…";
+// words end at a blank and after a "-", so a clique text is cut between members.
+QString ElidedAtWord(const QString& text, const QFontMetrics& metrics, int width);
+// Shows the text cut to the label's width, the whole of it as the tooltip when cut.
+void SetElidedText(QLabel* label, const QString& text);
 
 }  // namespace platform

@@ -60,6 +60,12 @@ QImage LayerMask(const OverlayLayer& layer, QSize size) {
   for (const OverlaySpot& spot : layer.spots) {
     painter.drawEllipse(QPoint(spot.x, spot.y), spot.halfWidth, spot.halfHeight);
   }
+  painter.setCompositionMode(QPainter::CompositionMode_Clear);
+  for (const OverlaySpot& spot : layer.spots) {
+    if (spot.coreHalfWidth > 0 && spot.coreHalfHeight > 0) {
+      painter.drawEllipse(QPoint(spot.x, spot.y), spot.coreHalfWidth, spot.coreHalfHeight);
+    }
+  }
   return mask;
 }
 
@@ -79,7 +85,10 @@ QImage PictureBox::ShownImage() const {
       const QRgb* painted = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
       QRgb* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
       for (int x = 0; x < shown.width(); ++x) {
-        if (qAlpha(painted[x]) != 0 && (under[x] | 0xFF000000U) == white) out[x] = colour;
+        if (qAlpha(painted[x]) != 0 && (under[x] | 0xFF000000U) == white &&
+            Covers(layer.pattern, x, y)) {
+          out[x] = colour;
+        }
       }
     }
   }

@@ -27,6 +27,7 @@ SHOTS=(
   heuristic-expected-9000000
   klikan-marked-clique
   exact-window
+  check-window
   search-replay-window
   search-replay-order
   exact-replay-window
@@ -212,24 +213,76 @@ shot_klikan-marked-clique() {
   main="$(window "Cliquen-Problem")"
   click "$main" 990 392        # "Berechnen!"
   click "$main" 916 168 1 3    # k up to 4
-  click "$main" 990 224        # "Beantworten!": "Ja", its evidence chosen and marked
+  click "$main" 990 224        # "Beantworten!": "Ja", its evidence marked
   save "$main" klikan-marked-clique
 }
 
-# Also writes the main window with the clique chosen there, marked in its colour.
+# klikan's build mode: "Position" up by COUNT, then "Knoten".
+klikan_node_after() {
+  [[ "$2" -gt 0 ]] && click "$1" 456 102 1 "$2"
+  click "$1" 520 108
+}
+
+# klikan's build mode: v1 and v2 up by COUNT1 and COUNT2 from 0, "Kante", then both back to 0.
+klikan_edge() {
+  [[ "$2" -gt 0 ]] && click "$1" 384 166 1 "$2"
+  [[ "$3" -gt 0 ]] && click "$1" 496 166 1 "$3"
+  click "$1" 488 140
+  [[ "$2" -gt 0 ]] && click "$1" 384 178 1 "$2"
+  [[ "$3" -gt 0 ]] && click "$1" 496 178 1 "$3"
+  return 0
+}
+
+# A graph built by hand whose largest clique, 3-4-5-6, the greedy search misses;
+# "Beantworten!" with k = 4 says "Nein". Also writes the main window with that
+# clique chosen in the exact solution and marked.
 shot_exact-window() {
   start klikan
   local main exact
   main="$(window "Cliquen-Problem")"
-  click "$main" 990 392 # "Berechnen!"
-  click "$main" 300 450 3 # the drawing's context menu
+  click "$main" 40 172 # "Graph erstellen: max. 15 Knoten"
+  klikan_node_after "$main" 0
+  for _ in 1 2 3 4 5 6; do klikan_node_after "$main" 1; done
+  click "$main" 352 140 # "DelPos" opens the edge tools
+  klikan_edge "$main" 0 4
+  klikan_edge "$main" 0 6
+  klikan_edge "$main" 1 2
+  klikan_edge "$main" 1 3
+  klikan_edge "$main" 1 5
+  klikan_edge "$main" 3 4
+  klikan_edge "$main" 3 5
+  klikan_edge "$main" 3 6
+  klikan_edge "$main" 4 5
+  klikan_edge "$main" 4 6
+  klikan_edge "$main" 5 6
+  click "$main" 990 392     # "Berechnen!"
+  click "$main" 916 168 1 3 # k up to 4
+  click "$main" 990 224     # "Beantworten!": "Nein"
+  click "$main" 300 450 3   # the drawing's context menu
   xdotool mousemove_relative 40 12
   xdotool click 1 # "Exakte Lösung …"
   settle
   exact="$(window "Cliquen-Problem: Exakte Lösung")"
-  click "$exact" 60 139 # "(7-8)  fehlt in der Liste"
+  click "$exact" 60 68 # "(3-4-5-6)  fehlt in der Liste"
   save "$exact" exact-window
   save "$main" klikan-exact-mark
+}
+
+# Example graph 1 and the nodes 0, 1, 2 and 4 clicked on the drawing: two edges
+# are missing. Also writes the main window with the set and its gaps marked.
+shot_check-window() {
+  start klikan
+  local main check
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" Down Down Down Return # "Clique prüfen …"
+  check="$(window "Cliquen-Problem: Clique prüfen")"
+  click "$main" 206 310 # node 0
+  click "$main" 307 310 # node 1
+  click "$main" 408 310 # node 2
+  click "$main" 307 400 # node 4
+  save "$check" check-window
+  save "$main" klikan-check-mark
 }
 
 # Also writes the main window with the replay's clique and candidate marked.

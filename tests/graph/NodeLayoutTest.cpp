@@ -69,20 +69,4 @@ TEST(NodeLayout, NamesThatAreNotDrawnHaveNoSpot) {
   EXPECT_EQ(placed->centre.y, 150);
 }
 
-TEST(CliqueMark, FillsTheDrawnMembersAndJoinsEveryTwo) {
-  graph::GraphStore store;
-  const platform::OverlayLayer mark =
-      graph::CliqueMark({"2", "4", "5", "x"}, KnownDrawing::Example1File, store, platform::clAqua);
-  EXPECT_EQ(mark.colour, platform::clAqua);
-  ASSERT_EQ(mark.spots.size(), 3U);
-  EXPECT_EQ(mark.spots[0].x, 374);
-  EXPECT_EQ(mark.spots[0].y, 60);
-  EXPECT_EQ(mark.spots[1].x, 273);
-  EXPECT_EQ(mark.spots[1].y, 150);
-  EXPECT_EQ(mark.lines.size(), 3U);
-  EXPECT_GT(mark.lineWidth, 1);
-  EXPECT_TRUE(
-      graph::CliqueMark({"2", "4"}, KnownDrawing::None, store, platform::clAqua).spots.empty());
-}
-
 }  // namespace

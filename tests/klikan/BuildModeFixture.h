@@ -88,7 +88,19 @@ class BuildModeTest : public ::testing::Test {
   static QPoint Example1Node(int node) { return {172 + 101 * (node % 3), 60 + 90 * (node / 3)}; }
   // A point inside the disc of a node at a grid point, white in the picture itself.
   static QPoint InsideDisc(QPoint centre) { return centre + QPoint(-15, -15); }
-  QRgb ShownAtNode(int node) { return ShownAt(InsideDisc(Example1Node(node))); }
+  // The mark's colour inside the disc, white where it has none. A mark in a
+  // pattern leaves pixels white, so the corner of a small square is looked at.
+  QRgb ShownAtNode(int node) {
+    const QImage shown = Form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint corner = InsideDisc(Example1Node(node));
+    for (int dy = 0; dy < 6; ++dy) {
+      for (int dx = 0; dx < 6; ++dx) {
+        const QRgb pixel = shown.pixel(corner + QPoint(dx, dy));
+        if (pixel != qRgb(255, 255, 255)) return pixel;
+      }
+    }
+    return qRgb(255, 255, 255);
+  }
 
   // The entry of the drawing's and the list's context menu with this text.
   QAction* MenuEntry(const QString& text) {

@@ -137,14 +137,14 @@ TEST_F(BuildModeMenu, TheDrawingIsSavedWithTheCliqueMarkedOnIt) {
   ChooseItem(0);
   Click(Form().BitBtn6);
   Form().ListBox1->setCurrentRow(0);  // (0-1-3-4)
-  ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour));
+  ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMark.colour));
   dialogs.Answer(folder.Path("marked.png"));
   OpenMenuAt({5, 5});
   Choose(Form().SavePicture);
   const QImage png(QString::fromStdString(folder.Path("marked.png")));
   ASSERT_EQ(png.size(), QSize(2200, 1200));
   for (int node : {0, 1, 3, 4}) {
-    EXPECT_EQ(png.pixel(InsideDisc(Example1Node(node)) * 4), Rgb(klikan::FoundMarkColour)) << node;
+    EXPECT_EQ(png.pixel(InsideDisc(Example1Node(node)) * 4), Rgb(klikan::FoundMark.colour)) << node;
   }
   for (int node : {2, 5, 6, 7, 8}) {
     EXPECT_EQ(png.pixel(InsideDisc(Example1Node(node)) * 4), qRgb(255, 255, 255)) << node;

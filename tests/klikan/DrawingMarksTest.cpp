@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "cliques/CliqueList.h"
+#include "graph/ExamplePictures.h"
+#include "graph/GraphText.h"
+#include "graph/NodeLayout.h"
 #include "klikan/MarkColours.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
@@ -34,7 +40,7 @@ class DrawingMarks : public BuildModeTest {
   }
 
   void ExpectMarked(const std::vector<int>& marked, const std::vector<int>& unmarked) {
-    for (int node : marked) EXPECT_EQ(ShownAtNode(node), Rgb(klikan::FoundMarkColour)) << node;
+    for (int node : marked) EXPECT_EQ(ShownAtNode(node), Rgb(klikan::FoundMark.colour)) << node;
     for (int node : unmarked) EXPECT_EQ(ShownAtNode(node), White) << node;
   }
 
@@ -57,7 +63,7 @@ TEST_F(DrawingMarks, TheChosenEntryIsMarkedAndMovesWithTheChoice) {
   ClickRow(6);  // (2-4-5)
   ExpectMarked({2, 4, 5}, {0, 1, 3, 6, 7, 8});
   // The edge 4-5 is marked on its way between the discs; the edge 4-7 is not.
-  EXPECT_EQ(Shown().pixel(325, 153), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(Shown().pixel(325, 153), Rgb(klikan::FoundMark.colour));
   EXPECT_EQ(Shown().pixel(276, 197), White);
 }
 
@@ -92,7 +98,7 @@ TEST_F(DrawingMarks, EveryChangeOfGraphPictureOrListTakesTheMarkAway) {
     ChooseItem(0);
     Click(Form().BitBtn6);
     ClickRow(0);
-    ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour)) << name;
+    ASSERT_EQ(ShownAtNode(0), Rgb(klikan::FoundMark.colour)) << name;
     action();
     ExpectNoMark();
     if (Form().Image1->HasPicture() && Form().RadioGroup1->ItemIndex() == 0) {
@@ -112,8 +118,8 @@ class BuildModeMarks : public BuildModeTest {
   // (0-1), the first entry, marked on the grid.
   void MarkFirst() {
     Form().ListBox1->setCurrentRow(0);
-    ASSERT_EQ(ShownAt({258, 135}), Rgb(klikan::FoundMarkColour));
-    ASSERT_EQ(ShownAt({258, 45}), Rgb(klikan::FoundMarkColour));
+    ASSERT_EQ(ShownAt({258, 135}), Rgb(klikan::FoundMark.colour));
+    ASSERT_EQ(ShownAt({258, 45}), Rgb(klikan::FoundMark.colour));
     ASSERT_EQ(ShownAt({157, 225}), White);
   }
 
@@ -144,68 +150,105 @@ TEST_F(BuildModeMarks, ExportWritesThePictureWithoutTheMark) {
   EXPECT_EQ(marked, testsupport::ReadBytes(folder.Path("plain.bmp")));
 }
 
-TEST_F(BuildModeMarks, AnImportedPictureGetsNoMark) {
+TEST_F(BuildModeMarks, AnImportedPictureTheProgramDrewIsMarkedAsTheBuildModeMarksIt) {
   AnswerDialogs(folder.Path("graph"), folder.Path("graph"), folder.Path("edges"));
   Click(Form().BitBtn5);
   MarkFirst();
+  const QImage marked = Form().Image1->ShownImage();
   AnswerDialogs(folder.Path("graph.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
   Click(Form().BitBtn4);
   for (const auto& shown : dialogs.Messages()) ASSERT_NE(shown.caption, "Cliquen-Problem: Fehler");
   ASSERT_EQ(Form().RadioGroup1->ItemIndex(), 2);
   EXPECT_TRUE(Form().Image1->GetOverlay().empty());
+  EXPECT_EQ(program.Current.Drawing(), graph::KnownDrawing::Recognised);
+  Click(Form().BitBtn6);
+  Form().ListBox1->setCurrentRow(0);
+  EXPECT_EQ(Form().Image1->ShownImage(), marked);
+}
+
+TEST_F(BuildModeMarks, AnImportedPictureTheProgramsDidNotDrawGetsNoMark) {
+  AnswerDialogs(folder.Path("graph"), folder.Path("graph"), folder.Path("edges"));
+  Click(Form().BitBtn5);
+  ASSERT_TRUE(graph::BuiltInPicture().SaveToBitmap(folder.Path("other.bmp")));
+  AnswerDialogs(folder.Path("other.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
+  Click(Form().BitBtn4);
+  ASSERT_EQ(Form().RadioGroup1->ItemIndex(), 2);
+  EXPECT_EQ(program.Current.Drawing(), graph::KnownDrawing::None);
   Click(Form().BitBtn6);
   Form().ListBox1->setCurrentRow(0);
   EXPECT_EQ(Form().ListBox1->currentRow(), 0);
   EXPECT_TRUE(Form().Image1->GetOverlay().empty());
-  EXPECT_EQ(ShownAt({258, 135}), White);
 }
 
-// "Ja" chooses the first entry of at least k members; example graph 2 searched,
-// then one list operation.
-TEST_F(DrawingMarks, JaChoosesAndMarksTheFirstEntryLargeEnough) {
+// "Ja" marks the first entry of at least k members on the drawing and leaves
+// the list's selection as it was; example graph 2 searched, then one list
+// operation, with no entry or the last one selected.
+TEST_F(DrawingMarks, JaMarksTheFirstEntryLargeEnoughAndLeavesTheListAlone) {
   struct Case {
     const char* operation;
     QPushButton* button;
     int k;
-    int row;
+    const char* evidence;
   };
   const std::vector<Case> cases{
-      {"none", nullptr, 4, 1},
-      {"none", nullptr, 3, 0},
-      {"Redundanz vermeiden", Form().Button3, 4, 1},
-      {"Aufsteigend", Form().Button4, 4, 8},
-      {"Aufsteigend", Form().Button4, 3, 3},
-      {"Absteigend", Form().Button5, 4, 0},
+      {"none", nullptr, 4, "(0-1-3-4)"},
+      {"none", nullptr, 3, "(0-1-2)"},
+      {"Redundanz vermeiden", Form().Button3, 4, "(0-1-3-4)"},
+      {"Aufsteigend", Form().Button4, 4, "(0-1-3-4)"},
+      {"Aufsteigend", Form().Button4, 3, "(0-1-2)"},
+      {"Absteigend", Form().Button5, 3, "(0-1-3-4)"},
   };
   for (const Case& c : cases) {
-    ChooseItem(0);
-    ChooseItem(1);
-    Click(Form().BitBtn6);
-    if (c.button != nullptr) Click(c.button);
-    StepTo(Form().UpDown1, c.k);
-    Click(Form().BitBtn7);
-    ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Ja"));
-    EXPECT_EQ(Form().ListBox1->currentRow(), c.row) << c.operation << " k=" << c.k;
-    EXPECT_FALSE(Form().Image1->GetOverlay().empty()) << c.operation;
+    for (const bool lastSelected : {false, true}) {
+      ChooseItem(0);
+      ChooseItem(1);
+      Click(Form().BitBtn6);
+      if (c.button != nullptr) Click(c.button);
+      StepTo(Form().UpDown1, c.k);
+      const int selected = lastSelected ? Form().ListBox1->count() - 1 : -1;
+      Form().ListBox1->setCurrentRow(selected);
+      Click(Form().BitBtn7);
+      ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Ja"));
+      EXPECT_EQ(Form().ListBox1->currentRow(), selected) << c.operation << " k=" << c.k;
+      EXPECT_EQ(Form().ListBox1->selectedItems().size(), lastSelected ? 1 : 0) << c.operation;
+      const graph::Choice& chosen = program.Current.Chosen();
+      ASSERT_EQ(chosen.groups.size(), 1U) << c.operation;
+      EXPECT_EQ(graph::FormatClique(chosen.groups[0].members), c.evidence)
+          << c.operation << " k=" << c.k;
+      EXPECT_FALSE(Form().Image1->GetOverlay().empty()) << c.operation;
+    }
   }
+  // "Nein" has no evidence: the drawing shows what the list's selection shows.
   StepTo(Form().UpDown1, 5);
   Click(Form().BitBtn7);
   ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Nein"));
-  EXPECT_EQ(Form().ListBox1->currentRow(), -1);
+  ASSERT_EQ(program.Current.Chosen().groups.size(), 1U);
+  const platform::TextList& marked = program.Current.Chosen().groups[0].members;
+  const platform::TextList listed =
+      cliques::CliqueMembers(Form().ListBox1->currentItem()->text().toStdString());
+  EXPECT_EQ(std::set<std::string>(marked.begin(), marked.end()),
+            std::set<std::string>(listed.begin(), listed.end()));
+  Form().ListBox1->setCurrentRow(-1);
+  Click(Form().BitBtn7);
   EXPECT_TRUE(Form().ListBox1->selectedItems().isEmpty());
   EXPECT_TRUE(Form().Image1->GetOverlay().empty());
 }
 
-TEST_F(DrawingMarks, JaScrollsTheEvidenceIntoView) {
+TEST_F(DrawingMarks, JaLeavesTheListScrolledWhereItWas) {
   for (int run = 0; run < 14; ++run) Click(Form().BitBtn6);
   Click(Form().Button4);
-  StepTo(Form().UpDown1, 4);
-  Click(Form().BitBtn7);
   QListWidget* list = Form().ListBox1;
-  ASSERT_GT(list->currentRow(), 100);
-  EXPECT_EQ(list->currentItem()->text(), QStringLiteral("(0-1-3-4)"));
-  EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
-  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::FoundMarkColour));
+  for (const int top : {0, 60}) {
+    list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
+    const int scrolled = list->verticalScrollBar()->value();
+    ASSERT_EQ(scrolled > 0, top > 0);
+    StepTo(Form().UpDown1, 4);
+    Click(Form().BitBtn7);
+    ASSERT_EQ(Form().Edit2->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(ShownAtNode(4), Rgb(klikan::FoundMark.colour));
+  }
 }
 
 struct EmptyFolder {
@@ -222,10 +265,10 @@ class FallbackPictureMarks : private EmptyFolder, public BuildModeTest {
 TEST_F(FallbackPictureMarks, MarksTheBuiltInPictureAndNothingOnABlankOne) {
   ChooseItem(0);
   Click(Form().BitBtn6);
-  Form().ListBox1->setCurrentRow(0);                                       // (0-1-3-4)
-  EXPECT_EQ(ShownAt({67 - 20, 52 + 10}), Rgb(klikan::FoundMarkColour));    // "0"
-  EXPECT_EQ(ShownAt({197 - 20, 150 + 10}), Rgb(klikan::FoundMarkColour));  // "4"
-  EXPECT_EQ(ShownAt({327 - 20, 52 + 10}), White);                          // "2"
+  Form().ListBox1->setCurrentRow(0);                                        // (0-1-3-4)
+  EXPECT_EQ(ShownAt({67 - 20, 52 + 10}), Rgb(klikan::FoundMark.colour));    // "0"
+  EXPECT_EQ(ShownAt({197 - 20, 150 + 10}), Rgb(klikan::FoundMark.colour));  // "4"
+  EXPECT_EQ(ShownAt({327 - 20, 52 + 10}), White);                           // "2"
   ChooseItem(1);
   Click(Form().BitBtn6);
   Form().ListBox1->setCurrentRow(0);

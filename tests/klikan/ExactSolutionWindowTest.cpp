@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "graph/ExamplePictures.h"
+#include "klikan/CliqueCheckWindow.h"
 #include "klikan/ContextMenu.h"
 #include "klikan/DrawingMarks.h"
 #include "klikan/ExactReplayWindow.h"
@@ -23,6 +26,7 @@
 #include "klikan/MenuWindows.h"
 #include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
+#include "klikan/UnknownPlaces.h"
 #include "klikan/WorkGrowthWindow.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
@@ -67,8 +71,14 @@ TEST_F(ExactSolution, ListsEveryMaximalCliqueAndWhatTheSearchMissed) {
   EXPECT_EQ(Window().windowTitle(), QStringLiteral("Cliquen-Problem: Exakte Lösung"));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"(0-1-3-4)", "(2-4-5)", "(4-7)", "(5-8)", "(6-7)",
                                                "(7-8)  fehlt in der Liste"}));
-  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 4 Knoten"));
+  EXPECT_EQ(Window().HeadingLabel->text(),
+            QStringLiteral("Alle maximalen Cliquen, die größten zuerst:"));
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 4 Knoten, z. B. (0-1-3-4)."));
+  EXPECT_EQ(Window().ListLabel->text(), QStringLiteral("Die Liste erreicht ebenfalls 4."));
+  EXPECT_TRUE(Window().AnswerLabel->text().isEmpty());
   EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 1 von 6"));
+  EXPECT_TRUE(Window().PlacesLabel->text().isEmpty());
 }
 
 // "Beantworten!" counts (A-a-b); the exact window reads the same graph, and says
@@ -84,7 +94,8 @@ TEST_F(ExactSolution, AnswersAboutTheGraphTheSearchReadsWhereNamesDifferInLetter
   Click(Form().BitBtn6);
   Settle();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"(A-a-b)"}));
-  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 3 Knoten"));
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 3 Knoten, z. B. (A-a-b)."));
   EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 0 von 1"));
   EXPECT_EQ(Window().LetterCaseLabel->text(),
             QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche"));
@@ -96,14 +107,20 @@ TEST_F(ExactSolution, AnswersAboutTheGraphTheSearchReadsWhereNamesDifferInLetter
 
 TEST_F(ExactSolution, FollowsTheGraphAndTheListWhileShown) {
   Open();
-  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 6 von 6"));
+  // Before "Berechnen!" nothing is missing from a list that was never made.
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"(0-1-3-4)", "(2-4-5)", "(4-7)", "(5-8)", "(6-7)", "(7-8)"}));
+  EXPECT_EQ(Window().ListLabel->text(),
+            QStringLiteral("Die Liste ist noch leer: erst „Berechnen!“ drücken"));
+  EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
   Click(Form().BitBtn6);
   Settle();
   EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 1 von 6"));
   ChooseItem(1);
   Settle();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"(0-1-3-4)  fehlt in der Liste",
-                                               "(0-1-2)  fehlt in der Liste"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"(0-1-3-4)", "(0-1-2)"}));
+  EXPECT_EQ(Window().ListLabel->text(),
+            QStringLiteral("Die Liste ist noch leer: erst „Berechnen!“ drücken"));
   Click(Form().BitBtn8);
   Settle();
   EXPECT_TRUE(Lines().empty());
@@ -122,10 +139,121 @@ TEST_F(ExactSolution, ListsAGraphJustBuiltBeforeAnySearch) {
   ChooseItem(2);
   BuildSmallGraph();
   Open();
-  EXPECT_EQ(Lines(),
-            (std::vector<std::string>{"(0-1)  fehlt in der Liste", "(1-2)  fehlt in der Liste"}));
-  EXPECT_EQ(Window().LargestLabel->text(), QStringLiteral("Größte Clique: 2 Knoten"));
-  EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 2 von 2"));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"(0-1)", "(1-2)"}));
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 2 Knoten, z. B. (0-1)."));
+  EXPECT_EQ(Window().ListLabel->text(),
+            QStringLiteral("Die Liste ist noch leer: erst „Berechnen!“ drücken"));
+  EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
+}
+
+// A graph whose largest clique, 3-4-5-6, the greedy search misses: it finds
+// three nodes at most. Nodes "0" to "6" on the positions 0 to 6.
+TEST_F(ExactSolution, SaysHowFarTheListFallsShortForTheKAnswered) {
+  ChooseItem(2);
+  for (int position = 0; position < 7; ++position) PlaceNode(position);
+  Click(Form().BitBtn11);
+  for (const auto& [first, second] : std::vector<std::pair<int, int>>{{0, 4},
+                                                                      {0, 6},
+                                                                      {1, 2},
+                                                                      {1, 3},
+                                                                      {1, 5},
+                                                                      {3, 4},
+                                                                      {3, 5},
+                                                                      {3, 6},
+                                                                      {4, 5},
+                                                                      {4, 6},
+                                                                      {5, 6}}) {
+    JoinNodes(first, second);
+  }
+  Click(Form().BitBtn6);
+  Open();
+  EXPECT_EQ(Lines().front(), "(3-4-5-6)  fehlt in der Liste");
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 4 Knoten, z. B. (3-4-5-6)."));
+  EXPECT_EQ(Window().ListLabel->text(), QStringLiteral("Die Liste erreicht 3."));
+  struct Answered {
+    int k;
+    const char* answer;
+    const char* evidence;
+  };
+  for (const Answered& a :
+       {Answered{4, "Für k = 4: exakt Ja, laut Liste Nein.", ""},
+        Answered{3, "Für k = 3: exakt Ja, laut Liste auch Ja.", "Beleg aus der Liste: (0-4-6)"},
+        Answered{5, "Für k = 5: exakt Nein, laut Liste auch Nein.", ""}}) {
+    StepTo(Form().UpDown1, a.k);
+    Click(Form().BitBtn7);
+    Settle();
+    EXPECT_EQ(Window().AnswerLabel->text().toStdString(), a.answer);
+    EXPECT_EQ(Window().EvidenceLabel->text().toStdString(), a.evidence);
+  }
+  // An edge more, and the list no longer belongs to the graph.
+  JoinNodes(2, 3);
+  Settle();
+  EXPECT_EQ(Window().ListLabel->text(),
+            QStringLiteral("Die Liste gehört zu einem früheren Graphen"));
+  EXPECT_EQ(Window().AnswerLabel->text(), QStringLiteral("Für k = 5: exakt Nein."));
+  EXPECT_EQ(Lines().front(), "(3-4-5-6)");
+  EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
+}
+
+TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
+  Open();
+  Window().CliqueList->setCurrentRow(1);
+  Settle();
+  QListWidget* list = Window().CliqueList;
+  const QImage shown = list->viewport()->grab().toImage();
+  const QRect current = list->visualItemRect(list->item(1));
+  const QRect other = list->visualItemRect(list->item(2));
+  // Yellow behind the current row, navy behind the others.
+  const QColor currentBack = shown.pixelColor(current.right() - 4, current.center().y());
+  EXPECT_GT(currentBack.red(), 200);
+  EXPECT_GT(currentBack.green(), 200);
+  EXPECT_LT(currentBack.blue(), 80);
+  EXPECT_EQ(shown.pixel(other.right() - 4, other.center().y()), qRgb(0, 0, 128));
+
+  // One clique of twelve long names: the line and the example are cut between members.
+  graph::AnalysisStore& store = program.Store;
+  store.NodeList = {};
+  store.EdgeList = {};
+  for (int i = 0; i < 12; ++i) store.NodeList.Add("Knoten" + std::to_string(i));
+  for (int a = 0; a < 12; ++a) {
+    for (int b = a + 1; b < 12; ++b) {
+      store.EdgeList.Add("Knoten" + std::to_string(a) + "-Knoten" + std::to_string(b));
+    }
+  }
+  program.Current.Announce(graph::Change::Graph);
+  Settle();
+  const QString line = list->item(0)->text();
+  EXPECT_TRUE(line.endsWith(QStringLiteral("-…"))) << line.toStdString();
+  EXPECT_TRUE(list->item(0)->toolTip().startsWith(line.chopped(1))) << line.toStdString();
+  EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(line), list->viewport()->width());
+  const QString largest = Window().LargestLabel->text();
+  EXPECT_TRUE(largest.endsWith(QStringLiteral("…"))) << largest.toStdString();
+  EXPECT_TRUE(Window().LargestLabel->toolTip().startsWith(
+      QStringLiteral("Die größte Clique hat 12 Knoten, z. B. (Knoten0-Knoten1-")));
+}
+
+TEST_F(ExactSolution, SaysWhenTheDrawingsNodePlacesAreUnknown) {
+  testsupport::TempFolder folder;
+  ChooseItem(2);
+  PlaceNode(3);
+  PlaceNode(4);
+  Click(Form().BitBtn11);
+  JoinNodes(0, 1);
+  AnswerDialogs(folder.Path("graph"), folder.Path("graph"), folder.Path("edges"));
+  Click(Form().BitBtn5);
+  ASSERT_TRUE(graph::BuiltInPicture().SaveToBitmap(folder.Path("other.bmp")));
+  Open();
+  EXPECT_TRUE(Window().PlacesLabel->text().isEmpty());
+  AnswerDialogs(folder.Path("other.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
+  Click(Form().BitBtn4);
+  Settle();
+  EXPECT_EQ(Window().PlacesLabel->text(), klikan::UnknownPlacesSentence());
+  AnswerDialogs(folder.Path("graph.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
+  Click(Form().BitBtn4);
+  Settle();
+  EXPECT_TRUE(Window().PlacesLabel->text().isEmpty());
 }
 
 TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {
@@ -134,13 +262,13 @@ TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {
   Open();
   Window().CliqueList->setCurrentRow(5);  // (7-8)
   EXPECT_EQ(Form().ListBox1->currentRow(), -1);
-  EXPECT_EQ(ShownAtNode(7), Rgb(klikan::ExactMarkColour));
-  EXPECT_EQ(ShownAtNode(8), Rgb(klikan::ExactMarkColour));
+  EXPECT_EQ(ShownAtNode(7), Rgb(klikan::ExactMark.colour));
+  EXPECT_EQ(ShownAtNode(8), Rgb(klikan::ExactMark.colour));
   EXPECT_EQ(ShownAtNode(0), qRgb(255, 255, 255));
   // A choice in the found list takes over, and the window's choice goes.
   Form().ListBox1->setCurrentRow(0);
   EXPECT_EQ(Window().CliqueList->currentRow(), -1);
-  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::FoundMark.colour));
   EXPECT_EQ(ShownAtNode(7), qRgb(255, 255, 255));
   Window().CliqueList->setCurrentRow(1);
   Window().CloseButton->click();
@@ -178,6 +306,7 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   EXPECT_EQ(shown, (QStringList{QStringLiteral("&Exakte Lösung …"),
                                 QStringLiteral("&Suche Schritt für Schritt …"),
                                 QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+                                QStringLiteral("&Clique prüfen …"),
                                 QStringLiteral("&Reduktion: Formel → Graph …"),
                                 QStringLiteral("&Wie wächst der Aufwand? …"),
                                 QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …")}));
@@ -197,6 +326,7 @@ TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
       {Qt::Key_E, [&] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
       {Qt::Key_S, [&] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
       {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
+      {Qt::Key_C, [&] { return program.Windows->Find<klikan::CliqueCheckWindow>(); }},
       {Qt::Key_R, [&] { return program.Windows->Find<klikan::ReductionWindow>(); }},
       {Qt::Key_W, [&] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
   };

@@ -36,7 +36,7 @@ TEST_F(MarksOnScreen, TheDrawingShowsAMarkSetAndTakenAway) {
   EXPECT_EQ(OnScreenAtNode(0), qRgb(255, 255, 255));
   Form().ListBox1->setCurrentRow(0);  // (0-1-3-4)
   Settle();
-  EXPECT_EQ(OnScreenAtNode(0), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(OnScreenAtNode(0), Rgb(klikan::FoundMark.colour));
   EXPECT_EQ(OnScreenAtNode(8), qRgb(255, 255, 255));
   Form().ListBox1->setCurrentRow(-1);
   Settle();

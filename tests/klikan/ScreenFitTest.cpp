@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "heuristic/Unit6.h"
+#include "klikan/CliqueCheckWindow.h"
 #include "klikan/ExactReplayWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
@@ -33,19 +34,20 @@ namespace {
 // else moved just far enough onto the screen.
 struct Placement {
   QSize screen;
-  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay, reduction, growth;
+  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay, reduction, growth,
+      check;
 };
 
 const Placement Placements[] = {
     {QSize(1920, 1080), QPoint(0, 262), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
      QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526), QPoint(1223, 100),
-     QPoint(60, 20)},
+     QPoint(60, 20), QPoint(1223, 600)},
     {QSize(1366, 768), QPoint(0, 89), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
      QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214), QPoint(806, 72),
-     QPoint(60, 20)},
+     QPoint(60, 20), QPoint(917, 467)},
     {QSize(1024, 768), QPoint(0, 89), QPoint(335, 167), QPoint(192, 125), QPoint(520, 335),
      QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214), QPoint(464, 72),
-     QPoint(60, 20)},
+     QPoint(60, 20), QPoint(575, 467)},
 };
 
 TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
@@ -69,6 +71,7 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(klikan::ExactReplayWindow(program.Context()).pos(), expected->exactReplay);
   EXPECT_EQ(klikan::ReductionWindow(program.Context()).pos(), expected->reduction);
   EXPECT_EQ(klikan::WorkGrowthWindow(program.Context()).pos(), expected->growth);
+  EXPECT_EQ(klikan::CliqueCheckWindow(program.Context()).pos(), expected->check);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));

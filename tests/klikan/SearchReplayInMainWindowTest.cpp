@@ -111,23 +111,23 @@ TEST_F(SearchReplayInMainWindow, MarksTheCliqueAndTheCandidateOnTheDrawing) {
   EXPECT_EQ(ShownAtNode(0), white);
   for (int i = 0; i < 3; ++i) Replay().StepClick();
   // K = (0-1), the candidate 3.
-  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::ReplayCliqueMarkColour));
-  EXPECT_EQ(ShownAtNode(1), Rgb(klikan::ReplayCliqueMarkColour));
-  EXPECT_EQ(ShownAtNode(3), Rgb(klikan::ReplayCandidateMarkColour));
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::ReplayCliqueMark.colour));
+  EXPECT_EQ(ShownAtNode(1), Rgb(klikan::ReplayCliqueMark.colour));
+  EXPECT_EQ(ShownAtNode(3), Rgb(klikan::ReplayCandidateMark.colour));
   EXPECT_EQ(ShownAtNode(4), white);
   Replay().StepClick();
-  EXPECT_EQ(ShownAtNode(3), Rgb(klikan::ReplayCliqueMarkColour));
-  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::ReplayCandidateMarkColour));
+  EXPECT_EQ(ShownAtNode(3), Rgb(klikan::ReplayCliqueMark.colour));
+  EXPECT_EQ(ShownAtNode(4), Rgb(klikan::ReplayCandidateMark.colour));
 
   // A choice in the found list takes over until the replay moves on.
   Form().ListBox1->setCurrentRow(16);  // (6-7)
-  EXPECT_EQ(ShownAtNode(6), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(6), Rgb(klikan::FoundMark.colour));
   EXPECT_EQ(ShownAtNode(0), white);
   Replay().StepClick();
   EXPECT_EQ(Form().ListBox1->currentRow(), -1);
   EXPECT_EQ(ShownAtNode(6), white);
-  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::ReplayCliqueMarkColour));
-  EXPECT_EQ(ShownAtNode(5), Rgb(klikan::ReplayCandidateMarkColour));
+  EXPECT_EQ(ShownAtNode(0), Rgb(klikan::ReplayCliqueMark.colour));
+  EXPECT_EQ(ShownAtNode(5), Rgb(klikan::ReplayCandidateMark.colour));
 
   Replay().CloseButton->click();
   EXPECT_TRUE(Form().Image1->GetOverlay().empty());
@@ -139,7 +139,7 @@ TEST_F(SearchReplayInMainWindow, MarksTheCliqueAndTheCandidateOnTheDrawing) {
   Replay().StepClick();
   Form().ListBox1->setCurrentRow(16);
   Replay().close();
-  EXPECT_EQ(ShownAtNode(6), Rgb(klikan::FoundMarkColour));
+  EXPECT_EQ(ShownAtNode(6), Rgb(klikan::FoundMark.colour));
 
   // A changed graph starts the replay again, before its first step: no mark.
   Open();

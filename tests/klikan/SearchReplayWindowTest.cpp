@@ -35,8 +35,8 @@ QStringList Items(const QListWidget& list) {
 
 // The one candidate drawn in the candidate's colour, or -1.
 int MarkedCandidateRow(const QListWidget& list) {
-  const QColor mark(klikan::ReplayCandidateMarkColour.r, klikan::ReplayCandidateMarkColour.g,
-                    klikan::ReplayCandidateMarkColour.b);
+  const QColor mark(klikan::ReplayCandidateMark.colour.r, klikan::ReplayCandidateMark.colour.g,
+                    klikan::ReplayCandidateMark.colour.b);
   int marked = -1;
   for (int i = 0; i < list.count(); ++i) {
     if (list.item(i)->background().color() == mark &&

@@ -12,6 +12,8 @@
 
 #include "graph/Drawing.h"
 #include "graph/Grid.h"
+#include "graph/NodeLayout.h"
+#include "graph/RecognisedNodes.h"
 #include "klikan/Program.h"
 #include "klikan/Unit1.h"
 #include "klikbau/Unit1.h"
@@ -233,6 +235,13 @@ TEST_F(Builder, ExportedGraphImportsIntoTheAnalysisProgram) {
   EXPECT_EQ(main.Store.EdgeList, form.Store.EdgeList);
   EXPECT_EQ(main.RadioGroup1->ItemIndex(), 2);
   EXPECT_EQ(main.Image1->PictureOrBlank().Image(), form.Image1->PictureOrBlank().Image());
+  // The analysis program finds the builder's nodes where it placed them.
+  EXPECT_EQ(analysis.Current.Drawing(), graph::KnownDrawing::Recognised);
+  graph::GridPlaces places = graph::NoGridPlaces();
+  places[0] = 7;
+  places[1] = 2;
+  places[2] = 11;
+  EXPECT_EQ(analysis.Current.RecognisedPlaces(), places);
 }
 
 }  // namespace

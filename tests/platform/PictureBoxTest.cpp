@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
@@ -95,6 +97,38 @@ TEST(PictureBoxOverlay, TintsOnlyWhitePixelsLaterLayersOnTop) {
   EXPECT_EQ(shown, box.ShownImage());
   // The picture itself holds no mark.
   EXPECT_EQ(box.PictureOrBlank().Image(), Drawing().Image());
+}
+
+TEST(PictureBoxOverlay, LeavesTheCoreWhiteAndFillsInItsPattern) {
+  struct Case {
+    platform::OverlayPattern pattern;
+    std::vector<std::pair<int, int>> tinted;
+    std::vector<std::pair<int, int>> white;
+  };
+  const std::vector<Case> cases{
+      {platform::OverlayPattern::Solid, {{28, 8}, {30, 8}, {31, 8}, {33, 8}}, {}},
+      {platform::OverlayPattern::Stripes, {{28, 8}, {29, 8}, {30, 8}}, {{31, 8}, {32, 8}, {33, 8}}},
+      {platform::OverlayPattern::Checks, {{28, 8}, {29, 8}, {28, 9}}, {{30, 8}, {28, 10}}},
+  };
+  for (const Case& c : cases) {
+    PictureBox box(nullptr);
+    box.resize(60, 40);
+    box.SetPicture(Drawing());
+    box.SetOverlay({OverlayLayer{.colour = platform::clAqua,
+                                 .lineWidth = 1,
+                                 .spots = {{30, 20, 14, 14, 5, 5}},
+                                 .lines = {},
+                                 .pattern = c.pattern}});
+    const QImage shown = Shown(box);
+    for (const auto& [x, y] : c.tinted) EXPECT_EQ(shown.pixel(x, y), Aqua()) << x << "," << y;
+    for (const auto& [x, y] : c.white) {
+      EXPECT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+    // The core, and beyond the spot.
+    for (const auto& [x, y] : {std::pair{30, 20}, {33, 22}, {27, 18}, {30, 36}}) {
+      EXPECT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+  }
 }
 
 TEST(PictureBoxOverlay, GoesWithEveryChangeOfThePicture) {

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ExactCliques.h"
+#include "platform/TextList.h"
+
+namespace cliques {
+
+// What the exact listing knows and the found list does not, a sentence each;
+// a sentence that does not apply is empty.
+struct GapSentences {
+  std::string largest;   // the size of the largest clique, with one of them
+  std::string list;      // how far the list reaches, or why it is not compared
+  std::string answer;    // the answer for k, exact and by the list
+  std::string evidence;  // the entry of the list that "Beantworten!" takes as evidence
+};
+
+// A list that is empty or was made from an earlier graph is named as such
+// instead of compared. Without a k, nothing is said about one.
+GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextList& found,
+                         bool foundFitsGraph, std::optional<int> k);
+
+}  // namespace cliques

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "cliques/GapSentences.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cliques/ExactCliques.h"
+#include "cliques/IdGraph.h"
+
+namespace {
+
+using platform::TextList;
+
+// The largest clique is 3-4-5-7; the other maximal ones have three nodes or fewer.
+cliques::MaximalCliqueList SmallListing() {
+  const TextList nodes{"0", "1", "2", "3", "4", "5", "6", "7"};
+  const TextList edges{"3-4", "3-5", "3-7", "4-5", "4-7", "5-7", "0-1", "0-2", "1-2", "2-3", "6-7"};
+  return cliques::MaximalCliqueList(cliques::ReadIdGraph(nodes, edges, edges.Count()));
+}
+
+struct GapCase {
+  const char* what;
+  TextList found;
+  bool fits;
+  std::optional<int> k;
+  std::vector<std::string> sentences;  // how far the list reaches, the answer, the evidence
+};
+
+TEST(GapSentences, SayHowFarTheListFallsShortForK) {
+  const cliques::MaximalCliqueList listing = SmallListing();
+  const std::string largest = "Die größte Clique hat 4 Knoten, z. B. (3-4-5-7).";
+  const std::vector<GapCase> cases{
+      {"list as large as the truth, k at both",
+       {"(0-1-2)", "(3-4-5-7)"},
+       true,
+       4,
+       {"Die Liste erreicht ebenfalls 4.", "Für k = 4: exakt Ja, laut Liste auch Ja.",
+        "Beleg aus der Liste: (3-4-5-7)"}},
+      {"list below the truth, k between",
+       {"(0-1-2)", "(3-4-5)", "(6-7)"},
+       true,
+       4,
+       {"Die Liste erreicht 3.", "Für k = 4: exakt Ja, laut Liste Nein.", ""}},
+      {"list below the truth, k at the list's",
+       {"(6-7)", "(3-4-5)", "(0-1-2)"},
+       true,
+       3,
+       {"Die Liste erreicht 3.", "Für k = 3: exakt Ja, laut Liste auch Ja.",
+        "Beleg aus der Liste: (3-4-5)"}},
+      {"list below the truth, k above both",
+       {"(0-1-2)", "(3-4-5)"},
+       true,
+       5,
+       {"Die Liste erreicht 3.", "Für k = 5: exakt Nein, laut Liste auch Nein.", ""}},
+      {"list below the truth, k below both",
+       {"(6-7)", "(0-1-2)"},
+       true,
+       1,
+       {"Die Liste erreicht 3.", "Für k = 1: exakt Ja, laut Liste auch Ja.",
+        "Beleg aus der Liste: (6-7)"}},
+      {"no k answered yet", {"(0-1-2)"}, true, std::nullopt, {"Die Liste erreicht 3.", "", ""}},
+      {"list empty",
+       {},
+       true,
+       4,
+       {"Die Liste ist noch leer: erst „Berechnen!“ drücken", "Für k = 4: exakt Ja.", ""}},
+      {"list of an earlier graph, larger than the truth",
+       {"(0-1-2-3-4)"},
+       false,
+       5,
+       {"Die Liste gehört zu einem früheren Graphen", "Für k = 5: exakt Nein.", ""}},
+  };
+  for (const GapCase& c : cases) {
+    const cliques::GapSentences gap = cliques::DescribeGap(listing, c.found, c.fits, c.k);
+    EXPECT_EQ(gap.largest, largest) << c.what;
+    EXPECT_EQ((std::vector<std::string>{gap.list, gap.answer, gap.evidence}), c.sentences)
+        << c.what;
+  }
+}
+
+TEST(GapSentences, NoGraphNoSentence) {
+  const cliques::MaximalCliqueList empty(cliques::ReadIdGraph({}, {}, 0));
+  const cliques::GapSentences gap = cliques::DescribeGap(empty, {"(0-1)"}, true, 2);
+  EXPECT_TRUE(gap.largest.empty());
+  EXPECT_TRUE(gap.list.empty());
+  EXPECT_TRUE(gap.answer.empty());
+}
+
+}  // namespace
