@@ -303,13 +303,13 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   }
   // Each window's entry with an access key of its own; the drawing's entries
   // follow, those of the build mode hidden outside it.
-  EXPECT_EQ(shown, (QStringList{QStringLiteral("&Exakte Lösung …"),
-                                QStringLiteral("&Suche Schritt für Schritt …"),
-                                QStringLiteral("E&xakte Suche Schritt für Schritt …"),
-                                QStringLiteral("&Clique prüfen …"),
-                                QStringLiteral("&Reduktion: Formel → Graph …"),
-                                QStringLiteral("&Wie wächst der Aufwand? …"),
-                                QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …")}));
+  EXPECT_EQ(shown,
+            (QStringList{
+                QStringLiteral("&Exakte Lösung …"), QStringLiteral("&Suche Schritt für Schritt …"),
+                QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+                QStringLiteral("&Clique prüfen …"), QStringLiteral("&Reduktion: Formel → Graph …"),
+                QStringLiteral("&Wie wächst der Aufwand? …"), QStringLiteral("Bild speichern …"),
+                QStringLiteral("Drucken …")}));
 }
 
 TEST_F(ExactSolution, EscapeClosesIt) {
