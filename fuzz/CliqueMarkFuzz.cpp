@@ -44,9 +44,10 @@ std::size_t NumberedNodes(KnownDrawing drawing) {
 
 void CheckMark(const platform::TextList& members, KnownDrawing drawing,
                const graph::GraphStore& store) {
-  const platform::Colour colour{1, 2, 3};
-  const platform::OverlayLayer mark = graph::CliqueMark(members, drawing, store, colour);
-  Require(mark.colour == colour);
+  const platform::MarkStyle style{{1, 2, 3}, platform::OverlayPattern::Solid, 7};
+  const platform::OverlayLayer mark =
+      graph::CliqueMark(members, drawing, store, graph::NoGridPlaces(), style);
+  Require(mark.colour == style.colour);
   std::size_t drawn = 0;
   for (const std::string& member : members) {
     const std::optional<graph::NodeSpot> spot = graph::SpotOf(drawing, store, member);
@@ -64,7 +65,8 @@ void CheckMark(const platform::TextList& members, KnownDrawing drawing,
     ++drawn;
   }
   Require(mark.spots.size() == drawn);
-  Require(mark.lines.size() == drawn * (drawn == 0 ? 0 : drawn - 1) / 2);
+  // A band runs along an edge of the graph between two drawn members, once.
+  Require(mark.lines.size() <= drawn * (drawn == 0 ? 0 : drawn - 1) / 2);
   if (drawing == KnownDrawing::None) Require(drawn == 0);
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Drawing.h"
+#include "EdgeLine.h"
 #include "GraphText.h"
 
 namespace graph {

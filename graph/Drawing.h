@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "EdgeLine.h"
 #include "GraphStore.h"
 #include "Grid.h"
 #include "platform/Canvas.h"
@@ -20,12 +21,6 @@ void DrawPositionLabels(const GraphStore& store, platform::Canvas& canvas);
 // A disc of 60 pixels on the position with the name centred on it in red.
 void DrawNode(const GraphStore& store, platform::Canvas& canvas, int position,
               const std::string& name);
-// Where DrawEdge draws the line between two different positions, its last pixel left out.
-struct EdgeLine {
-  GridPoint from;
-  GridPoint to;
-};
-EdgeLine DrawnEdgeLine(const GraphStore& store, int position1, int position2);
 // The line between the discs on two different positions.
 void DrawEdge(const GraphStore& store, platform::Canvas& canvas, int position1, int position2);
 // Paints over the labels of all free positions.

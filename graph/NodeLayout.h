@@ -8,7 +8,7 @@
 #include "ExampleGraphs.h"
 #include "GraphStore.h"
 #include "Grid.h"
-#include "RecognisedNodes.h"
+#include "GridPlaces.h"
 
 namespace graph {
 

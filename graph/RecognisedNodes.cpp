@@ -55,16 +55,6 @@ bool Shows(const platform::Picture& picture, int left, int top, const platform::
 
 }  // namespace
 
-GridPlaces NoGridPlaces() {
-  GridPlaces places;
-  places.fill(-1);
-  return places;
-}
-
-bool AnyPlace(const GridPlaces& places) {
-  return std::any_of(places.begin(), places.end(), [](std::int32_t p) { return p >= 0; });
-}
-
 GridPlaces RecogniseNodes(const platform::Picture& picture) {
   std::vector<platform::Picture> nodes;
   for (int number = 0; number < PositionCount; ++number) {
