@@ -108,7 +108,7 @@ void ExactReplayWindow::CreateControls() {
   ReportedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
   WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 88);
-  PlacesLabel = Place(Text(QString(), Panel), 8, 406, 600, 21);
+  PlacesLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
 
   StepButton = Place(Button(QStringLiteral("&Schritt"),
                             QStringLiteral("Den nächsten Zug der Suche zeigen (Alt+S)"), Panel),
