@@ -88,7 +88,8 @@ TEST(RecognisedNodes, FindsNoneOnPicturesTheyDidNotDraw) {
       store.GridY.Add(grid.GridY[p]);
     }
     platform::Canvas canvas = shifted.GetCanvas();
-    for (int p = 0; p < graph::PositionCount; ++p) graph::DrawNode(store, canvas, p, std::to_string(p));
+    for (int p = 0; p < graph::PositionCount; ++p)
+      graph::DrawNode(store, canvas, p, std::to_string(p));
   }
   // The names in black.
   platform::Picture black = graph::BlankSurface(false);
