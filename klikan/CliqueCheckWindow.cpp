@@ -150,9 +150,7 @@ std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
 
 void CliqueCheckWindow::Check() {
   const graph::AnalysisStore& store = current_.Store();
-  const bool unknownPlaces =
-      current_.Drawing() == graph::KnownDrawing::None && store.NodeList.Count() > 0;
-  platform::SetElidedText(PlacesLabel, unknownPlaces ? UnknownPlacesSentence() : QString());
+  platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
   const cliques::IdGraph graph = ReadGraph(store);
   if (graph.names.empty()) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "UnknownPlaces.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
 #include "cliques/SearchRecording.h"
@@ -65,9 +66,11 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
   StartOver();
+  ShowPlaces();
   // A hidden window starts over when it is opened again.
   subscription_ = current_.Subscribe([this](graph::Changes what) {
     if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
+    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
   });
 }
 
@@ -104,7 +107,8 @@ void ExactReplayWindow::CreateControls() {
   ReportedList->setFocusPolicy(Qt::NoFocus);
   ReportedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
-  WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 110);
+  WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 88);
+  PlacesLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
 
   StepButton = Place(Button(QStringLiteral("&Schritt"),
                             QStringLiteral("Den nächsten Zug der Suche zeigen (Alt+S)"), Panel),
@@ -144,6 +148,10 @@ void ExactReplayWindow::StartOver() {
   }
   WorkLabel->setText(work.join(QLatin1Char('\n')));
   ShowStep();
+}
+
+void ExactReplayWindow::ShowPlaces() {
+  platform::SetElidedText(PlacesLabel, PlacesLine(current_));
 }
 
 void ExactReplayWindow::StepClick() {

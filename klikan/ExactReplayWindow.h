@@ -49,6 +49,8 @@ class ExactReplayWindow : public QWidget {
   QListWidget* ReportedList;
   // The calls, the greedy search's adjacency tests and the subsets, a line each.
   QLabel* WorkLabel;
+  // Says when R cannot be marked on the drawing.
+  QLabel* PlacesLabel;
   QPushButton* StepButton;
   QPushButton* NextCliqueButton;
   QPushButton* ToEndButton;
@@ -63,6 +65,7 @@ class ExactReplayWindow : public QWidget {
   void CreateControls();
   void ShowStep();
   void ShowMarks();
+  void ShowPlaces();
 
   graph::CurrentGraph& current_;
   std::optional<cliques::ExactRecording> recording_;

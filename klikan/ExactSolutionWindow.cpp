@@ -116,9 +116,7 @@ void ExactSolutionWindow::ShowGap() {
 }
 
 void ExactSolutionWindow::ShowPlaces() {
-  const bool unknown =
-      current_.Drawing() == graph::KnownDrawing::None && current_.Store().NodeList.Count() > 0;
-  platform::SetElidedText(PlacesLabel, unknown ? UnknownPlacesSentence() : QString());
+  platform::SetElidedText(PlacesLabel, PlacesLine(current_));
 }
 
 void ExactSolutionWindow::Refresh() {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "UnknownPlaces.h"
 #include "cliques/NodeOrder.h"
 #include "cliques/SearchExplanation.h"
 #include "cliques/SearchProtocol.h"
@@ -87,9 +88,11 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
   CreateControls();
   ConnectHandlers();
   StartOver();
+  ShowPlaces();
   // A hidden window starts over when it is opened again.
   subscription_ = current_.Subscribe([this](graph::Changes what) {
     if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
+    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
   });
 }
 
@@ -118,7 +121,7 @@ void SearchReplayWindow::CreateControls() {
   CandidatesList->setFocusPolicy(Qt::NoFocus);
   // Wide and tall enough for every move of a step on fifteen nodes; long
   // imported names may need more, which then scrolls rather than being cut.
-  ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 152);
+  ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 128);
   ExplanationArea->setFrameShape(QFrame::NoFrame);
   ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplanationArea->setWidgetResizable(true);
@@ -144,22 +147,23 @@ void SearchReplayWindow::CreateControls() {
   RecordedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
 
-  OrderLabel = Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 378, 88, 17);
-  OrderBox = Place(new QComboBox(Panel), 96, 374, 208, 25);
+  OrderLabel = Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 354, 88, 17);
+  OrderBox = Place(new QComboBox(Panel), 96, 350, 208, 25);
   OrderBox->addItems({QStringLiteral("wie in der Knotenliste"),
                       QStringLiteral("zufällig (neu mischen)"), QStringLiteral("von Hand")});
   OrderBox->setToolTip(
       QStringLiteral("In welcher Reihenfolge die Suche Startknoten und Kandidaten nimmt (Alt+R)"));
   OrderLabel->setBuddy(OrderBox);
-  ManualOrderList = Place(new QListWidget(Panel), 312, 372, 296, 29);
+  ManualOrderList = Place(new QListWidget(Panel), 312, 348, 296, 29);
   ManualOrderList->setFont(CourierNew({.pixels = 13}));
   ManualOrderList->setFlow(QListView::LeftToRight);
   ManualOrderList->setDragDropMode(QAbstractItemView::InternalMove);
   ManualOrderList->setDefaultDropAction(Qt::MoveAction);
   ManualOrderList->setToolTip(QStringLiteral("Knoten mit der Maus an ihren Platz ziehen"));
   ManualOrderList->hide();
-  NoteLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
+  NoteLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 382, 600, 21);
   platform::SetTextColour(NoteLabel, platform::clGreen);
+  PlacesLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
 
   StepButton = Place(Button(QStringLiteral("&Schritt"),
                             QStringLiteral("Den nächsten Kandidaten prüfen (Alt+S)"), Panel),
@@ -236,6 +240,10 @@ void SearchReplayWindow::StartOver() {
   nodeNames_.clear();
   for (const std::string& name : replay_.Recording().Nodes()) nodeNames_.push_back(Shown(name));
   ShowStep();
+}
+
+void SearchReplayWindow::ShowPlaces() {
+  platform::SetElidedText(PlacesLabel, PlacesLine(current_));
 }
 
 void SearchReplayWindow::OrderChosen(int index) {

@@ -92,6 +92,8 @@ class SearchReplayWindow : public QWidget {
   QListWidget* ManualOrderList;
   // Says when the order chosen finds a larger clique than the list's order.
   QLabel* NoteLabel;
+  // Says when the marks cannot be shown on the drawing.
+  QLabel* PlacesLabel;
   QPushButton* ProtocolButton;
   platform::FileDialog ProtocolDialog{platform::FileDialog::Kind::Save, "ProtocolDialog",
                                       "Tabelle (*.csv)|*.csv|Webseite zum Drucken (*.html)|*.html",
@@ -113,6 +115,7 @@ class SearchReplayWindow : public QWidget {
   void ShowMarks();
   void ShowOrder();
   void FillManualOrder();
+  void ShowPlaces();
 
   graph::CurrentGraph& current_;
   platform::Dialogs& dialogs_;

@@ -275,7 +275,7 @@ shot_check-window() {
   local main check
   main="$(window "Cliquen-Problem")"
   click "$main" 300 450 3 # the drawing's context menu
-  keys "$main" Down Down Down Return # "Clique prüfen …"
+  keys "$main" c # "Clique prüfen …"
   check="$(window "Cliquen-Problem: Clique prüfen")"
   click "$main" 206 310 # node 0
   click "$main" 307 310 # node 1
@@ -333,11 +333,11 @@ shot_search-replay-order() {
   click "$main" 300 450 3 # the drawing's context menu
   keys "$main" Down Down Return # "Suche Schritt für Schritt …"
   replay="$(window "Cliquen-Problem: Suche Schritt für Schritt")"
-  click "$replay" 208 394 # "Reihenfolge"
+  click "$replay" 208 370 # "Reihenfolge"
   keys "$replay" Down Down Return # "von Hand"
   for _ in 1 2; do
-    xdotool mousemove --window "$replay" 333 394 mousedown 1
-    xdotool mousemove --window "$replay" 400 394 sleep 0.2 mousemove --window "$replay" 610 394
+    xdotool mousemove --window "$replay" 333 370 mousedown 1
+    xdotool mousemove --window "$replay" 400 370 sleep 0.2 mousemove --window "$replay" 610 370
     xdotool sleep 0.2 mouseup 1
     settle
   done
@@ -455,7 +455,7 @@ shot_klikan-saved-clique() {
   click "$main" 916 168 1 3 # k up to 4
   click "$main" 990 224     # "Beantworten!": "Ja", its evidence chosen and marked
   click "$main" 300 450 3   # the drawing's context menu
-  keys "$main" Down Down Down Down Return # "Bild speichern …"
+  keys "$main" Down Down Down Down Down Down Down Return # "Bild speichern …"
   saved="$(window "Speichern unter")"
   keys "$saved" ctrl+a
   xdotool type --delay 20 "$work/saved-clique.png"

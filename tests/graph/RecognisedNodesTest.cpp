@@ -77,7 +77,7 @@ TEST(RecognisedNodes, FindsEveryNodeTheProgramsDrew) {
 }
 
 TEST(RecognisedNodes, FindsNoneOnPicturesTheyDidNotDraw) {
-  // The discs one pixel off the grid.
+  // The discs one pixel off the grid, each with a name of its own.
   platform::Picture shifted = graph::BlankSurface(true);
   {
     graph::GraphStore grid;
@@ -88,7 +88,8 @@ TEST(RecognisedNodes, FindsNoneOnPicturesTheyDidNotDraw) {
       store.GridY.Add(grid.GridY[p]);
     }
     platform::Canvas canvas = shifted.GetCanvas();
-    for (int p = 0; p < graph::PositionCount; ++p) graph::DrawNode(store, canvas, p, "3");
+    for (int p = 0; p < graph::PositionCount; ++p)
+      graph::DrawNode(store, canvas, p, std::to_string(p));
   }
   // The names in black.
   platform::Picture black = graph::BlankSurface(false);

@@ -234,7 +234,23 @@ TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
       QStringLiteral("Die größte Clique hat 12 Knoten, z. B. (Knoten0-Knoten1-")));
 }
 
-TEST_F(ExactSolution, SaysWhenTheDrawingsNodePlacesAreUnknown) {
+// Every window that marks the drawing, open over a picture the programs did not
+// draw and over one they drew.
+TEST_F(ExactSolution, EveryMarkingWindowSaysWhenTheDrawingsNodePlacesAreUnknown) {
+  const std::vector<std::pair<QString, std::function<QLabel*()>>> windows{
+      {QStringLiteral("Exakte Lösung …"), [&] { return Window().PlacesLabel; }},
+      {QStringLiteral("Suche Schritt für Schritt …"),
+       [&] { return program.Windows->Find<klikan::SearchReplayWindow>()->PlacesLabel; }},
+      {QStringLiteral("Exakte Suche Schritt für Schritt …"),
+       [&] { return program.Windows->Find<klikan::ExactReplayWindow>()->PlacesLabel; }},
+      {QStringLiteral("Clique prüfen …"),
+       [&] { return program.Windows->Find<klikan::CliqueCheckWindow>()->PlacesLabel; }},
+  };
+  const auto expectLine = [&](const QString& line) {
+    Settle();
+    for (const auto& [entry, label] : windows)
+      EXPECT_EQ(label()->text().toStdString(), line.toStdString()) << entry.toStdString();
+  };
   testsupport::TempFolder folder;
   ChooseItem(2);
   PlaceNode(3);
@@ -244,16 +260,17 @@ TEST_F(ExactSolution, SaysWhenTheDrawingsNodePlacesAreUnknown) {
   AnswerDialogs(folder.Path("graph"), folder.Path("graph"), folder.Path("edges"));
   Click(Form().BitBtn5);
   ASSERT_TRUE(graph::BuiltInPicture().SaveToBitmap(folder.Path("other.bmp")));
-  Open();
-  EXPECT_TRUE(Window().PlacesLabel->text().isEmpty());
+  for (const auto& [entry, label] : windows) {
+    ASSERT_NE(BuildModeTest::MenuEntry(entry), nullptr) << entry.toStdString();
+    BuildModeTest::MenuEntry(entry)->trigger();
+  }
+  expectLine(QString());
   AnswerDialogs(folder.Path("other.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
   Click(Form().BitBtn4);
-  Settle();
-  EXPECT_EQ(Window().PlacesLabel->text(), klikan::UnknownPlacesSentence());
+  expectLine(klikan::UnknownPlacesSentence());
   AnswerDialogs(folder.Path("graph.bmp"), folder.Path("graph.txt"), folder.Path("edges.txt"));
   Click(Form().BitBtn4);
-  Settle();
-  EXPECT_TRUE(Window().PlacesLabel->text().isEmpty());
+  expectLine(QString());
 }
 
 TEST_F(ExactSolution, TheChosenCliqueIsMarkedInItsOwnColour) {

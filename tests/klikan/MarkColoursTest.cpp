@@ -40,7 +40,8 @@ TEST(MarkColours, StandOutFromTheWhiteDrawing) {
   for (const auto& [what, mark] : Marks()) {
     EXPECT_GE(Contrast(mark.colour, platform::clWhite), 3.0) << what;
   }
-  EXPECT_GE(Contrast(klikan::MissingEdgeColour, platform::clWhite), 3.0);
+  for (const platform::Colour gap : {klikan::MissingEdgeColour, klikan::ReplayGapMarkColour})
+    EXPECT_GE(Contrast(gap, platform::clWhite), 3.0);
   // The names stay red on the white core that every mark leaves under them.
   EXPECT_GE(Contrast(platform::clRed, platform::clWhite), 3.0);
 }
