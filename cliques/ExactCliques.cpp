@@ -280,15 +280,21 @@ std::size_t MaximalCliqueList::LargestSize() const {
 
 platform::TextList MaximalCliqueList::Members(std::size_t i) const {
   platform::TextList members;
+  for (const std::uint32_t id : MemberIds(i)) members.Add(names_[id]);
+  return members;
+}
+
+std::vector<std::uint32_t> MaximalCliqueList::MemberIds(std::size_t i) const {
+  std::vector<std::uint32_t> ids;
   for (std::size_t w = 0; w < words_; ++w) {
     // Reversed bits: the highest one set is the smallest id.
     for (Word bits = sets_[i * words_ + w]; bits != 0;) {
       const auto lead = static_cast<std::size_t>(std::countl_zero(bits));
-      members.Add(names_[w * WordBits + lead]);
+      ids.push_back(static_cast<std::uint32_t>(w * WordBits + lead));
       bits &= ~(Word{1} << (WordBits - 1 - lead));
     }
   }
-  return members;
+  return ids;
 }
 
 std::string MaximalCliqueList::Text(std::size_t i) const {
