@@ -23,9 +23,10 @@ std::vector<std::size_t> ShuffledOrder(std::size_t count, platform::Random& rand
 
 graph::AnalysisStore Reordered(const graph::AnalysisStore& store,
                                std::span<const std::size_t> order) {
-  graph::AnalysisStore copy = store;
-  copy.NodeList = platform::TextList();
+  // The graph alone: the found list's texts may be hundreds of megabytes.
+  graph::AnalysisStore copy;
   for (const std::size_t place : order) copy.NodeList.Add(store.NodeList[place]);
+  copy.EdgeList = store.EdgeList;
   return copy;
 }
 

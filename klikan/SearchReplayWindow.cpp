@@ -431,10 +431,10 @@ void SearchReplayWindow::ShowCurrentStep() {
 }
 
 void SearchReplayWindow::ShowRecorded() {
-  const auto texts = replay_.RecordedSoFar();
+  const std::size_t recorded = replay_.RecordedSoFar();
   // Within one recording the list only grows or starts again from nothing.
-  if (RecordedList->count() > static_cast<int>(texts.size())) RecordedList->clear();
-  for (std::size_t i = static_cast<std::size_t>(RecordedList->count()); i < texts.size(); ++i)
+  if (RecordedList->count() > static_cast<int>(recorded)) RecordedList->clear();
+  for (std::size_t i = static_cast<std::size_t>(RecordedList->count()); i < recorded; ++i)
     RecordedList->addItem(QString::fromStdString(cliques::CliqueText(
         replay_.Recording(), replay_.Recording().RecordedCliques()[i], platform::ShownName)));
   if (RecordedList->count() > 0) RecordedList->scrollToBottom();
