@@ -171,13 +171,13 @@ class Session {
 
   klikan::ExactSolutionWindow& OpenExact() {
     auto& window = Open<klikan::ExactSolutionWindow>(QStringLiteral("Exakte Lösung …"));
-    window.CliqueList->viewport()->repaint();
+    Settle();
     return window;
   }
 
   klikan::SearchReplayWindow& OpenReplay() {
     auto& window = Open<klikan::SearchReplayWindow>(QStringLiteral("Suche Schritt für Schritt …"));
-    window.repaint();
+    Settle();
     return window;
   }
 
@@ -224,14 +224,19 @@ void ExactWindow(benchmark::State& state, const Input& input) {
   Session session(input);
   session.Berechnen();
   std::size_t rows = 0;
+  std::size_t made = 0;
   for (auto _ : state) {
-    rows = static_cast<std::size_t>(session.OpenExact().CliqueList->count());
+    klikan::ExactSolutionWindow& window = session.OpenExact();
+    rows = static_cast<std::size_t>(window.CliqueList->count());
+    made = window.CliqueRows->RowsMade();
     state.PauseTiming();
     session.Open<klikan::ExactSolutionWindow>(QStringLiteral("Exakte Lösung …")).hide();
     Session::Settle();
     state.ResumeTiming();
   }
   state.counters["cliques"] = static_cast<double>(rows);
+  // The rows painted: a screenful, whatever the count.
+  state.counters["rows_made"] = static_cast<double>(made);
 }
 
 void Replay(benchmark::State& state, const Input& input) {
