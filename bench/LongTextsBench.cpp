@@ -198,7 +198,8 @@ class Session {
     std::ofstream nodes(folder_.Path("n.txt"), std::ios::binary);
     for (const std::string& name : input.nodes) nodes << name << "\r\n";
     std::ofstream edges(folder_.Path("e.txt"), std::ios::binary);
-    for (const auto& [a, b] : input.edges) edges << input.nodes[a] << '-' << input.nodes[b] << "\r\n";
+    for (const auto& [a, b] : input.edges)
+      edges << input.nodes[a] << '-' << input.nodes[b] << "\r\n";
   }
 
   testsupport::TempFolder folder_;
@@ -317,18 +318,18 @@ void RegisterAll() {
   for (std::size_t i = 0; i < InputCount; ++i) {
     const Input& input = InputAt(i);
     const std::string name = input.name;
-    benchmark::RegisterBenchmark(("BM_Berechnen_" + name).c_str(),
-                                 [&input](benchmark::State& s) { Berechnen(s, input); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_ExactWindow_" + name).c_str(),
-                                 [&input](benchmark::State& s) { ExactWindow(s, input); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_Replay_" + name).c_str(),
-                                 [&input](benchmark::State& s) { Replay(s, input); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_WalkSetUp_" + name).c_str(),
-                                 [&input](benchmark::State& s) { WalkSetUp(s, input); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Berechnen_" + name).c_str(), [&input](benchmark::State& s) {
+      Berechnen(s, input);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ExactWindow_" + name).c_str(), [&input](benchmark::State& s) {
+      ExactWindow(s, input);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Replay_" + name).c_str(), [&input](benchmark::State& s) {
+      Replay(s, input);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_WalkSetUp_" + name).c_str(), [&input](benchmark::State& s) {
+      WalkSetUp(s, input);
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_PeakMemory_" + name).c_str(),
                                  [i](benchmark::State& s) { PeakMemory(s, i); })
         ->Unit(benchmark::kMillisecond)
@@ -344,7 +345,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::string peakFlag = "--peak-memory-of=";
   if (argc == 2 && std::string(argv[1]).rfind(peakFlag, 0) == 0)
-    return PeakMemorySession(InputAt(std::stoul(std::string(argv[1]).substr(peakFlag.size())) % InputCount));
+    return PeakMemorySession(
+        InputAt(std::stoul(std::string(argv[1]).substr(peakFlag.size())) % InputCount));
   RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

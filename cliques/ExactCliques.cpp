@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -328,7 +328,8 @@ std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
   // Compared as sets of the listing's ids: names of 32 KiB copied into sets of
   // names would take as much memory again as the list's texts.
   std::map<std::string_view, std::uint32_t> idOf;
-  for (std::uint32_t id = 0; id < cliques.Names().size(); ++id) idOf.emplace(cliques.Names()[id], id);
+  for (std::uint32_t id = 0; id < cliques.Names().size(); ++id)
+    idOf.emplace(cliques.Names()[id], id);
   constexpr std::uint32_t Unknown = UINT32_MAX;
   const auto lookUp = [&](const std::string& name) {
     const auto it = idOf.find(name);

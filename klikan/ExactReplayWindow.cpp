@@ -181,10 +181,12 @@ void ExactReplayWindow::ShowStep() {
     StepLabel->setText(QStringLiteral("Schritt %1 von %2").arg(position_).arg(steps));
     CliqueLabel->setText(QStringLiteral("R (wächst): ") +
                          FromUtf8(cliques::SetText(recording, step.clique, platform::ShownName)));
-    CandidatesLabel->setText(QStringLiteral("P (Kandidaten): ") +
-                             FromUtf8(cliques::SetText(recording, step.candidates, platform::ShownName)));
-    ExcludedLabel->setText(QStringLiteral("X (ausgeschlossen): ") +
-                           FromUtf8(cliques::SetText(recording, step.excluded, platform::ShownName)));
+    CandidatesLabel->setText(
+        QStringLiteral("P (Kandidaten): ") +
+        FromUtf8(cliques::SetText(recording, step.candidates, platform::ShownName)));
+    ExcludedLabel->setText(
+        QStringLiteral("X (ausgeschlossen): ") +
+        FromUtf8(cliques::SetText(recording, step.excluded, platform::ShownName)));
     ExplanationLabel->setText(
         FromUtf8(cliques::ExplainExactStep(recording, position_ - 1, platform::ShownName)));
   }
@@ -193,7 +195,8 @@ void ExactReplayWindow::ShowStep() {
   for (std::size_t i = static_cast<std::size_t>(ReportedList->count()); i < reported; ++i) {
     std::string text = "(";
     for (std::size_t m = 0; m < recording.Reported()[i].size(); ++m)
-      text += (m > 0 ? "-" : "") + platform::ShownName(recording.Names()[recording.Reported()[i][m]]);
+      text +=
+          (m > 0 ? "-" : "") + platform::ShownName(recording.Names()[recording.Reported()[i][m]]);
     ReportedList->addItem(FromUtf8(text + ")"));
   }
   if (ReportedList->count() > 0) ReportedList->scrollToBottom();

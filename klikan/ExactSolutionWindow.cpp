@@ -152,7 +152,8 @@ void ExactSolutionWindow::Refresh() {
   const QFontMetrics metrics(CliqueList->font());
   const int width = CliqueList->width() - 2 * CliqueList->frameWidth() -
                     CliqueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
-  const auto missingCount = static_cast<std::size_t>(std::count(missing.begin(), missing.end(), true));
+  const auto missingCount =
+      static_cast<std::size_t>(std::count(missing.begin(), missing.end(), true));
   CliqueRows->Show(*listing_, missing, metrics, width);
   platform::SetElidedText(MissingLabel, compared
                                             ? QStringLiteral("Es fehlen in der Liste: %1 von %2")

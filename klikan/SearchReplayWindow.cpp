@@ -394,9 +394,9 @@ void SearchReplayWindow::ShowCurrentStep() {
                           .arg(NodeName(step.start))
                           .arg(step.start + 1)
                           .arg(recording.Nodes().Count()));
-  CliqueLabel->setText(
-      QStringLiteral("Clique K: ") +
-      QString::fromStdString(cliques::CliqueText(recording, recording.Clique(step), platform::ShownName)));
+  CliqueLabel->setText(QStringLiteral("Clique K: ") +
+                       QString::fromStdString(cliques::CliqueText(recording, recording.Clique(step),
+                                                                  platform::ShownName)));
 
   CandidatesList->clear();
   const auto candidates = recording.Candidates(step);

@@ -127,8 +127,8 @@ class Saver {
                   int flags, mode_t mode, std::string& name);
   bool LinkOver(int fd, const std::string& target);
   bool TakeOver(int fd, const struct stat& old);
-  Outcome Replace(const fs::path& target, Pieces bytes, const struct stat* old,
-                  mode_t mode, std::string* error);
+  Outcome Replace(const fs::path& target, Pieces bytes, const struct stat* old, mode_t mode,
+                  std::string* error);
   std::string KeepCopy(int fd, off_t size, const fs::path& target, int& copyFd,
                        std::string& reason);
   bool WriteInPlace(const fs::path& target, Pieces bytes, std::string* error);
@@ -236,8 +236,8 @@ bool Saver::TakeOver(int fd, const struct stat& old) {
   return true;
 }
 
-Saver::Outcome Saver::Replace(const fs::path& target, Pieces bytes,
-                              const struct stat* old, mode_t mode, std::string* error) {
+Saver::Outcome Saver::Replace(const fs::path& target, Pieces bytes, const struct stat* old,
+                              mode_t mode, std::string* error) {
   const std::string folder = FolderOf(target);
   std::string named;  // empty while the temporary file has no name
   int fd = Open(SaveStep::OpenNameless, folder, O_TMPFILE | O_WRONLY, mode);

@@ -27,7 +27,8 @@ class LongTexts : public BuildModeTest {
   // A triangle imported as klikbau would write it.
   void ImportTriangle(const std::string& a, const std::string& b, const std::string& c) {
     WriteBytes(folder.Path("n.txt"), a + "\r\n" + b + "\r\n" + c + "\r\n");
-    WriteBytes(folder.Path("e.txt"), a + "-" + b + "\r\n" + b + "-" + c + "\r\n" + a + "-" + c + "\r\n");
+    WriteBytes(folder.Path("e.txt"),
+               a + "-" + b + "\r\n" + b + "-" + c + "\r\n" + a + "-" + c + "\r\n");
     ASSERT_TRUE(graph::BuiltInPicture().SaveToBitmap(folder.Path("g.bmp")));
     AnswerDialogs(folder.Path("g.bmp"), folder.Path("n.txt"), folder.Path("e.txt"));
     Click(Form().BitBtn4);
@@ -51,13 +52,12 @@ TEST_F(LongTexts, TheFoundListShowsThemCutAndSavesThemByteForByte) {
   Click(Form().BitBtn6);
   QListWidget* list = Form().ListBox1;
   ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->item(0)->text(),
-            QStringLiteral("(") + QString(30, u'x') + QStringLiteral("…") + QString(28, u'y') +
-                QStringLiteral("é-z)"));
-  EXPECT_EQ(list->item(2)->text(), QStringLiteral("(z-") + QString(28, u'x') + QStringLiteral("…") +
-                                       QString(30, u'y') + QStringLiteral("é)"));
-  EXPECT_EQ(Saved(), "(" + x + "-" + y + "-z)\r\n(" + y + "-" + x + "-z)\r\n(z-" + x + "-" + y +
-                         ")\r\n");
+  EXPECT_EQ(list->item(0)->text().toStdString(),
+            "(" + std::string(30, 'x') + "…" + std::string(28, 'y') + "é-z)");
+  EXPECT_EQ(list->item(2)->text().toStdString(),
+            "(z-" + std::string(28, 'x') + "…" + std::string(30, 'y') + "é)");
+  EXPECT_EQ(Saved(),
+            "(" + x + "-" + y + "-z)\r\n(" + y + "-" + x + "-z)\r\n(z-" + x + "-" + y + ")\r\n");
   // Normalised where each entry stands, and the repeats gone.
   Click(Form().Button3);
   EXPECT_EQ(list->count(), 1);
@@ -93,8 +93,7 @@ TEST_F(LongTexts, TheExactWindowMakesOnlyTheRowsItShows) {
   window.CliqueList->setCurrentRow(6560);
   window.CliqueList->viewport()->repaint();
   EXPECT_LE(window.CliqueRows->RowsMade(), 64U);
-  EXPECT_EQ(window.CliqueRows->index(0).data().toString(),
-            QStringLiteral("(0-3-6-9-12-15-18-21)"));
+  EXPECT_EQ(window.CliqueRows->index(0).data().toString(), QStringLiteral("(0-3-6-9-12-15-18-21)"));
 }
 
 }  // namespace
