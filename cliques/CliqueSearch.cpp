@@ -166,10 +166,10 @@ class Rounds {
 };
 
 template <Texts texts = Texts::Made, class Observer>
-void Search(graph::AnalysisStore& store, std::size_t edgesRead, platform::Progress& progress,
-            Observer& observer) {
+void Search(graph::AnalysisStore& store, const TextList& edges, std::size_t edgesRead,
+            platform::Progress& progress, Observer& observer) {
   progress.Show();
-  const NodeLinks links(store.NodeList, store.EdgeList, edgesRead);
+  const NodeLinks links(store.NodeList, edges, edgesRead);
   // The nodes without edges are deleted.
   std::vector<std::uint32_t> kept;
   TextList keptNames;
@@ -199,25 +199,28 @@ void Search(graph::AnalysisStore& store, std::size_t edgesRead, platform::Progre
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress) {
   WatchesNothing observer;
   store.RefreshCounts();
-  Search(store, store.EdgeCount, progress, observer);
+  Search(store, store.EdgeList, store.EdgeCount, progress, observer);
 }
 
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress,
                      SearchObserver& observer) {
   store.RefreshCounts();
-  Search(store, store.EdgeCount, progress, observer);
+  Search(store, store.EdgeList, store.EdgeCount, progress, observer);
 }
 
-void WatchCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress,
+void WatchCliqueSearch(TextList nodes, const TextList& edges, platform::Progress& progress,
                        SearchObserver& observer) {
-  store.RefreshCounts();
-  Search<Texts::Left>(store, store.EdgeCount, progress, observer);
+  graph::AnalysisStore store;
+  store.NodeList = std::move(nodes);
+  store.RefreshNodeCount();
+  const auto edgeCount = static_cast<std::uint8_t>(edges.Count());
+  Search<Texts::Left>(store, edges, edgeCount, progress, observer);
 }
 
 void RunCliqueSearchOnEveryEdge(graph::AnalysisStore& store, platform::Progress& progress,
                                 SearchObserver& observer) {
   store.RefreshCounts();
-  Search(store, store.EdgeList.Count(), progress, observer);
+  Search(store, store.EdgeList, store.EdgeList.Count(), progress, observer);
 }
 
 }  // namespace cliques

@@ -21,13 +21,10 @@ std::vector<std::size_t> ShuffledOrder(std::size_t count, platform::Random& rand
   return order;
 }
 
-graph::AnalysisStore Reordered(const graph::AnalysisStore& store,
-                               std::span<const std::size_t> order) {
-  // The graph alone: the found list's texts may be hundreds of megabytes.
-  graph::AnalysisStore copy;
-  for (const std::size_t place : order) copy.NodeList.Add(store.NodeList[place]);
-  copy.EdgeList = store.EdgeList;
-  return copy;
+platform::TextList Reordered(const platform::TextList& nodes, std::span<const std::size_t> order) {
+  platform::TextList reordered;
+  for (const std::size_t place : order) reordered.Add(nodes[place]);
+  return reordered;
 }
 
 }  // namespace cliques

@@ -2,6 +2,7 @@
 #include "SearchRecording.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CliqueSearch.h"
 #include "NodeOrder.h"
@@ -97,21 +98,26 @@ void SearchRecording::RoundEnded(RoundEnd why) {
   if (steps_.size() > roundBegin_) steps_.back().roundEnded = why;
 }
 
-SearchRecording RecordSearch(const graph::AnalysisStore& store) {
-  // The found list's texts, hundreds of megabytes of them on long names, are
-  // neither copied nor made again.
-  graph::AnalysisStore copy;
-  copy.NodeList = store.NodeList;
-  copy.EdgeList = store.EdgeList;
+namespace {
+
+// The found list's texts, hundreds of megabytes of them on long names, are
+// neither copied nor made again, nor is the edge list copied.
+SearchRecording Record(platform::TextList nodes, const platform::TextList& edges) {
   SilentProgress progress;
   SearchRecording recording;
-  WatchCliqueSearch(copy, progress, recording);
+  WatchCliqueSearch(std::move(nodes), edges, progress, recording);
   return recording;
+}
+
+}  // namespace
+
+SearchRecording RecordSearch(const graph::AnalysisStore& store) {
+  return Record(store.NodeList, store.EdgeList);
 }
 
 SearchRecording RecordSearch(const graph::AnalysisStore& store,
                              std::span<const std::size_t> order) {
-  return RecordSearch(Reordered(store, order));
+  return Record(Reordered(store.NodeList, order), store.EdgeList);
 }
 
 }  // namespace cliques

@@ -220,6 +220,8 @@ void SearchReplayWindow::StartOver() {
     OrderBox->setCurrentIndex(0);
     ManualOrderList->hide();
   }
+  // The old recording goes first: on long names each holds megabytes of them.
+  replay_ = cliques::SearchReplay(cliques::SearchRecording{});
   if (order_.empty()) {
     replay_ = cliques::SearchReplay(cliques::RecordSearch(store));
     NoteLabel->clear();
