@@ -81,15 +81,21 @@ constexpr std::size_t InputCount = 4;
 
 // Each input is made the first time it is asked for, so that the session of
 // one input in a process of its own holds no other.
-const Input& InputAt(std::size_t i) {
+std::vector<std::unique_ptr<Input>>& MadeInputs() {
   static std::vector<std::unique_ptr<Input>> made(InputCount);
+  return made;
+}
+
+const Input& InputAt(std::size_t i) {
+  std::vector<std::unique_ptr<Input>>& made = MadeInputs();
   if (!made[i]) {
-    std::vector<std::string> ring;
-    for (std::uint32_t n = 0; n < 255; ++n) ring.push_back(LongName(n));
     switch (i) {
-      case 0:
-        made[i] = std::make_unique<Input>(Ring("Ring255", ring));
+      case 0: {
+        std::vector<std::string> ring;
+        for (std::uint32_t n = 0; n < 255; ++n) ring.push_back(LongName(n));
+        made[i] = std::make_unique<Input>(Ring("Ring255", std::move(ring)));
         break;
+      }
       case 1: {
         // 23 parts of one node: the complete graph, 253 edges; beside it one
         // edge more, whose ends every pass from a node of the clique rejects,
@@ -264,8 +270,10 @@ void WalkSetUp(benchmark::State& state, const Input& input) {
 // What one session does with an input, every window opened and run to its
 // end, in a process of its own; it prints its peak memory and the most its
 // lists held, in bytes.
-int PeakMemorySession(const Input& input) {
-  Session session(input, false);
+int PeakMemorySession(std::size_t i) {
+  Session session(InputAt(i), false);
+  // Once imported, the input is klikan's alone.
+  MadeInputs()[i].reset();
   std::size_t listBytes = session.ListBytes();
   const auto note = [&] { listBytes = std::max(listBytes, session.ListBytes()); };
   session.Berechnen();
@@ -311,7 +319,7 @@ void PeakMemory(benchmark::State& state, std::size_t input) {
   constexpr double MiB = 1024.0 * 1024.0;
   state.counters["peak_MiB"] = static_cast<double>(peak) / MiB;
   state.counters["lists_MiB"] = static_cast<double>(lists) / MiB;
-  state.counters["bound_MiB"] = 1.5 * static_cast<double>(lists) / MiB + 100.0;
+  state.counters["bound_MiB"] = (1.5 * static_cast<double>(lists) + 100e6) / MiB;
 }
 
 void RegisterAll() {
@@ -345,8 +353,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::string peakFlag = "--peak-memory-of=";
   if (argc == 2 && std::string(argv[1]).rfind(peakFlag, 0) == 0)
-    return PeakMemorySession(
-        InputAt(std::stoul(std::string(argv[1]).substr(peakFlag.size())) % InputCount));
+    return PeakMemorySession(std::stoul(std::string(argv[1]).substr(peakFlag.size())) % InputCount);
   RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
