@@ -335,9 +335,9 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(("BM_Replay_" + name).c_str(), [&input](benchmark::State& s) {
       Replay(s, input);
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_WalkSetUp_" + name).c_str(), [&input](benchmark::State& s) {
-      WalkSetUp(s, input);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ImportedWalkSetUp_" + name).c_str(),
+                                 [&input](benchmark::State& s) { WalkSetUp(s, input); })
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_PeakMemory_" + name).c_str(),
                                  [i](benchmark::State& s) { PeakMemory(s, i); })
         ->Unit(benchmark::kMillisecond)
