@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "graph/GraphText.h"
@@ -14,7 +15,7 @@ namespace cliques {
 namespace {
 
 struct CaseInsensitiveLess {
-  bool operator()(const std::string& a, const std::string& b) const {
+  bool operator()(std::string_view a, std::string_view b) const {
     return platform::CompareText(a, b) < 0;
   }
 };
@@ -53,38 +54,48 @@ struct Kept {
   std::vector<std::size_t> from;
 };
 
-Kept WithoutRepeats(const TextList& cliques) {
-  // Texts compare equal here exactly when the list's look-up would find one
-  // for the other, so this keeps what a look-up per entry would keep.
-  std::set<std::string, CaseInsensitiveLess> seen;
+// Every entry normalized where it stands, each old text given up as its new
+// one comes: on long names the list holds hundreds of megabytes, and a second
+// list beside it would double them.
+void NormalizeInPlace(TextList& cliques) {
+  for (std::size_t i = 0; i < cliques.Count(); ++i) cliques[i] = NormalizeClique(cliques[i]);
+}
+
+// The entries at these places, moved out of cliques.
+Kept MovedOut(TextList& cliques, std::vector<std::size_t> from) {
   Kept kept;
-  for (std::size_t i = 0; i < cliques.Count(); ++i) {
-    std::string clique = NormalizeClique(cliques[i]);
-    if (!seen.insert(clique).second) continue;
-    kept.texts.Add(std::move(clique));
-    kept.from.push_back(i);
-  }
+  for (const std::size_t i : from) kept.texts.Add(std::move(cliques[i]));
+  kept.from = std::move(from);
   return kept;
 }
 
-Kept ByLength(const TextList& cliques, SortDirection direction) {
-  std::vector<std::string> lines;
-  for (const std::string& clique : cliques) lines.push_back(NormalizeClique(clique));
-  std::vector<std::size_t> order(lines.size());
+Kept WithoutRepeats(TextList& cliques) {
+  NormalizeInPlace(cliques);
+  // Texts compare equal here exactly when the list's look-up would find one
+  // for the other, so this keeps what a look-up per entry would keep.
+  std::set<std::string_view, CaseInsensitiveLess> seen;
+  std::vector<std::size_t> from;
+  for (std::size_t i = 0; i < cliques.Count(); ++i) {
+    if (seen.insert(cliques[i]).second) from.push_back(i);
+  }
+  seen.clear();
+  return MovedOut(cliques, std::move(from));
+}
+
+Kept ByLength(TextList& cliques, SortDirection direction) {
+  NormalizeInPlace(cliques);
+  std::vector<std::size_t> order(cliques.Count());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   // An exchange sort of neighbours that swaps only strictly out-of-order
   // lengths is stable, and the stable order by length is unique, so a stable
   // sort gives the same list without its quadratic time.
-  const auto length = [&lines](std::size_t i) { return lines[i].size(); };
+  const auto length = [&cliques](std::size_t i) { return cliques[i].size(); };
   if (direction == SortDirection::Ascending) {
     std::ranges::stable_sort(order, std::less{}, length);
   } else {
     std::ranges::stable_sort(order, std::greater{}, length);
   }
-  Kept sorted;
-  for (const std::size_t i : order) sorted.texts.Add(std::move(lines[i]));
-  sorted.from = std::move(order);
-  return sorted;
+  return MovedOut(cliques, std::move(order));
 }
 
 }  // namespace

@@ -76,12 +76,15 @@ std::string CliqueText(const TextList& nodes, const std::vector<std::uint32_t>& 
   return text;
 }
 
-template <class Observer>
+// Whether a run appends its texts to CliqueList, or only tells its watcher.
+enum class Texts : bool { Made, Left };
+
+template <class Observer, Texts texts>
 class Rounds {
  public:
   Rounds(graph::AnalysisStore& store, const SearchGraph& graph, Observer& observer)
       : store_(store),
-        names_(std::make_shared<const TextList>(store.NodeList)),
+        names_(texts == Texts::Made ? std::make_shared<const TextList>(store.NodeList) : nullptr),
         graph_(graph),
         observer_(observer),
         adjacentToAll_(graph.NodeCount() + 1, NodeSet(graph.NodeCount())) {
@@ -116,8 +119,10 @@ class Rounds {
       }
       if (next == candidates_.size()) {
         observer_.PassEnded(clique_);
-        store_.CliqueList.Add(CliqueText(store_.NodeList, clique_), names_, clique_);
-        observer_.CliqueRecorded(store_.CliqueList[store_.CliqueList.Count() - 1]);
+        if constexpr (texts == Texts::Made) {
+          store_.CliqueList.Add(CliqueText(store_.NodeList, clique_), names_, clique_);
+          observer_.CliqueRecorded(store_.CliqueList[store_.CliqueList.Count() - 1]);
+        }
         if (clique_.size() > 2) {
           observer_.MemberDropped(clique_.back());
           clique_.pop_back();
@@ -160,11 +165,11 @@ class Rounds {
   std::vector<std::uint32_t> candidates_;
 };
 
-template <class Observer>
-void Search(graph::AnalysisStore& store, std::size_t edgesRead, platform::Progress& progress,
-            Observer& observer) {
+template <Texts texts = Texts::Made, class Observer>
+void Search(graph::AnalysisStore& store, const TextList& edges, std::size_t edgesRead,
+            platform::Progress& progress, Observer& observer) {
   progress.Show();
-  const NodeLinks links(store.NodeList, store.EdgeList, edgesRead);
+  const NodeLinks links(store.NodeList, edges, edgesRead);
   // The nodes without edges are deleted.
   std::vector<std::uint32_t> kept;
   TextList keptNames;
@@ -181,7 +186,7 @@ void Search(graph::AnalysisStore& store, std::size_t edgesRead, platform::Progre
   progress.SetMaximum(store.NodeCount);
   observer.SearchStarted(store.NodeList);
   const SearchGraph graph(links, kept);
-  Rounds<Observer> rounds(store, graph, observer);
+  Rounds<Observer, texts> rounds(store, graph, observer);
   for (int s = 0; s < store.NodeCount; ++s) {
     rounds.GrowFrom(static_cast<std::uint32_t>(s));
     progress.SetPosition(s + 1);
@@ -194,19 +199,28 @@ void Search(graph::AnalysisStore& store, std::size_t edgesRead, platform::Progre
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress) {
   WatchesNothing observer;
   store.RefreshCounts();
-  Search(store, store.EdgeCount, progress, observer);
+  Search(store, store.EdgeList, store.EdgeCount, progress, observer);
 }
 
 void RunCliqueSearch(graph::AnalysisStore& store, platform::Progress& progress,
                      SearchObserver& observer) {
   store.RefreshCounts();
-  Search(store, store.EdgeCount, progress, observer);
+  Search(store, store.EdgeList, store.EdgeCount, progress, observer);
+}
+
+void WatchCliqueSearch(TextList nodes, const TextList& edges, platform::Progress& progress,
+                       SearchObserver& observer) {
+  graph::AnalysisStore store;
+  store.NodeList = std::move(nodes);
+  store.RefreshNodeCount();
+  const auto edgeCount = static_cast<std::uint8_t>(edges.Count());
+  Search<Texts::Left>(store, edges, edgeCount, progress, observer);
 }
 
 void RunCliqueSearchOnEveryEdge(graph::AnalysisStore& store, platform::Progress& progress,
                                 SearchObserver& observer) {
   store.RefreshCounts();
-  Search(store, store.EdgeList.Count(), progress, observer);
+  Search(store, store.EdgeList, store.EdgeList.Count(), progress, observer);
 }
 
 }  // namespace cliques

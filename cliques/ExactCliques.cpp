@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
+#include <string_view>
 
 #include "CliqueList.h"
 #include "ExactObserver.h"
@@ -280,15 +283,21 @@ std::size_t MaximalCliqueList::LargestSize() const {
 
 platform::TextList MaximalCliqueList::Members(std::size_t i) const {
   platform::TextList members;
+  for (const std::uint32_t id : MemberIds(i)) members.Add(names_[id]);
+  return members;
+}
+
+std::vector<std::uint32_t> MaximalCliqueList::MemberIds(std::size_t i) const {
+  std::vector<std::uint32_t> ids;
   for (std::size_t w = 0; w < words_; ++w) {
     // Reversed bits: the highest one set is the smallest id.
     for (Word bits = sets_[i * words_ + w]; bits != 0;) {
       const auto lead = static_cast<std::size_t>(std::countl_zero(bits));
-      members.Add(names_[w * WordBits + lead]);
+      ids.push_back(static_cast<std::uint32_t>(w * WordBits + lead));
       bits &= ~(Word{1} << (WordBits - 1 - lead));
     }
   }
-  return members;
+  return ids;
 }
 
 std::string MaximalCliqueList::Text(std::size_t i) const {
@@ -316,17 +325,39 @@ void WatchExactSearch(const IdGraph& graph, ExactObserver& observer) {
 
 std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
                                   const graph::FoundCliqueList& found) {
-  std::set<std::set<std::string>> listed;
+  // Compared as sets of the listing's ids: names of 32 KiB copied into sets of
+  // names would take as much memory again as the list's texts.
+  std::map<std::string_view, std::uint32_t> idOf;
+  for (std::uint32_t id = 0; id < cliques.Names().size(); ++id)
+    idOf.emplace(cliques.Names()[id], id);
+  constexpr std::uint32_t Unknown = UINT32_MAX;
+  const auto lookUp = [&](const std::string& name) {
+    const auto it = idOf.find(name);
+    return it == idOf.end() ? Unknown : it->second;
+  };
+  // The search makes every entry from one list of names; each is looked up once.
+  std::map<const platform::TextList*, std::vector<std::uint32_t>> idsOfNames;
+  std::set<std::vector<std::uint32_t>> listed;
   for (std::size_t i = 0; i < found.Count(); ++i) {
-    const platform::TextList members = FoundCliqueMembers(found, i);
-    listed.emplace(members.begin(), members.end());
+    std::vector<std::uint32_t> ids;
+    if (const platform::TextList* names = found.MadeFrom(i)) {
+      auto [it, fresh] = idsOfNames.try_emplace(names);
+      if (fresh) {
+        for (const std::string& name : *names) it->second.push_back(lookUp(name));
+      }
+      for (const std::uint32_t member : found.MadeOf(i)) ids.push_back(it->second[member]);
+    } else {
+      for (const std::string& name : CliqueMembers(found[i])) ids.push_back(lookUp(name));
+    }
+    if (std::ranges::find(ids, Unknown) != ids.end()) continue;
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    listed.insert(std::move(ids));
   }
   std::vector<bool> missing;
   missing.reserve(cliques.Count());
-  for (std::size_t i = 0; i < cliques.Count(); ++i) {
-    const platform::TextList members = cliques.Members(i);
-    missing.push_back(!listed.contains(std::set<std::string>(members.begin(), members.end())));
-  }
+  for (std::size_t i = 0; i < cliques.Count(); ++i)
+    missing.push_back(!listed.contains(cliques.MemberIds(i)));
   return missing;
 }
 

@@ -29,6 +29,9 @@ class MaximalCliqueList {
   std::uint64_t SearchCalls() const;
   // The members of clique i in NodeList order.
   platform::TextList Members(std::size_t i) const;
+  // The same as places in Names(), ascending.
+  std::vector<std::uint32_t> MemberIds(std::size_t i) const;
+  const std::vector<std::string>& Names() const { return names_; }
   // The list's text form, "(" members joined by "-" ")".
   std::string Text(std::size_t i) const;
 

@@ -21,12 +21,10 @@ std::vector<std::size_t> ShuffledOrder(std::size_t count, platform::Random& rand
   return order;
 }
 
-graph::AnalysisStore Reordered(const graph::AnalysisStore& store,
-                               std::span<const std::size_t> order) {
-  graph::AnalysisStore copy = store;
-  copy.NodeList = platform::TextList();
-  for (const std::size_t place : order) copy.NodeList.Add(store.NodeList[place]);
-  return copy;
+platform::TextList Reordered(const platform::TextList& nodes, std::span<const std::size_t> order) {
+  platform::TextList reordered;
+  for (const std::size_t place : order) reordered.Add(nodes[place]);
+  return reordered;
 }
 
 }  // namespace cliques

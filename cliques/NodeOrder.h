@@ -17,8 +17,7 @@ namespace cliques {
 std::vector<std::size_t> ListOrder(std::size_t count);
 // Every order equally likely, drawn from random.
 std::vector<std::size_t> ShuffledOrder(std::size_t count, platform::Random& random);
-// A copy of store whose NodeList holds its entries in order; the rest is kept.
-graph::AnalysisStore Reordered(const graph::AnalysisStore& store,
-                               std::span<const std::size_t> order);
+// The entries of nodes in order.
+platform::TextList Reordered(const platform::TextList& nodes, std::span<const std::size_t> order);
 
 }  // namespace cliques

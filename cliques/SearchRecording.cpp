@@ -2,9 +2,11 @@
 #include "SearchRecording.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CliqueSearch.h"
 #include "NodeOrder.h"
+#include "graph/GraphText.h"
 #include "platform/Progress.h"
 
 namespace cliques {
@@ -60,7 +62,7 @@ void SearchRecording::CandidateTested(std::span<const std::uint32_t> clique,
                               .candidates = Keep(candidates_, candidates),
                               .next = next,
                               .adjacentToAll = adjacentToAll,
-                              .recordedAfter = recorded_.size(),
+                              .recordedAfter = passEnds_.size(),
                               .notJoinedTo = {},
                               .dropped = {},
                               .roundEnded = {}});
@@ -72,11 +74,19 @@ void SearchRecording::NotJoined(std::uint32_t, std::uint32_t member) {
 
 void SearchRecording::PassEnded(std::span<const std::uint32_t> clique) {
   passEnds_.emplace_back(clique.begin(), clique.end());
+  steps_.back().recordedAfter = passEnds_.size();
 }
 
-void SearchRecording::CliqueRecorded(const std::string& text) {
-  recorded_.push_back(text);
-  steps_.back().recordedAfter = recorded_.size();
+std::string SearchRecording::RecordedText(std::size_t i) const {
+  platform::TextList members;
+  for (const std::uint32_t member : passEnds_[i]) members.Add(nodes_[member]);
+  return graph::FormatClique(members);
+}
+
+std::vector<std::string> SearchRecording::Recorded() const {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < RecordedCount(); ++i) texts.push_back(RecordedText(i));
+  return texts;
 }
 
 void SearchRecording::MemberDropped(std::uint32_t member) {
@@ -88,17 +98,26 @@ void SearchRecording::RoundEnded(RoundEnd why) {
   if (steps_.size() > roundBegin_) steps_.back().roundEnded = why;
 }
 
-SearchRecording RecordSearch(const graph::AnalysisStore& store) {
-  graph::AnalysisStore copy = store;
+namespace {
+
+// The found list's texts, hundreds of megabytes of them on long names, are
+// neither copied nor made again, nor is the edge list copied.
+SearchRecording Record(platform::TextList nodes, const platform::TextList& edges) {
   SilentProgress progress;
   SearchRecording recording;
-  RunCliqueSearch(copy, progress, recording);
+  WatchCliqueSearch(std::move(nodes), edges, progress, recording);
   return recording;
+}
+
+}  // namespace
+
+SearchRecording RecordSearch(const graph::AnalysisStore& store) {
+  return Record(store.NodeList, store.EdgeList);
 }
 
 SearchRecording RecordSearch(const graph::AnalysisStore& store,
                              std::span<const std::size_t> order) {
-  return RecordSearch(Reordered(store, order));
+  return Record(Reordered(store.NodeList, order), store.EdgeList);
 }
 
 }  // namespace cliques

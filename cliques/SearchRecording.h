@@ -42,8 +42,12 @@ class SearchRecording : public SearchObserver {
   std::span<const std::uint32_t> Candidates(const SearchStep& step) const {
     return candidates_[step.candidates];
   }
+  // How many texts the search recorded, and text i of them, made from the
+  // names when asked for: the recording keeps the members, not the texts.
+  std::size_t RecordedCount() const { return passEnds_.size(); }
+  std::string RecordedText(std::size_t i) const;
   // Every text the search recorded, in order.
-  const std::vector<std::string>& Recorded() const { return recorded_; }
+  std::vector<std::string> Recorded() const;
   // The members of each recorded clique, in the order of Recorded().
   const std::vector<std::vector<std::uint32_t>>& RecordedCliques() const { return passEnds_; }
   std::size_t LargestRecorded() const;
@@ -60,7 +64,6 @@ class SearchRecording : public SearchObserver {
                        bool adjacentToAll) override;
   void NotJoined(std::uint32_t candidate, std::uint32_t member) override;
   void PassEnded(std::span<const std::uint32_t> clique) override;
-  void CliqueRecorded(const std::string& text) override;
   void MemberDropped(std::uint32_t member) override;
   void RoundEnded(RoundEnd why) override;
 
@@ -74,11 +77,10 @@ class SearchRecording : public SearchObserver {
   std::vector<SearchStep> steps_;
   std::vector<std::vector<std::uint32_t>> cliques_;
   std::vector<std::vector<std::uint32_t>> candidates_;
-  std::vector<std::string> recorded_;
 };
 
-// Runs the search "Berechnen!" runs, on a copy of store, and keeps its steps;
-// store itself is left as it is.
+// Runs the search "Berechnen!" runs, on a copy of store's node and edge lists,
+// and keeps its steps; store itself is left as it is.
 SearchRecording RecordSearch(const graph::AnalysisStore& store);
 // The same search on NodeList taken in this order (a permutation of its places),
 // so start nodes and candidates come in that order too.

@@ -7,9 +7,8 @@ namespace cliques {
 
 SearchReplay::SearchReplay(SearchRecording recording) : recording_(std::move(recording)) {}
 
-std::span<const std::string> SearchReplay::RecordedSoFar() const {
-  const std::size_t count = position_ == 0 ? 0 : Current().recordedAfter;
-  return std::span(recording_.Recorded()).first(count);
+std::size_t SearchReplay::RecordedSoFar() const {
+  return position_ == 0 ? 0 : Current().recordedAfter;
 }
 
 bool SearchReplay::CurrentRecords() const {

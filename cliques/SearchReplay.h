@@ -21,8 +21,8 @@ class SearchReplay {
   bool AtEnd() const { return position_ == StepCount(); }
   // The step shown last; only while Position() > 0.
   const SearchStep& Current() const { return recording_.Steps()[position_ - 1]; }
-  // The texts recorded up to and with the step shown last.
-  std::span<const std::string> RecordedSoFar() const;
+  // How many texts are recorded up to and with the step shown last.
+  std::size_t RecordedSoFar() const;
   // Whether the step shown last ended a pass, so that its text was recorded.
   bool CurrentRecords() const;
 

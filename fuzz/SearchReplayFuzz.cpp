@@ -17,8 +17,9 @@ namespace {
 
 using fuzzing::Require;
 
-bool SameTexts(std::span<const std::string> shown, const platform::TextList& list) {
-  return std::vector<std::string>(shown.begin(), shown.end()) == list.Lines();
+// Every text recorded so far, made from the recording's members, is the list's.
+bool SameTexts(const cliques::SearchReplay& replay, const platform::TextList& list) {
+  return replay.RecordedSoFar() == list.Count() && replay.Recording().Recorded() == list.Lines();
 }
 
 }  // namespace
@@ -40,24 +41,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++steps;
     Require(replay.Position() == steps);
     if (replay.CurrentRecords()) ++recorded;
-    Require(replay.RecordedSoFar().size() == recorded);
+    Require(replay.RecordedSoFar() == recorded);
   }
   Require(replay.AtEnd() && steps == replay.StepCount());
-  Require(SameTexts(replay.RecordedSoFar(), computed.CliqueList));
+  Require(SameTexts(replay, computed.CliqueList));
 
   replay.Restart();
   std::size_t cliques = 0;
   // The search's last step records a text, so each move lands on one.
   while (replay.ToNextClique()) {
     Require(replay.CurrentRecords());
-    Require(replay.RecordedSoFar().size() == ++cliques);
+    Require(replay.RecordedSoFar() == ++cliques);
   }
   Require(replay.ToEnd() == false && replay.AtEnd());
   Require(cliques == computed.CliqueList.Count());
-  Require(SameTexts(replay.RecordedSoFar(), computed.CliqueList));
+  Require(SameTexts(replay, computed.CliqueList));
 
   replay.Restart();
   Require(replay.ToEnd() == (replay.StepCount() > 0));
-  Require(SameTexts(replay.RecordedSoFar(), computed.CliqueList));
+  Require(SameTexts(replay, computed.CliqueList));
   return 0;
 }

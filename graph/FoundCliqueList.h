@@ -45,6 +45,10 @@ class FoundCliqueList : public TextList {
 
   // The names entry i was made of, in its text's order; none for a text from elsewhere.
   std::optional<TextList> Members(std::size_t i) const;
+  // The same without copying a name: the names the entry was made from (none
+  // for a text from elsewhere) and its members' places in them.
+  const TextList* MadeFrom(std::size_t i) const { return made_[i].names.get(); }
+  const std::vector<std::uint32_t>& MadeOf(std::size_t i) const { return made_[i].members; }
 
   // An order of its own would part the texts from what they were made of.
   void Sort() = delete;

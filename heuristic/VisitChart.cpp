@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RandomWalk.h"
+#include "platform/ShownText.h"
 
 namespace heuristic {
 
@@ -62,7 +63,7 @@ std::string AnswerLine(const platform::TextList& names, const Scale& scale, std:
     line += " (Komponente {";
     for (std::size_t i = 0; i < expected.component.size(); ++i) {
       if (i > 0) line += ", ";
-      line += names[expected.component[i]];
+      line += platform::ShownName(names[expected.component[i]]);
     }
     line += "})";
   }
@@ -105,8 +106,11 @@ void DrawVisitChart(platform::Canvas& canvas, const platform::TextList& names,
   canvas.TextOut(610, 310, "v");
 
   const ChartLayout layout = LayOutChart(names.Count());
+  // A label of an imported name by its start and its end: the labels overlap
+  // beyond a few characters anyway, and 255 names of 32 KiB laid out whole
+  // would take longer than the walk.
   for (std::size_t i = 0; i < names.Count(); ++i) {
-    canvas.TextOut(layout.columns[i].labelX, LabelY, names[i]);
+    canvas.TextOut(layout.columns[i].labelX, LabelY, platform::ShownName(names[i]));
   }
   for (std::size_t i = 0; i < names.Count(); ++i) {
     const platform::Colour colour = i == scale.highest ? platform::clAqua : platform::clSilver;

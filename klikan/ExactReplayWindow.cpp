@@ -16,7 +16,7 @@
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
-#include "platform/TextCodec.h"
+#include "platform/ShownText.h"
 
 namespace klikan {
 
@@ -35,15 +35,6 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
   auto* button = new QPushButton(caption, parent);
   button->setToolTip(tip);
   return button;
-}
-
-// Long imported names by their start and end, as the other replay shows them.
-std::string ShownName(const std::string& name) {
-  constexpr qsizetype Longest = 32;
-  const QString shown = platform::ToQString(name);
-  if (shown.size() <= Longest) return shown.toStdString();
-  return (shown.left(Longest / 2 - 1) + QStringLiteral("…") + shown.right(Longest / 2))
-      .toStdString();
 }
 
 QString FromUtf8(const std::string& text) {
@@ -189,20 +180,23 @@ void ExactReplayWindow::ShowStep() {
     const cliques::ExactStep& step = recording.Steps()[position_ - 1];
     StepLabel->setText(QStringLiteral("Schritt %1 von %2").arg(position_).arg(steps));
     CliqueLabel->setText(QStringLiteral("R (wächst): ") +
-                         FromUtf8(cliques::SetText(recording, step.clique, ShownName)));
-    CandidatesLabel->setText(QStringLiteral("P (Kandidaten): ") +
-                             FromUtf8(cliques::SetText(recording, step.candidates, ShownName)));
-    ExcludedLabel->setText(QStringLiteral("X (ausgeschlossen): ") +
-                           FromUtf8(cliques::SetText(recording, step.excluded, ShownName)));
+                         FromUtf8(cliques::SetText(recording, step.clique, platform::ShownName)));
+    CandidatesLabel->setText(
+        QStringLiteral("P (Kandidaten): ") +
+        FromUtf8(cliques::SetText(recording, step.candidates, platform::ShownName)));
+    ExcludedLabel->setText(
+        QStringLiteral("X (ausgeschlossen): ") +
+        FromUtf8(cliques::SetText(recording, step.excluded, platform::ShownName)));
     ExplanationLabel->setText(
-        FromUtf8(cliques::ExplainExactStep(recording, position_ - 1, ShownName)));
+        FromUtf8(cliques::ExplainExactStep(recording, position_ - 1, platform::ShownName)));
   }
   const std::size_t reported = position_ == 0 ? 0 : recording.ReportedUpTo(position_ - 1);
   if (ReportedList->count() > static_cast<int>(reported)) ReportedList->clear();
   for (std::size_t i = static_cast<std::size_t>(ReportedList->count()); i < reported; ++i) {
     std::string text = "(";
     for (std::size_t m = 0; m < recording.Reported()[i].size(); ++m)
-      text += (m > 0 ? "-" : "") + ShownName(recording.Names()[recording.Reported()[i][m]]);
+      text +=
+          (m > 0 ? "-" : "") + platform::ShownName(recording.Names()[recording.Reported()[i][m]]);
     ReportedList->addItem(FromUtf8(text + ")"));
   }
   if (ReportedList->count() > 0) ReportedList->scrollToBottom();

@@ -4,10 +4,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
-#include <QListWidgetItem>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <cstdint>
 
 #include "MarkColours.h"
@@ -35,7 +34,7 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
-  connect(CliqueList, &QListWidget::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
+  connect(CliqueList, &RowListView::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
 }
 
@@ -71,16 +70,18 @@ void ExactSolutionWindow::CreateControls() {
   MeaningLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 11}), 8, 30, 401, 17);
   platform::SetElidedText(MeaningLabel,
                           QStringLiteral("maximal: nicht erweiterbar; größte: die meisten Knoten"));
-  CliqueList = Place(new QListWidget(Panel), 8, 50, 401, 276);
+  CliqueList = Place(new RowListView(Panel), 8, 50, 401, 276);
+  CliqueRows = new ExactCliqueRows(CliqueList);
+  CliqueList->setModel(CliqueRows);
   CliqueList->setFont(CourierNew({.pixels = 16}));
   CliqueList->setUniformItemSizes(true);
   // Cut between members by the window itself, never in the middle of a name.
   CliqueList->setTextElideMode(Qt::ElideNone);
   // The current row inverted, so that it stands out from the navy list.
   CliqueList->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
-                     "QListWidget::item { height: 18px; }"
-                     "QListWidget::item:selected { background: rgb(255, 255, 0); "
+      QStringLiteral("QListView { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
+                     "QListView::item { height: 18px; }"
+                     "QListView::item:selected { background: rgb(255, 255, 0); "
                      "color: rgb(0, 0, 128); }"));
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
@@ -124,7 +125,7 @@ void ExactSolutionWindow::Refresh() {
   current_.ClearChoice(this);
   DropChoice();
   dropping_ = true;
-  CliqueList->clear();
+  CliqueRows->Clear();
   dropping_ = false;
   listing_.reset();
   const graph::AnalysisStore& store = current_.Store();
@@ -151,16 +152,9 @@ void ExactSolutionWindow::Refresh() {
   const QFontMetrics metrics(CliqueList->font());
   const int width = CliqueList->width() - 2 * CliqueList->frameWidth() -
                     CliqueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
-  std::size_t missingCount = 0;
-  for (std::size_t i = 0; i < listing_->Count(); ++i) {
-    QString line = platform::ToQString(listing_->Text(i));
-    if (missing[i]) {
-      line += QStringLiteral("  fehlt in der Liste");
-      ++missingCount;
-    }
-    auto* item = new QListWidgetItem(platform::ElidedAtWord(line, metrics, width), CliqueList);
-    if (item->text() != line) item->setToolTip(line);
-  }
+  const auto missingCount =
+      static_cast<std::size_t>(std::count(missing.begin(), missing.end(), true));
+  CliqueRows->Show(*listing_, missing, metrics, width);
   platform::SetElidedText(MissingLabel, compared
                                             ? QStringLiteral("Es fehlen in der Liste: %1 von %2")
                                                   .arg(static_cast<qulonglong>(missingCount))

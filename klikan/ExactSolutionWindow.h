@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "ExactCliqueRows.h"
 #include "ViewContext.h"
 #include "cliques/ExactCliques.h"
 #include "graph/CurrentGraph.h"
@@ -12,7 +13,6 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace klikan {
@@ -36,7 +36,8 @@ class ExactSolutionWindow : public QWidget {
   QFrame* Panel;
   QLabel* HeadingLabel;
   QLabel* MeaningLabel;
-  QListWidget* CliqueList;
+  RowListView* CliqueList;
+  ExactCliqueRows* CliqueRows;
   QLabel* LargestLabel;
   QLabel* ListLabel;
   QLabel* AnswerLabel;

@@ -23,6 +23,7 @@
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/QtColour.h"
+#include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -42,17 +43,8 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
   return button;
 }
 
-// An imported name may be 32 KiB long; laying out such texts at every step
-// would stall the window. Its start and its end tell it apart well enough.
-QString Shown(const std::string& text) {
-  constexpr qsizetype Longest = 32;
-  const QString shown = platform::ToQString(text);
-  if (shown.size() <= Longest) return shown;
-  return shown.left(Longest / 2 - 1) + QStringLiteral("…") + shown.right(Longest / 2);
-}
-
-std::string ShownName(const std::string& name) {
-  return Shown(name).toStdString();
+QString Shown(const std::string& name) {
+  return platform::ShownText(name, platform::ShownNameLength);
 }
 
 // A protocol keeps every name whole, in the encoding the page declares.
@@ -228,6 +220,8 @@ void SearchReplayWindow::StartOver() {
     OrderBox->setCurrentIndex(0);
     ManualOrderList->hide();
   }
+  // The old recording goes first: on long names each holds megabytes of them.
+  replay_ = cliques::SearchReplay(cliques::SearchRecording{});
   if (order_.empty()) {
     replay_ = cliques::SearchReplay(cliques::RecordSearch(store));
     NoteLabel->clear();
@@ -389,7 +383,7 @@ void SearchReplayWindow::ShowNoStepYet() {
   CliqueLabel->setText(QStringLiteral("Clique K:"));
   CandidatesList->clear();
   QuestionLabel->setText(
-      QString::fromStdString(cliques::ExplainStart(replay_.Recording(), ShownName)));
+      QString::fromStdString(cliques::ExplainStart(replay_.Recording(), platform::ShownName)));
   AnswerLabel->clear();
 }
 
@@ -402,9 +396,9 @@ void SearchReplayWindow::ShowCurrentStep() {
                           .arg(NodeName(step.start))
                           .arg(step.start + 1)
                           .arg(recording.Nodes().Count()));
-  CliqueLabel->setText(
-      QStringLiteral("Clique K: ") +
-      QString::fromStdString(cliques::CliqueText(recording, recording.Clique(step), ShownName)));
+  CliqueLabel->setText(QStringLiteral("Clique K: ") +
+                       QString::fromStdString(cliques::CliqueText(recording, recording.Clique(step),
+                                                                  platform::ShownName)));
 
   CandidatesList->clear();
   const auto candidates = recording.Candidates(step);
@@ -431,7 +425,7 @@ void SearchReplayWindow::ShowCurrentStep() {
   CandidatesList->scrollToItem(CandidatesList->item(static_cast<int>(step.next)));
 
   const std::vector<std::string> lines =
-      cliques::ExplainStep(recording, replay_.Position() - 1, ShownName);
+      cliques::ExplainStep(recording, replay_.Position() - 1, platform::ShownName);
   const std::size_t question = recording.BeginsRound(replay_.Position() - 1) ? 1 : 0;
   QuestionLabel->setText(Joined(lines, 0, question + 1));
   AnswerLabel->setText(Joined(lines, question + 1, lines.size()));
@@ -439,12 +433,12 @@ void SearchReplayWindow::ShowCurrentStep() {
 }
 
 void SearchReplayWindow::ShowRecorded() {
-  const auto texts = replay_.RecordedSoFar();
+  const std::size_t recorded = replay_.RecordedSoFar();
   // Within one recording the list only grows or starts again from nothing.
-  if (RecordedList->count() > static_cast<int>(texts.size())) RecordedList->clear();
-  for (std::size_t i = static_cast<std::size_t>(RecordedList->count()); i < texts.size(); ++i)
+  if (RecordedList->count() > static_cast<int>(recorded)) RecordedList->clear();
+  for (std::size_t i = static_cast<std::size_t>(RecordedList->count()); i < recorded; ++i)
     RecordedList->addItem(QString::fromStdString(cliques::CliqueText(
-        replay_.Recording(), replay_.Recording().RecordedCliques()[i], ShownName)));
+        replay_.Recording(), replay_.Recording().RecordedCliques()[i], platform::ShownName)));
   if (RecordedList->count() > 0) RecordedList->scrollToBottom();
 }
 

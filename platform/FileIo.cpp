@@ -84,12 +84,23 @@ bool HasExtendedAttributes(const std::string& path) {
   return ::listxattr(path.c_str(), nullptr, 0) > 0;
 }
 
+// The bytes of a save, in pieces that follow one another: a list of hundreds of
+// megabytes is written line by line, never copied into one text first.
+struct Pieces {
+  std::span<const std::string_view> parts;
+  std::size_t Size() const {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    return size;
+  }
+};
+
 // The calls of one save, each asked of the hook first.
 class Saver {
  public:
   explicit Saver(const SaveHook& hook) : hook_(hook) {}
 
-  bool Save(const std::string& path, std::string_view bytes, std::string* error);
+  bool Save(const std::string& path, Pieces bytes, std::string* error);
 
  private:
   enum class Outcome { Saved, Failed, InPlace };
@@ -110,16 +121,17 @@ class Saver {
   }
 
   bool WriteAt(int fd, std::string_view bytes, off_t offset);
+  bool WriteAt(int fd, Pieces bytes);
   bool Copy(int from, int to, off_t size);
   int CreateNamed(const std::string& folder, const fs::path& target, std::string_view ending,
                   int flags, mode_t mode, std::string& name);
   bool LinkOver(int fd, const std::string& target);
   bool TakeOver(int fd, const struct stat& old);
-  Outcome Replace(const fs::path& target, std::string_view bytes, const struct stat* old,
-                  mode_t mode, std::string* error);
+  Outcome Replace(const fs::path& target, Pieces bytes, const struct stat* old, mode_t mode,
+                  std::string* error);
   std::string KeepCopy(int fd, off_t size, const fs::path& target, int& copyFd,
                        std::string& reason);
-  bool WriteInPlace(const fs::path& target, std::string_view bytes, std::string* error);
+  bool WriteInPlace(const fs::path& target, Pieces bytes, std::string* error);
 
   const SaveHook& hook_;
 };
@@ -135,6 +147,15 @@ bool Saver::WriteAt(int fd, std::string_view bytes, off_t offset) {
       return false;
     }
     done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool Saver::WriteAt(int fd, Pieces bytes) {
+  off_t offset = 0;
+  for (const std::string_view part : bytes.parts) {
+    if (!WriteAt(fd, part, offset)) return false;
+    offset += static_cast<off_t>(part.size());
   }
   return true;
 }
@@ -215,8 +236,8 @@ bool Saver::TakeOver(int fd, const struct stat& old) {
   return true;
 }
 
-Saver::Outcome Saver::Replace(const fs::path& target, std::string_view bytes,
-                              const struct stat* old, mode_t mode, std::string* error) {
+Saver::Outcome Saver::Replace(const fs::path& target, Pieces bytes, const struct stat* old,
+                              mode_t mode, std::string* error) {
   const std::string folder = FolderOf(target);
   std::string named;  // empty while the temporary file has no name
   int fd = Open(SaveStep::OpenNameless, folder, O_TMPFILE | O_WRONLY, mode);
@@ -238,7 +259,7 @@ Saver::Outcome Saver::Replace(const fs::path& target, std::string_view bytes,
     discard();
     return Outcome::InPlace;
   }
-  bool ok = WriteAt(fd, bytes, 0) && Do(SaveStep::Permit, [&] { return ::fchmod(fd, mode); }) &&
+  bool ok = WriteAt(fd, bytes) && Do(SaveStep::Permit, [&] { return ::fchmod(fd, mode); }) &&
             Do(SaveStep::Sync, [&] { return ::fsync(fd); });
   if (ok) {
     ok = named.empty()
@@ -280,7 +301,7 @@ std::string Saver::KeepCopy(int fd, off_t size, const fs::path& target, int& cop
   return {};
 }
 
-bool Saver::WriteInPlace(const fs::path& target, std::string_view bytes, std::string* error) {
+bool Saver::WriteInPlace(const fs::path& target, Pieces bytes, std::string* error) {
   const int fd = Open(SaveStep::OpenTarget, target.string(), O_RDWR);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0) {
@@ -296,13 +317,13 @@ bool Saver::WriteInPlace(const fs::path& target, std::string_view bytes, std::st
     SetError(error, "keine Sicherungskopie möglich: " + reason);
     return false;
   }
-  const auto size = static_cast<off_t>(bytes.size());
+  const auto size = static_cast<off_t>(bytes.Size());
   // Room first, so that a full disk shows before a byte of the old content is overwritten.
   const auto reserved = [&] {
     if (!Allowed(SaveStep::Reserve)) return false;
     return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 || errno == EOPNOTSUPP;
   };
-  const bool written = (size == 0 || reserved()) && WriteAt(fd, bytes, 0) &&
+  const bool written = (size == 0 || reserved()) && WriteAt(fd, bytes) &&
                        Do(SaveStep::Truncate, [&] { return ::ftruncate(fd, size); }) &&
                        Do(SaveStep::Sync, [&] { return ::fsync(fd); });
   const int writeError = errno;
@@ -325,7 +346,7 @@ bool Saver::WriteInPlace(const fs::path& target, std::string_view bytes, std::st
   return written;
 }
 
-bool Saver::Save(const std::string& path, std::string_view bytes, std::string* error) {
+bool Saver::Save(const std::string& path, Pieces bytes, std::string* error) {
   const fs::path target = ResolveLinks(path);
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -370,7 +391,12 @@ bool SaveFile(const std::string& path, std::string_view bytes, std::string* erro
 
 bool SaveFile(const std::string& path, std::string_view bytes, std::string* error,
               const SaveHook& hook) {
-  return Saver(hook).Save(path, bytes, error);
+  return Saver(hook).Save(path, Pieces{std::span(&bytes, 1)}, error);
+}
+
+bool SaveFile(const std::string& path, std::span<const std::string_view> pieces,
+              std::string* error) {
+  return Saver(SaveHook()).Save(path, Pieces{pieces}, error);
 }
 
 bool ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& consume,

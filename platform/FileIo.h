@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ using SaveHook = std::function<int(SaveStep)>;
 bool SaveFile(const std::string& path, std::string_view bytes, std::string* error);
 bool SaveFile(const std::string& path, std::string_view bytes, std::string* error,
               const SaveHook& hook);
+// The same for bytes in pieces, written one after another.
+bool SaveFile(const std::string& path, std::span<const std::string_view> pieces,
+              std::string* error);
 
 // Reads a regular file piece by piece; the consumer returns false to stop early.
 bool ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& consume,

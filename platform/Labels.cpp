@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -14,14 +16,21 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, FontSpec font) {
 }
 
 QString ElidedAtWord(const QString& text, const QFontMetrics& metrics, int width) {
-  if (metrics.horizontalAdvance(text) <= width) return text;
+  // Every character is a pixel wide at least, so no longer start can fit; a
+  // text of megabytes is measured no further than that.
+  const QString start = text.left(std::max(width, 0) + 1);
+  if (start.size() == text.size() && metrics.horizontalAdvance(text) <= width) return text;
   const QString ellipsis = QStringLiteral("…");
-  for (qsizetype end = text.size() - 1; end > 0; --end) {
-    if (text[end] != u' ' && text[end - 1] != u'-') continue;
-    const QString cut = text.left(end).trimmed() + ellipsis;
-    if (metrics.horizontalAdvance(cut) <= width) return cut;
+  const auto cut = [&](qsizetype end) { return start.left(end).trimmed() + ellipsis; };
+  std::vector<qsizetype> ends;
+  for (qsizetype end = 1; end < start.size(); ++end) {
+    if (start[end] == u' ' || start[end - 1] == u'-') ends.push_back(end);
   }
-  return ellipsis;
+  // A longer cut is never narrower: the last one that fits is found by halving.
+  const auto fitting = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
+    return metrics.horizontalAdvance(cut(end)) <= width;
+  });
+  return fitting == ends.begin() ? ellipsis : cut(*(fitting - 1));
 }
 
 void SetElidedText(QLabel* label, const QString& text) {

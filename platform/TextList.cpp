@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "FileIo.h"
 
@@ -132,7 +134,14 @@ TextList TextList::FromText(std::string_view bytes, std::size_t maxLines) {
 }
 
 bool TextList::SaveToFile(const std::string& path, std::string* error) const {
-  return SaveFile(path, ToText(), error);
+  // Line by line: a list of long names would otherwise be held twice.
+  std::vector<std::string_view> pieces;
+  pieces.reserve(2 * lines_.size());
+  for (const std::string& line : lines_) {
+    pieces.emplace_back(line);
+    pieces.emplace_back("\r\n");
+  }
+  return SaveFile(path, pieces, error);
 }
 
 LoadResult TextList::LoadFromFile(const std::string& path, std::size_t maxLines,

@@ -28,6 +28,7 @@ fastest() {
 
 figures="$( (fastest walk_bench 'BM_(Ausfuehren|AusfuehrenNoProgress|PlainWalk)/6|BM_WalkSetUp'
   fastest clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput|CollidingNames)$'
+  fastest texts_bench 'BM_(Berechnen|ExactWindow|Replay|ImportedWalkSetUp)_'
   fastest startup_bench '.') )"
 figure() { awk -v name="$1" '$1 == name { print $2 }' <<<"$figures"; }
 
@@ -53,4 +54,12 @@ row '"Berechnen!" on the largest accepted input' BM_CliqueSearch_LargestInput BM
 row 'the walk'"'"'s set-up on the largest accepted input' BM_WalkSetUp_LargestInput "" "under 100"
 row '"Berechnen!" on 255 names colliding under the earlier hash' BM_CliqueSearch_CollidingNames BM_PlainCliqueSearch_CollidingNames "under 300"
 row 'the walk'"'"'s set-up on the same names' BM_WalkSetUp_CollidingNames "" "under 300"
+for input in 'Ring255:the ring of 255 long names' 'Clique23:the 23-clique of 32 KiB names' \
+  'Parts8x3:8 parts of 3 nodes with 32 KiB names' 'CollidingNames:255 colliding names'; do
+  name="${input%%:*}" what="${input#*:}"
+  row "\"Berechnen!\" to the list shown, $what" "BM_Berechnen_$name" "" "under 300"
+  row "the exact window to its first rows shown, $what" "BM_ExactWindow_$name" "" "under 300"
+  row "the replay opened, $what" "BM_Replay_$name" "" "under 300"
+  row "the walk's set-up, $what" "BM_ImportedWalkSetUp_$name" "" "under 300"
+done
 row '`klikan` from start to its main window shown' BM_KlikanStartUp BM_MinimalWindowStartUp "ratio 1.3"

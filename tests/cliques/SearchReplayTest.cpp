@@ -28,8 +28,8 @@ AnalysisStore ExampleStore(const graph::ExampleGraph& example) {
 std::vector<std::string> RecordedAtEnd(const AnalysisStore& store) {
   SearchReplay replay(cliques::RecordSearch(store));
   replay.ToEnd();
-  const auto texts = replay.RecordedSoFar();
-  return {texts.begin(), texts.end()};
+  EXPECT_EQ(replay.RecordedSoFar(), replay.Recording().RecordedCount());
+  return replay.Recording().Recorded();
 }
 
 std::vector<std::string> RecordedByBerechnen(AnalysisStore store) {
@@ -159,10 +159,11 @@ TEST(SearchReplay, FirstRoundOfExampleGraph2StepByStep) {
     EXPECT_EQ(Names(recording.Nodes(), candidates), expected[i].candidates);
     EXPECT_EQ(recording.Nodes()[candidates[step.next]], expected[i].candidate);
     EXPECT_EQ(step.adjacentToAll, expected[i].adjacentToAll);
-    EXPECT_EQ(replay.RecordedSoFar().size(), expected[i].recorded);
+    EXPECT_EQ(replay.RecordedSoFar(), expected[i].recorded);
   }
-  EXPECT_EQ(std::vector<std::string>(replay.RecordedSoFar().begin(), replay.RecordedSoFar().end()),
-            (std::vector<std::string>{"(0-1-2)", "(0-1-3-4)"}));
+  EXPECT_EQ(replay.RecordedSoFar(), 2U);
+  EXPECT_EQ(recording.RecordedText(0), "(0-1-2)");
+  EXPECT_EQ(recording.RecordedText(1), "(0-1-3-4)");
   ASSERT_TRUE(replay.Step());
   EXPECT_EQ(recording.Nodes()[replay.Current().start], "1");
 }
@@ -174,7 +175,7 @@ TEST(SearchReplay, NextCliqueStopsRightAfterEachRecordedText) {
   for (std::size_t i = 0; i < recordingSteps.size(); ++i) {
     ASSERT_TRUE(replay.ToNextClique());
     EXPECT_EQ(replay.Position(), recordingSteps[i]);
-    EXPECT_EQ(replay.RecordedSoFar().size(), i + 1);
+    EXPECT_EQ(replay.RecordedSoFar(), i + 1);
   }
   EXPECT_TRUE(replay.AtEnd());
   EXPECT_FALSE(replay.ToNextClique());
@@ -183,7 +184,7 @@ TEST(SearchReplay, NextCliqueStopsRightAfterEachRecordedText) {
 
   replay.Restart();
   EXPECT_EQ(replay.Position(), 0u);
-  EXPECT_TRUE(replay.RecordedSoFar().empty());
+  EXPECT_EQ(replay.RecordedSoFar(), 0U);
   replay.Step();
   replay.Step();
   ASSERT_TRUE(replay.ToNextClique());
@@ -197,7 +198,7 @@ TEST(SearchReplay, GraphWithoutEdgesHasNoStep) {
   EXPECT_FALSE(replay.Step());
   EXPECT_FALSE(replay.ToNextClique());
   EXPECT_FALSE(replay.ToEnd());
-  EXPECT_TRUE(replay.RecordedSoFar().empty());
+  EXPECT_EQ(replay.RecordedSoFar(), 0U);
 }
 
 }  // namespace

@@ -52,11 +52,13 @@ class ExactSolution : public BuildModeTest {
     MenuEntry()->trigger();
   }
 
+  QString Row(int i, int role = Qt::DisplayRole) {
+    return Window().CliqueRows->index(i).data(role).toString();
+  }
+
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    for (int i = 0; i < Window().CliqueList->count(); ++i) {
-      lines.push_back(Window().CliqueList->item(i)->text().toStdString());
-    }
+    for (int i = 0; i < Window().CliqueList->count(); ++i) lines.push_back(Row(i).toStdString());
     return lines;
   }
 
@@ -201,10 +203,10 @@ TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
   Open();
   Window().CliqueList->setCurrentRow(1);
   Settle();
-  QListWidget* list = Window().CliqueList;
+  klikan::RowListView* list = Window().CliqueList;
   const QImage shown = list->viewport()->grab().toImage();
-  const QRect current = list->visualItemRect(list->item(1));
-  const QRect other = list->visualItemRect(list->item(2));
+  const QRect current = list->visualRect(Window().CliqueRows->index(1));
+  const QRect other = list->visualRect(Window().CliqueRows->index(2));
   // Yellow behind the current row, navy behind the others.
   const QColor currentBack = shown.pixelColor(current.right() - 4, current.center().y());
   EXPECT_GT(currentBack.red(), 200);
@@ -224,9 +226,9 @@ TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
   }
   program.Current.Announce(graph::Change::Graph);
   Settle();
-  const QString line = list->item(0)->text();
+  const QString line = Row(0);
   EXPECT_TRUE(line.endsWith(QStringLiteral("-…"))) << line.toStdString();
-  EXPECT_TRUE(list->item(0)->toolTip().startsWith(line.chopped(1))) << line.toStdString();
+  EXPECT_TRUE(Row(0, Qt::ToolTipRole).startsWith(line.chopped(1))) << line.toStdString();
   EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(line), list->viewport()->width());
   const QString largest = Window().LargestLabel->text();
   EXPECT_TRUE(largest.endsWith(QStringLiteral("…"))) << largest.toStdString();

@@ -34,8 +34,8 @@ class SearchReplayInMainWindow : public BuildModeTest {
   const cliques::SearchReplay& Steps() { return Replay().Replay(); }
   std::vector<std::string> TextsAtTheEnd() {
     Replay().ToEndClick();
-    const auto texts = Steps().RecordedSoFar();
-    return {texts.begin(), texts.end()};
+    EXPECT_EQ(Steps().RecordedSoFar(), Steps().Recording().RecordedCount());
+    return Steps().Recording().Recorded();
   }
 };
 
