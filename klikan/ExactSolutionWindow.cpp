@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <cstdint>
 
+#include "ExactSolutionMenu.h"
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
 #include "cliques/GapSentences.h"
@@ -37,6 +38,7 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
   platform::CloseOnEscape(this);
   connect(CliqueList, &QListWidget::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
+  Menu = new ExactSolutionMenu(*this, context);
 }
 
 void ExactSolutionWindow::Heard(graph::Changes what) {
@@ -146,18 +148,16 @@ void ExactSolutionWindow::Refresh() {
   listing_.emplace(graph);
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
-  const std::vector<bool> missing = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
-                                             : std::vector<bool>(listing_->Count(), false);
+  missing_ = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
+                      : std::vector<bool>(listing_->Count(), false);
   const QFontMetrics metrics(CliqueList->font());
   const int width = CliqueList->width() - 2 * CliqueList->frameWidth() -
                     CliqueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
   std::size_t missingCount = 0;
+  const platform::TextList rows = FullTexts();
   for (std::size_t i = 0; i < listing_->Count(); ++i) {
-    QString line = platform::ToQString(listing_->Text(i));
-    if (missing[i]) {
-      line += QStringLiteral("  fehlt in der Liste");
-      ++missingCount;
-    }
+    const QString line = platform::ToQString(rows[i]);
+    if (missing_[i]) ++missingCount;
     auto* item = new QListWidgetItem(platform::ElidedAtWord(line, metrics, width), CliqueList);
     if (item->text() != line) item->setToolTip(line);
   }
@@ -182,6 +182,14 @@ void ExactSolutionWindow::DropChoice() {
 void ExactSolutionWindow::hideEvent(QHideEvent* event) {
   CliqueList->setCurrentRow(-1);
   QWidget::hideEvent(event);
+}
+
+platform::TextList ExactSolutionWindow::FullTexts() const {
+  platform::TextList rows;
+  if (!listing_) return rows;
+  for (std::size_t i = 0; i < listing_->Count(); ++i)
+    rows.Add(listing_->Text(i) + (missing_[i] ? "  fehlt in der Liste" : ""));
+  return rows;
 }
 
 std::optional<platform::TextList> ExactSolutionWindow::ChosenMembers() const {

@@ -333,8 +333,11 @@ TEST_F(HeuristicWindow, ChartMenuOpensByRightButtonOrMenuKey) {
   EXPECT_TRUE(menuFor(form.Image1, QContextMenuEvent::Mouse));
   EXPECT_TRUE(menuFor(form.BitBtn1, QContextMenuEvent::Keyboard));
   EXPECT_FALSE(menuFor(form.BitBtn1, QContextMenuEvent::Mouse));
-  ASSERT_EQ(form.PopupMenu1->actions().size(), 1);
+  ASSERT_EQ(form.PopupMenu1->actions().size(), 4);
   EXPECT_EQ(form.PopupMenu1->actions()[0], form.MenuExpectedValues);
+  EXPECT_TRUE(form.PopupMenu1->actions()[1]->isSeparator());
+  EXPECT_EQ(form.PopupMenu1->actions()[2], form.Handout->Save);
+  EXPECT_EQ(form.PopupMenu1->actions()[3], form.Handout->Print);
 }
 
 TEST_F(HeuristicWindow, RunWithoutANodeThatHasAnEdgeSaysSoAndDrawsNothing) {
