@@ -29,8 +29,8 @@ QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(GeneratorKind
                          std::vector<QAction*>& entries) {
   auto* menu = new QMenu(QStringLiteral("Graph erzeugen"), &parent);
   for (GeneratorKind kind : AllKinds) {
-    QAction* entry = menu->addAction(QString::fromStdString(graph::GeneratorName(kind)) +
-                                     QStringLiteral(" …"));
+    QAction* entry =
+        menu->addAction(QString::fromStdString(graph::GeneratorName(kind)) + QStringLiteral(" …"));
     QObject::connect(entry, &QAction::triggered, menu, [chosen, kind] { chosen(kind); });
     entries.push_back(entry);
   }

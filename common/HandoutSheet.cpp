@@ -76,8 +76,8 @@ double OnePageHeight(double width) {
 
 SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPages) {
   SheetPages laid;
-  laid.width = sheet.lines.empty() ? sheet.picture.width()
-                                   : std::max(sheet.picture.width(), SheetWidth);
+  laid.width =
+      sheet.lines.empty() ? sheet.picture.width() : std::max(sheet.picture.width(), SheetWidth);
   laid.pages.emplace_back();
   double y = 0;
   if (!sheet.picture.isNull()) {
@@ -97,9 +97,8 @@ SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPag
             return placed.top + QFontMetricsF(LineFont(sheet.lines[placed.line])).lineSpacing();
           };
           std::size_t kept = i;
-          while (!page->lines.empty() &&
-                 (page->lines.back().line >= kept || bottom(page->lines.back()) + noteHeight >
-                                                         pageHeight)) {
+          while (!page->lines.empty() && (page->lines.back().line >= kept ||
+                                          bottom(page->lines.back()) + noteHeight > pageHeight)) {
             kept = std::min(kept, page->lines.back().line);
             page->lines.pop_back();
           }

@@ -29,14 +29,13 @@ common::HandoutSheet SearchReplaySheet(const SearchReplayWindow& window, const Q
   for (int i = 0; i < window.CandidatesList->count(); ++i) {
     const QListWidgetItem* item = window.CandidatesList->item(i);
     candidates.runs.push_back({.text = QStringLiteral(" ")});
-    candidates.runs.push_back({.text = item->text(),
-                               .colour = item->foreground().style() == Qt::NoBrush
-                                             ? QColor(Qt::black)
-                                             : item->foreground().color(),
-                               .background = item->background().style() == Qt::NoBrush
-                                                 ? QColor()
-                                                 : item->background().color(),
-                               .struck = item->font().strikeOut()});
+    candidates.runs.push_back(
+        {.text = item->text(),
+         .colour = item->foreground().style() == Qt::NoBrush ? QColor(Qt::black)
+                                                             : item->foreground().color(),
+         .background =
+             item->background().style() == Qt::NoBrush ? QColor() : item->background().color(),
+         .struck = item->font().strikeOut()});
   }
   sheet.lines.push_back(candidates);
   for (const QLabel* label : {window.QuestionLabel, window.AnswerLabel}) {
@@ -52,8 +51,8 @@ common::HandoutSheet SearchReplaySheet(const SearchReplayWindow& window, const Q
 
 common::HandoutEntries* OfferReplayHandout(SearchReplayWindow& window, const ViewContext& context) {
   auto* menu = new ContextMenu(window, {window.Panel});
-  auto* entries = new common::HandoutEntries(
-      window, context.dialogs, [&window, &drawing = context.drawing] {
+  auto* entries =
+      new common::HandoutEntries(window, context.dialogs, [&window, &drawing = context.drawing] {
         return SearchReplaySheet(window, drawing.ShownImage());
       });
   menu->AddAction(entries->Save);
