@@ -104,8 +104,7 @@ SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPag
           }
           kept = page->lines.empty() ? pageFirstLine : page->lines.back().line + 1;
           page->moreTop = page->lines.empty() ? 0 : bottom(page->lines.back());
-          page->more = QStringLiteral("… und %1 weitere Zeilen")
-                           .arg(static_cast<qulonglong>(sheet.lines.size() - kept));
+          page->more = sheet.more.arg(static_cast<qulonglong>(sheet.lines.size() - kept));
           page->height = page->moreTop + noteHeight;
           return laid;
         }

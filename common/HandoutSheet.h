@@ -38,6 +38,8 @@ HandoutLine PlainLine(const QString& text, int pixels = 13, QColor colour = Qt::
 struct HandoutSheet {
   QImage picture;
   std::vector<HandoutLine> lines;
+  // What the last page says of the lines left out, %1 their number.
+  QString more = QStringLiteral("… und %1 weitere Zeilen");
 };
 
 // Sheets that hold text are as wide as the main drawing, so that every

@@ -45,6 +45,7 @@ common::HandoutSheet ExactSolutionMenu::Sheet() const {
     if (!text.isEmpty()) sheet.lines.push_back(common::PlainLine(text));
   }
   sheet.lines.push_back(common::PlainLine(QString()));
+  sheet.more = QStringLiteral("… und %1 weitere; alle mit „Liste speichern …“");
   const platform::TextList rows = window_.FullTexts();
   for (std::size_t i = 0; i < rows.Count(); ++i)
     sheet.lines.push_back(common::PlainLine(platform::ToQString(rows[i])));

@@ -172,7 +172,7 @@ TEST_F(WindowHandouts, TheExactListAsAPictureHoldsEveryRowNotOnlyThoseInView) {
   for (const std::string text :
        {">Alle maximalen Cliquen, die größten zuerst:<", ">(0-1-2-3-4)<", ">(0-1-2-3-9)<",
         ">(0-1-2-8-9)<", ">Die größte Clique hat 5 Knoten, z. B. (0-1-2-3-4).<",
-        " weitere Zeilen<"}) {
+        "; alle mit „Liste speichern …“<"}) {
     EXPECT_NE(svg.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(svg.find(">(10-11-12-13-14)<"), std::string::npos);
