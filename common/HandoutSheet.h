@@ -38,9 +38,14 @@ HandoutLine PlainLine(const QString& text, int pixels = 13, QColor colour = Qt::
 struct HandoutSheet {
   QImage picture;
   std::vector<HandoutLine> lines;
+  // Lines too many to be held, beyond those above, which the note counts too.
+  std::size_t leftOut = 0;
   // What the last page says of the lines left out, %1 their number.
   QString more = QStringLiteral("… und %1 weitere Zeilen");
 };
+
+// More lines than the pages of a handout hold; a sheet need not hold more.
+inline constexpr std::size_t MostLines = 8000;
 
 // Sheets that hold text are as wide as the main drawing, so that every
 // handout comes out at one scale.

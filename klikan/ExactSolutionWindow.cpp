@@ -154,9 +154,8 @@ void ExactSolutionWindow::Refresh() {
   const int width = CliqueList->width() - 2 * CliqueList->frameWidth() -
                     CliqueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
   std::size_t missingCount = 0;
-  const platform::TextList rows = FullTexts();
   for (std::size_t i = 0; i < listing_->Count(); ++i) {
-    const QString line = platform::ToQString(rows[i]);
+    const QString line = platform::ToQString(FullText(i));
     if (missing_[i]) ++missingCount;
     auto* item = new QListWidgetItem(platform::ElidedAtWord(line, metrics, width), CliqueList);
     if (item->text() != line) item->setToolTip(line);
@@ -184,11 +183,17 @@ void ExactSolutionWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+std::size_t ExactSolutionWindow::RowCount() const {
+  return listing_ ? listing_->Count() : 0;
+}
+
+std::string ExactSolutionWindow::FullText(std::size_t row) const {
+  return listing_->Text(row) + (missing_[row] ? "  fehlt in der Liste" : "");
+}
+
 platform::TextList ExactSolutionWindow::FullTexts() const {
   platform::TextList rows;
-  if (!listing_) return rows;
-  for (std::size_t i = 0; i < listing_->Count(); ++i)
-    rows.Add(listing_->Text(i) + (missing_[i] ? "  fehlt in der Liste" : ""));
+  for (std::size_t i = 0; i < RowCount(); ++i) rows.Add(FullText(i));
   return rows;
 }
 

@@ -35,6 +35,8 @@ class ExactSolutionWindow : public QWidget {
   // The members of the entry chosen, if one is.
   std::optional<platform::TextList> ChosenMembers() const;
   // The list's rows whole, as the list shows them cut to its width.
+  std::size_t RowCount() const;
+  std::string FullText(std::size_t row) const;
   platform::TextList FullTexts() const;
 
   QFrame* Panel;

@@ -160,6 +160,17 @@ TEST_F(Handout, APictureHoldsOnePageAndSaysHowManyLinesAreLeft) {
   EXPECT_EQ(page.more, QStringLiteral("… und %1 weitere Zeilen").arg(1000 - page.lines.size()));
   EXPECT_LE(page.height, common::OnePageHeight(common::SheetWidth));
 
+  // Lines the sheet does not hold are counted too, also where the rest fits.
+  common::HandoutSheet cut = sheet;
+  cut.leftOut = 7;
+  EXPECT_EQ(common::LayOutSheet(cut, common::OnePageHeight(common::SheetWidth), 1).pages[0].more,
+            QStringLiteral("… und %1 weitere Zeilen").arg(1007 - page.lines.size()));
+  cut.lines.resize(10);
+  const common::SheetPages short10 = common::LayOutSheet(cut, 10000, 1);
+  EXPECT_EQ(short10.pages[0].lines.size(), 10u);
+  EXPECT_EQ(short10.pages[0].more, QStringLiteral("… und 7 weitere Zeilen"));
+  EXPECT_GT(short10.pages[0].moreTop, short10.pages[0].lines.back().top);
+
   ASSERT_FALSE(common::SaveHandout(sheet, folder.Path("long.svg")));
   const std::string svg = ReadBytes(folder.Path("long.svg"));
   EXPECT_NE(svg.find(">Zeile 0<"), std::string::npos);
