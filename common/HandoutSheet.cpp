@@ -79,46 +79,49 @@ SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPag
   laid.width =
       sheet.lines.empty() ? sheet.picture.width() : std::max(sheet.picture.width(), SheetWidth);
   laid.pages.emplace_back();
-  double y = 0;
-  if (!sheet.picture.isNull()) {
-    laid.pages.back().picture = true;
-    y = sheet.picture.height() + (sheet.lines.empty() ? 0 : Gap);
-  }
+  const double pictureHeight =
+      sheet.picture.isNull() ? 0 : sheet.picture.height() + (sheet.lines.empty() ? 0 : Gap);
+  laid.pages.back().picture = !sheet.picture.isNull();
+  double y = pictureHeight;
   const double noteHeight = QFontMetricsF(NoteFont()).lineSpacing();
+  const auto bottom = [&sheet](const SheetPages::Placed& placed) {
+    return placed.top + QFontMetricsF(LineFont(sheet.lines[placed.line])).lineSpacing();
+  };
   std::size_t pageFirstLine = 0;
+  // The last page keeps only whole lines before the first not to be shown, and
+  // below them the note of the rest.
+  const auto endWithNote = [&](std::size_t kept) {
+    SheetPages::Page& page = laid.pages.back();
+    while (!page.lines.empty() && (page.lines.back().line >= kept ||
+                                   bottom(page.lines.back()) + noteHeight > pageHeight)) {
+      kept = std::min(kept, page.lines.back().line);
+      page.lines.pop_back();
+    }
+    kept = page.lines.empty() ? std::min(kept, pageFirstLine) : page.lines.back().line + 1;
+    page.moreTop =
+        page.lines.empty() ? (page.picture ? pictureHeight : 0) : bottom(page.lines.back());
+    page.more = sheet.more.arg(static_cast<qulonglong>(sheet.lines.size() - kept + sheet.leftOut));
+    page.height = page.moreTop + noteHeight;
+  };
   for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
     const double height = QFontMetricsF(LineFont(sheet.lines[i])).lineSpacing();
     for (auto& pieces : BreakIntoRows(sheet.lines[i], laid.width)) {
-      SheetPages::Page* page = &laid.pages.back();
-      if (y + height > pageHeight && !page->lines.empty()) {
+      if (y + height > pageHeight && !laid.pages.back().lines.empty()) {
         if (static_cast<int>(laid.pages.size()) == mostPages) {
-          // Only whole lines stay, and the note of the rest below them.
-          const auto bottom = [&sheet](const SheetPages::Placed& placed) {
-            return placed.top + QFontMetricsF(LineFont(sheet.lines[placed.line])).lineSpacing();
-          };
-          std::size_t kept = i;
-          while (!page->lines.empty() && (page->lines.back().line >= kept ||
-                                          bottom(page->lines.back()) + noteHeight > pageHeight)) {
-            kept = std::min(kept, page->lines.back().line);
-            page->lines.pop_back();
-          }
-          kept = page->lines.empty() ? pageFirstLine : page->lines.back().line + 1;
-          page->moreTop = page->lines.empty() ? 0 : bottom(page->lines.back());
-          page->more = sheet.more.arg(static_cast<qulonglong>(sheet.lines.size() - kept));
-          page->height = page->moreTop + noteHeight;
+          endWithNote(i);
           return laid;
         }
-        page->height = y;
+        laid.pages.back().height = y;
         laid.pages.emplace_back();
-        page = &laid.pages.back();
         pageFirstLine = i;
         y = 0;
       }
-      page->lines.push_back({i, std::move(pieces), y});
+      laid.pages.back().lines.push_back({i, std::move(pieces), y});
       y += height;
     }
   }
   laid.pages.back().height = y;
+  if (sheet.leftOut > 0) endWithNote(sheet.lines.size());
   return laid;
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <algorithm>
 
 #include "ContextMenu.h"
 #include "ExactSolutionWindow.h"
@@ -46,9 +47,11 @@ common::HandoutSheet ExactSolutionMenu::Sheet() const {
   }
   sheet.lines.push_back(common::PlainLine(QString()));
   sheet.more = QStringLiteral("… und %1 weitere; alle mit „Liste speichern …“");
-  const platform::TextList rows = window_.FullTexts();
-  for (std::size_t i = 0; i < rows.Count(); ++i)
-    sheet.lines.push_back(common::PlainLine(platform::ToQString(rows[i])));
+  const std::size_t rows = window_.RowCount();
+  const std::size_t held = std::min(rows, common::MostLines);
+  for (std::size_t i = 0; i < held; ++i)
+    sheet.lines.push_back(common::PlainLine(platform::ToQString(window_.FullText(i))));
+  sheet.leftOut = rows - held;
   return sheet;
 }
 
