@@ -45,7 +45,7 @@ struct HandoutSheet {
 };
 
 // More lines than the pages of a handout hold; a sheet need not hold more.
-inline constexpr std::size_t MostLines = 8000;
+inline constexpr std::size_t MostLines = 6000;
 
 // Sheets that hold text are as wide as the main drawing, so that every
 // handout comes out at one scale.

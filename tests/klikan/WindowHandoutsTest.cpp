@@ -187,6 +187,31 @@ TEST_F(WindowHandouts, TheExactListAsAPictureHoldsEveryRowNotOnlyThoseInView) {
   EXPECT_TRUE(Holds(png, {0, 0, 2200, 80}, qRgb(255, 0, 0)));
 }
 
+TEST_F(WindowHandouts, AListOfMoreRowsThanAHundredPagesShowGoesOnPaperCutWithItsCount) {
+  klikan::ExactSolutionWindow& window = Exact();
+  // Eight parts of three nodes, each joined to every node of another part:
+  // 3^8 maximal cliques on 252 edges, near the most an import lets in.
+  {
+    const graph::CurrentGraph::Batch batch(program.Current);
+    program.Store.NodeList = {};
+    program.Store.EdgeList = {};
+    for (int i = 0; i < 24; ++i) program.Store.NodeList.Add(std::to_string(i));
+    for (int i = 0; i < 24; ++i) {
+      for (int j = i + 1; j < 24; ++j) {
+        if (i % 8 != j % 8) program.Store.EdgeList.Add(std::to_string(i) + "-" + std::to_string(j));
+      }
+    }
+    program.Current.Announce(graph::Change::Graph);
+  }
+  ASSERT_EQ(window.RowCount(), 6561u);
+  const common::HandoutSheet sheet = window.Menu->Sheet();
+  EXPECT_EQ(sheet.leftOut, 561u);
+  EXPECT_EQ(sheet.lines.back().runs[0].text.toStdString(), window.FullText(5999));
+
+  SaveAs(*window.Menu->Handout, "viele.pdf");
+  EXPECT_EQ(PageCount(ReadBytes(folder.Path("viele.pdf"))), 100);
+}
+
 TEST_F(WindowHandouts, AGeneratorOfTheExactWindowBuildsInTheBuildModeAsTheDrawingsMenuDoes) {
   klikan::ExactSolutionWindow& window = Exact();
   QAction* complete = window.Menu->Generate[static_cast<std::size_t>(GeneratorKind::Complete)];
