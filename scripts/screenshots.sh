@@ -37,6 +37,8 @@ SHOTS=(
   klikbau
   generator-dialog
   klikan-saved-clique
+  exact-list-saved
+  search-replay-saved
 )
 
 # --- the few verbs a shot is written in -------------------------------------
@@ -466,6 +468,59 @@ shot_klikan-saved-clique() {
   done
   convert "$work/saved-clique.png" -strip "$docs/klikan-saved-clique.png"
   echo "docs/klikan-saved-clique.png"
+}
+
+# The complete 5-partite graph made from the exact window's own menu, and its
+# list saved by "Bild speichern …" as a PNG; that file is the picture.
+shot_exact-list-saved() {
+  start klikan
+  local main exact dialog saved
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  xdotool mousemove_relative 40 12
+  xdotool click 1 # "Exakte Lösung …"
+  settle
+  exact="$(window "Cliquen-Problem: Exakte Lösung")"
+  click "$exact" 116 158 3 # the list's context menu
+  keys "$exact" Down Down Down Down Right Down Down Down Down Down Return # "Vollständig k-partit …"
+  dialog="$(window "Cliquen-Problem: Vollständig k-partit")"
+  keys "$dialog" Return # 5 parts of 3
+  click "$exact" 116 158 3
+  keys "$exact" Down Return # "Bild speichern …"
+  saved="$(window "Speichern unter")"
+  keys "$saved" ctrl+a
+  xdotool type --delay 20 "$work/exact-list.png"
+  keys "$saved" Return
+  for _ in $(seq 50); do
+    [[ -s "$work/exact-list.png" ]] && break
+    sleep 0.1
+  done
+  convert "$work/exact-list.png" -strip "$docs/exact-list-saved.png"
+  echo "docs/exact-list-saved.png"
+}
+
+# The replay of search-replay-window saved by "Bild speichern …" of its own
+# menu as a PNG; that file is the picture.
+shot_search-replay-saved() {
+  start klikan
+  local main replay saved
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" Down Down Return # "Suche Schritt für Schritt …"
+  replay="$(window "Cliquen-Problem: Suche Schritt für Schritt")"
+  click "$replay" 216 452   # "Bis zur nächsten Clique"
+  click "$replay" 500 30 3  # the window's context menu
+  keys "$replay" Down Return # "Bild speichern …"
+  saved="$(window "Speichern unter")"
+  keys "$saved" ctrl+a
+  xdotool type --delay 20 "$work/replay.png"
+  keys "$saved" Return
+  for _ in $(seq 50); do
+    [[ -s "$work/replay.png" ]] && break
+    sleep 0.1
+  done
+  convert "$work/replay.png" -strip "$docs/search-replay-saved.png"
+  echo "docs/search-replay-saved.png"
 }
 
 # --- running them ------------------------------------------------------------
