@@ -124,6 +124,22 @@ save() {
   echo "docs/$2.png"
 }
 
+# handout NAME: names the file in the open dialog of "Bild speichern …" and,
+# once the program has written it, puts that PNG as it is into docs/NAME.png.
+handout() {
+  local saved
+  saved="$(window "Speichern unter")"
+  keys "$saved" ctrl+a
+  xdotool type --delay 20 "$work/$1.png"
+  keys "$saved" Return
+  for _ in $(seq 50); do
+    [[ -s "$work/$1.png" ]] && break
+    sleep 0.1
+  done
+  convert "$work/$1.png" -strip "$docs/$1.png"
+  echo "docs/$1.png"
+}
+
 stop() {
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
@@ -451,30 +467,21 @@ shot_generator-dialog() {
 # at print resolution; that file is the picture.
 shot_klikan-saved-clique() {
   start klikan
-  local main saved
+  local main
   main="$(window "Cliquen-Problem")"
   click "$main" 990 392     # "Berechnen!"
   click "$main" 916 168 1 3 # k up to 4
   click "$main" 990 224     # "Beantworten!": "Ja", its evidence chosen and marked
   click "$main" 300 450 3   # the drawing's context menu
-  keys "$main" Down Down Down Down Down Down Down Return # "Bild speichern …"
-  saved="$(window "Speichern unter")"
-  keys "$saved" ctrl+a
-  xdotool type --delay 20 "$work/saved-clique.png"
-  keys "$saved" Return
-  for _ in $(seq 50); do
-    [[ -s "$work/saved-clique.png" ]] && break
-    sleep 0.1
-  done
-  convert "$work/saved-clique.png" -strip "$docs/klikan-saved-clique.png"
-  echo "docs/klikan-saved-clique.png"
+  keys "$main" Up Up Return # "Bild speichern …", above "Drucken …" at the end
+  handout klikan-saved-clique
 }
 
 # The complete 5-partite graph made from the exact window's own menu, and its
 # list saved by "Bild speichern …" as a PNG; that file is the picture.
 shot_exact-list-saved() {
   start klikan
-  local main exact dialog saved
+  local main exact dialog
   main="$(window "Cliquen-Problem")"
   click "$main" 300 450 3 # the drawing's context menu
   xdotool mousemove_relative 40 12
@@ -487,23 +494,14 @@ shot_exact-list-saved() {
   keys "$dialog" Return # 5 parts of 3
   click "$exact" 116 158 3
   keys "$exact" Down Return # "Bild speichern …"
-  saved="$(window "Speichern unter")"
-  keys "$saved" ctrl+a
-  xdotool type --delay 20 "$work/exact-list.png"
-  keys "$saved" Return
-  for _ in $(seq 50); do
-    [[ -s "$work/exact-list.png" ]] && break
-    sleep 0.1
-  done
-  convert "$work/exact-list.png" -strip "$docs/exact-list-saved.png"
-  echo "docs/exact-list-saved.png"
+  handout exact-list-saved
 }
 
 # The replay of search-replay-window saved by "Bild speichern …" of its own
 # menu as a PNG; that file is the picture.
 shot_search-replay-saved() {
   start klikan
-  local main replay saved
+  local main replay
   main="$(window "Cliquen-Problem")"
   click "$main" 300 450 3 # the drawing's context menu
   keys "$main" Down Down Return # "Suche Schritt für Schritt …"
@@ -511,16 +509,7 @@ shot_search-replay-saved() {
   click "$replay" 216 452   # "Bis zur nächsten Clique"
   click "$replay" 500 30 3  # the window's context menu
   keys "$replay" Down Return # "Bild speichern …"
-  saved="$(window "Speichern unter")"
-  keys "$saved" ctrl+a
-  xdotool type --delay 20 "$work/replay.png"
-  keys "$saved" Return
-  for _ in $(seq 50); do
-    [[ -s "$work/replay.png" ]] && break
-    sleep 0.1
-  done
-  convert "$work/replay.png" -strip "$docs/search-replay-saved.png"
-  echo "docs/search-replay-saved.png"
+  handout search-replay-saved
 }
 
 # --- running them ------------------------------------------------------------
