@@ -38,7 +38,6 @@ SHOTS=(
   generator-dialog
   klikan-saved-clique
   exact-list-saved
-  search-replay-saved
 )
 
 # --- the few verbs a shot is written in -------------------------------------
@@ -303,7 +302,8 @@ shot_check-window() {
   save "$main" klikan-check-mark
 }
 
-# Also writes the main window with the replay's clique and candidate marked.
+# Also writes the main window with the replay's clique and candidate marked, and
+# the file that "Bild speichern …" of the replay's menu saves.
 shot_search-replay-window() {
   start klikan
   local main replay
@@ -314,6 +314,9 @@ shot_search-replay-window() {
   click "$replay" 216 452 # "Bis zur nächsten Clique": 8 is not joined to 0, (0-1-3-4) recorded
   save "$replay" search-replay-window
   save "$main" klikan-replay-mark
+  click "$replay" 500 30 3   # the window's context menu
+  keys "$replay" Down Return # "Bild speichern …"
+  handout search-replay-saved
 }
 
 # updown WINDOW X Y FROM TO: steps the spinner whose up arrow is at (X, Y) from FROM to TO.
@@ -495,21 +498,6 @@ shot_exact-list-saved() {
   click "$exact" 116 158 3
   keys "$exact" Down Return # "Bild speichern …"
   handout exact-list-saved
-}
-
-# The replay of search-replay-window saved by "Bild speichern …" of its own
-# menu as a PNG; that file is the picture.
-shot_search-replay-saved() {
-  start klikan
-  local main replay
-  main="$(window "Cliquen-Problem")"
-  click "$main" 300 450 3 # the drawing's context menu
-  keys "$main" Down Down Return # "Suche Schritt für Schritt …"
-  replay="$(window "Cliquen-Problem: Suche Schritt für Schritt")"
-  click "$replay" 216 452   # "Bis zur nächsten Clique"
-  click "$replay" 500 30 3  # the window's context menu
-  keys "$replay" Down Return # "Bild speichern …"
-  handout search-replay-saved
 }
 
 # --- running them ------------------------------------------------------------
