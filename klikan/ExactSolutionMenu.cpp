@@ -17,19 +17,19 @@ namespace klikan {
 
 ExactSolutionMenu::ExactSolutionMenu(ExactSolutionWindow& window, const ViewContext& context)
     : QObject(&window), window_(window), dialogs_(context.dialogs) {
-  Menu = new ContextMenu(window, {window.CliqueList});
+  Popup = new ContextMenu(window, {window.CliqueList});
   Handout = new common::HandoutEntries(window, dialogs_, [this] { return Sheet(); });
-  Menu->AddAction(Handout->Save);
-  Menu->AddAction(Handout->Print);
-  Menu->AddEntry(QStringLiteral("Liste speichern …"), [this] { SaveListClick(); });
-  Menu->Menu().addSeparator();
+  Popup->AddAction(Handout->Save);
+  Popup->AddAction(Handout->Print);
+  Popup->AddEntry(QStringLiteral("Liste speichern …"), [this] { SaveListClick(); });
+  Popup->Menu().addSeparator();
   Generators = common::MakeGeneratorMenu(
       window,
       [this, generate = context.generateInBuildMode](graph::GeneratorKind kind) {
         generate(kind, &window_);
       },
       Generate);
-  Menu->Menu().addMenu(Generators);
+  Popup->Menu().addMenu(Generators);
 }
 
 common::HandoutSheet ExactSolutionMenu::Sheet() const {

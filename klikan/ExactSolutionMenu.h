@@ -29,7 +29,7 @@ class ExactSolutionMenu : public QObject {
   // "Liste speichern …": the rows whole, one a line.
   void SaveListClick();
 
-  ContextMenu* Menu;
+  ContextMenu* Popup;
   common::HandoutEntries* Handout;
   QMenu* Generators;
   std::vector<QAction*> Generate;

@@ -123,6 +123,10 @@ TEST_F(Handout, TextGoesIntoTheVectorFilesAsTextAndThePngAtPrintResolution) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(PageCount(pdf), 1);
   EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(pdf, box, std::regex(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")));
+  EXPECT_NEAR(std::stod(box[1]), 595.3, 0.5);
+  EXPECT_NEAR(std::stod(box[2]), 841.9, 0.5);
 
   QImageReader reader(QString::fromStdString(folder.Path("list.png")));
   EXPECT_EQ(reader.format(), "png");

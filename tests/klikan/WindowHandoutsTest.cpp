@@ -102,7 +102,7 @@ class WindowHandouts : public BuildModeTest {
 
 TEST_F(WindowHandouts, TheExactWindowsMenuOpensOnItsListWithTheHandoutTheListAndTheGenerators) {
   klikan::ExactSolutionWindow& window = Exact();
-  QMenu& menu = window.Menu->Menu->Menu();
+  QMenu& menu = window.Menu->Popup->Menu();
   std::vector<QString> texts;
   for (QAction* action : menu.actions()) {
     if (!action->isSeparator()) texts.push_back(QString(action->text()).remove(QLatin1Char('&')));
@@ -253,6 +253,24 @@ TEST_F(WindowHandouts, TheReplayGoesOnPaperWithTheDrawingAndItsMarksAndTheStepAs
   klikan::SearchReplayWindow& window = Replay();
   for (int i = 0; i < 3; ++i) window.StepClick();
   common::HandoutEntries& handout = *window.Handout;
+  // The window's menu opens over its lists as anywhere in it.
+  QWidget* list = window.RecordedList->viewport();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                          list->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(list, &event);
+  const auto shownMenus = [&handout] {
+    int shown = 0;
+    for (QObject* holder : handout.Save->associatedObjects()) {
+      auto* menu = qobject_cast<QMenu*>(holder);
+      if (menu != nullptr && menu->isVisible()) {
+        ++shown;
+        menu->hide();
+      }
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownMenus(), 1);
+
   SaveAs(handout, "schritt.png");
   SaveAs(handout, "schritt.svg");
   SaveAs(handout, "schritt.pdf");
