@@ -6,6 +6,7 @@
 
 #include "ContextMenu.h"
 #include "SearchReplayWindow.h"
+#include "platform/Labels.h"
 #include "platform/PictureBox.h"
 #include "platform/QtColour.h"
 
@@ -42,6 +43,9 @@ common::HandoutSheet SearchReplaySheet(const SearchReplayWindow& window, const Q
     if (!label->text().isEmpty()) AddLines(sheet, label);
   }
   if (!window.NoteLabel->text().isEmpty()) AddLines(sheet, window.NoteLabel);
+  if (!window.PlacesLabel->text().isEmpty()) {
+    sheet.lines.push_back(common::PlainLine(platform::FullText(window.PlacesLabel)));
+  }
   sheet.lines.push_back(common::PlainLine(QString()));
   AddLines(sheet, window.RecordedLabel);
   for (int i = 0; i < window.RecordedList->count(); ++i)

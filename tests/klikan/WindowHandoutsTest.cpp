@@ -298,6 +298,18 @@ TEST_F(WindowHandouts, TheReplayGoesOnPaperWithTheDrawingAndItsMarksAndTheStepAs
   EXPECT_NE(svg.find(">Gefundene Cliquen:<"), std::string::npos);
   EXPECT_EQ(ReadBytes(folder.Path("schritt.pdf")).substr(0, 5), "%PDF-");
   EXPECT_EQ(PageCount(ReadBytes(folder.Path("schritt-gedruckt.pdf"))), 1);
+  EXPECT_EQ(svg.find(">Die Knotenplätze der Zeichnung sind unbekannt.<"), std::string::npos);
+
+  // Over a drawing whose node places are unknown the paper says so, as the window does.
+  {
+    const graph::CurrentGraph::Batch batch(program.Current);
+    program.Current.SetDrawing(graph::KnownDrawing::None);
+    program.Current.Announce(graph::Change::Picture);
+  }
+  SaveAs(handout, "unbekannt.svg");
+  EXPECT_NE(ReadBytes(folder.Path("unbekannt.svg"))
+                .find(">Die Knotenplätze der Zeichnung sind unbekannt.<"),
+            std::string::npos);
 }
 
 }  // namespace
