@@ -25,9 +25,8 @@ constexpr const char* FailureCaption = "Cliquen-Problem: Fehler";
 bool PaintOnPages(QPainter& painter, QPagedPaintDevice& device, const HandoutSheet& sheet,
                   int dotsPerInch) {
   const QRect page = painter.viewport();
-  const SheetPages probe = LayOutSheet(sheet, 0, 1);
   const double natural = static_cast<double>(HandoutScale) * dotsPerInch / HandoutDotsPerInch;
-  const double scale = std::min(natural, page.width() / std::max(probe.width, 1.0));
+  const double scale = std::min(natural, page.width() / std::max(WidthOf(sheet), 1.0));
   const SheetPages laid = LayOutSheet(sheet, page.height() / scale, MostPages);
   for (std::size_t i = 0; i < laid.pages.size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
@@ -53,8 +52,7 @@ bool WritePdf(const HandoutSheet& sheet, QIODevice& file) {
 
 // One page, at the handout's scale, as large as its content.
 SheetPages::Page OnePage(const HandoutSheet& sheet, QSize& dots) {
-  const double width = LayOutSheet(sheet, 0, 1).width;
-  SheetPages laid = LayOutSheet(sheet, OnePageHeight(width), 1);
+  SheetPages laid = LayOutSheet(sheet, OnePageHeight(WidthOf(sheet)), 1);
   dots = QSize(qCeil(laid.width * HandoutScale), qCeil(laid.pages[0].height * HandoutScale));
   return laid.pages[0];
 }

@@ -74,10 +74,13 @@ double OnePageHeight(double width) {
   return width * 267.0 / 180.0;
 }
 
+double WidthOf(const HandoutSheet& sheet) {
+  return sheet.lines.empty() ? sheet.picture.width() : std::max(sheet.picture.width(), SheetWidth);
+}
+
 SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPages) {
   SheetPages laid;
-  laid.width =
-      sheet.lines.empty() ? sheet.picture.width() : std::max(sheet.picture.width(), SheetWidth);
+  laid.width = WidthOf(sheet);
   laid.pages.emplace_back();
   const double pictureHeight =
       sheet.picture.isNull() ? 0 : sheet.picture.height() + (sheet.lines.empty() ? 0 : Gap);

@@ -79,6 +79,8 @@ struct SheetPages {
   std::vector<Page> pages;
 };
 
+// The sheet's width in screen pixels: its picture's, and that of the drawing where it holds text.
+double WidthOf(const HandoutSheet& sheet);
 SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPages);
 // A page at the painter's origin, one unit a screen pixel.
 void PaintSheetPage(QPainter& painter, const HandoutSheet& sheet, const SheetPages::Page& page);
