@@ -25,6 +25,18 @@ bool IsRandom(GeneratorKind kind) {
 
 }  // namespace
 
+QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(GeneratorKind)>& chosen,
+                         std::vector<QAction*>& entries) {
+  auto* menu = new QMenu(QStringLiteral("Graph erzeugen"), &parent);
+  for (GeneratorKind kind : AllKinds) {
+    QAction* entry =
+        menu->addAction(QString::fromStdString(graph::GeneratorName(kind)) + QStringLiteral(" …"));
+    QObject::connect(entry, &QAction::triggered, menu, [chosen, kind] { chosen(kind); });
+    entries.push_back(entry);
+  }
+  return menu;
+}
+
 BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store)
     : QObject(&window), window_(window), history_(history), store_(store) {
   Undo = new QAction(QStringLiteral("Rückgängig"), this);
@@ -34,13 +46,8 @@ BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphS
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   RemoveNode = new QAction(QStringLiteral("Knoten entfernen"), this);
   RemoveEdge = new QAction(QStringLiteral("Kante entfernen"), this);
-  Generators = new QMenu(QStringLiteral("Graph erzeugen"), &window);
-  for (GeneratorKind kind : AllKinds) {
-    QAction* entry = Generators->addAction(QString::fromStdString(graph::GeneratorName(kind)) +
-                                           QStringLiteral(" …"));
-    connect(entry, &QAction::triggered, this, [this, kind] { DoGenerate(kind); });
-    Generate.push_back(entry);
-  }
+  Generators = MakeGeneratorMenu(
+      window, [this](GeneratorKind kind) { GenerateAsked(kind, &window_, [] {}); }, Generate);
   // The menu shows the keys; the window's own shortcuts answer them while the menu is closed.
   for (QAction* action : {Undo, Redo}) action->setShortcutContext(Qt::WidgetShortcut);
   for (const QKeySequence& keys : Undo->shortcuts()) {
@@ -89,12 +96,14 @@ void BuildMenu::DoRedo() {
   if (Offered() && history_.Redo()) emit Changed();
 }
 
-void BuildMenu::DoGenerate(GeneratorKind kind) {
+void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
+                              const std::function<void()>& ready) {
   graph::GeneratorParameters offered = offered_[kind];
   if (IsRandom(kind)) offered.seed = QRandomGenerator::global()->bounded(graph::MaxSeed + 1);
-  const std::optional<graph::GeneratorParameters> chosen = Ask(kind, offered, &window_);
+  const std::optional<graph::GeneratorParameters> chosen = Ask(kind, offered, parent);
   if (!chosen || graph::GeneratorProblem(kind, *chosen)) return;
   offered_[kind] = *chosen;
+  ready();
   history_.Generate(kind, *chosen);
   emit Changed();
 }

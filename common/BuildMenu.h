@@ -17,6 +17,10 @@ class QWidget;
 
 namespace common {
 
+// "Graph erzeugen" with one entry per generator, in the lesson's order.
+QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(graph::GeneratorKind)>& chosen,
+                         std::vector<QAction*>& entries);
+
 // The entries of a drawing's context menu for building a graph: undo and
 // redo (also by Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in the window), removing the
 // node or the edge under the pointer, and the generators.
@@ -42,6 +46,11 @@ class BuildMenu : public QObject {
   // Whether the graph is one built by hand, for which the entries and keys are there at all.
   std::function<bool()> Offered = [] { return true; };
 
+  // Asks over parent for a graph of that kind, as the entry does, and builds
+  // it; ready runs first, once the user has chosen, to make the way for it.
+  void GenerateAsked(graph::GeneratorKind kind, QWidget* parent,
+                     const std::function<void()>& ready);
+
  signals:
   // An entry or key changed the graph and the drawing.
   void Changed();
@@ -49,7 +58,6 @@ class BuildMenu : public QObject {
  private:
   void DoUndo();
   void DoRedo();
-  void DoGenerate(graph::GeneratorKind kind);
 
   QWidget& window_;
   BuildHistory& history_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "HandoutSheet.h"
 #include "platform/Dialogs.h"
 
 class QPrinter;
@@ -22,13 +23,18 @@ inline constexpr int HandoutDotsPerInch = 300;
 // The picture as it goes into a file or onto paper.
 QImage HandoutImage(const QImage& shown);
 
-// Writes the picture as PNG, SVG or PDF (an A4 page), by the name's ending;
-// a name with none of them gets ".png". The message of a failure, or nothing.
+// Writes the sheet as PNG, SVG or PDF (A4 pages), by the name's ending; a
+// name with none of them gets ".png". A picture, PNG or SVG, holds one page.
+// The message of a failure, or nothing.
+std::optional<std::string> SaveHandout(const HandoutSheet& sheet, std::string fileName);
 std::optional<std::string> SaveHandout(const QImage& shown, std::string fileName);
-// The picture on the printer's first page, at the top, as wide as the page allows.
+// The sheet on the printer's pages from the top, as wide as a page allows.
+void PrintHandout(QPrinter& printer, const HandoutSheet& sheet);
 void PrintHandout(QPrinter& printer, const QImage& shown);
 
 // The dialog of "Bild speichern …", then the file; a failure is told in a message.
+void SaveHandoutAsChosen(const HandoutSheet& sheet, platform::Dialogs& dialogs,
+                         platform::FileDialog& dialog);
 void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
                          platform::FileDialog& dialog);
 
@@ -36,8 +42,12 @@ void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
 // scripted answer in its place.
 using AskPrinter = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool AskInPrintDialog(QPrinter& printer, QWidget* parent);
-// "Drucken …": the print dialog, then the page.
+// "Drucken …": the print dialog, then the pages.
+void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, QWidget* parent);
 void PrintAsChosen(const QImage& shown, const AskPrinter& ask, QWidget* parent);
+
+// Whether a file's name ends so, letter case ignored.
+bool NameEndsWith(const std::string& name, const std::string& ending);
 
 // The file dialog of "Bild speichern …".
 platform::FileDialog HandoutDialog();

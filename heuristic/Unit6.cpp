@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "ChartHandout.h"
 #include "ExpectedVisits.h"
 #include "RandomWalk.h"
 #include "VisitChart.h"
@@ -84,6 +85,10 @@ void TForm6::CreateControls() {
   PopupMenu1 = new QMenu(this);
   MenuExpectedValues = PopupMenu1->addAction(QStringLiteral("Erwartungswerte einblenden"));
   MenuExpectedValues->setCheckable(true);
+  PopupMenu1->addSeparator();
+  Handout = new common::HandoutEntries(
+      *this, dialogs_, [this] { return ChartSheet(*Image1, *StaticText11, *ExpectedNote); });
+  Handout->AddTo(*PopupMenu1);
   StaticText11 =
       TextAt(QStringLiteral("v... Vertex (Knoten), WSK... Besuchshäufigkeit, clAqua...   max. WSK"),
              Panel1, 8, 400, 15);
@@ -199,6 +204,8 @@ void TForm6::MarkExpectedValues(const platform::TextList& visitCounts, std::uint
 }
 
 void TForm6::Image1ContextPopup(const QPoint& position) {
+  Handout->Save->setEnabled(Image1->HasPicture());
+  Handout->Print->setEnabled(Image1->HasPicture());
   PopupMenu1->popup(Image1->mapToGlobal(position));
 }
 

@@ -17,6 +17,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace common {
+class HandoutEntries;
+}
+
 namespace platform {
 class Dialogs;
 class Lamp;
@@ -90,6 +94,8 @@ class TForm6 : public QWidget {
   // Under the legend: what the red markers are, or, while they are asked for
   // but not shown, when they come.
   QLabel* ExpectedNote;
+  // "Bild speichern …" and "Drucken …" of the chart in its menu.
+  common::HandoutEntries* Handout;
 
  protected:
   // The menu key opens the chart's menu wherever the focus is in the window.

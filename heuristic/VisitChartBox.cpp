@@ -27,10 +27,15 @@ void VisitChartBox::paintEvent(QPaintEvent* event) {
     platform::PictureBox::paintEvent(event);
     return;
   }
+  QPainter(this).drawImage(0, 0, ChartImage());
+}
+
+QImage VisitChartBox::ChartImage() const {
+  if (!marks_ || !HasPicture()) return ShownImage();
   platform::Picture shown = PictureOrBlank();
   platform::Canvas canvas = shown.GetCanvas();
   marks_(canvas);
-  QPainter(this).drawImage(0, 0, shown.Image());
+  return shown.Image();
 }
 
 }  // namespace heuristic

@@ -21,6 +21,8 @@ class VisitChartBox : public platform::PictureBox {
   bool HasMarks() const { return static_cast<bool>(marks_); }
   void SetMarks(Marks marks);
   void ClearMarks();
+  // The chart as the box shows it, with the marks; none without a chart.
+  QImage ChartImage() const;
 
  signals:
   void MarksChanged();

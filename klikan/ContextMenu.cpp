@@ -2,6 +2,7 @@
 #include "ContextMenu.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QWidget>
@@ -20,6 +21,11 @@ ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> contro
 
 void ContextMenu::AddEntry(const QString& text, std::function<void()> action) {
   connect(menu_->addAction(WithAccessKey(text)), &QAction::triggered, this, std::move(action));
+}
+
+void ContextMenu::AddAction(QAction* action) {
+  action->setText(WithAccessKey(action->text()));
+  menu_->addAction(action);
 }
 
 QString ContextMenu::WithAccessKey(const QString& text) {

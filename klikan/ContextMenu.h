@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -25,6 +26,8 @@ class ContextMenu : public QObject {
 
   // An entry whose text names no access key gets the first letter no entry before it uses.
   void AddEntry(const QString& text, std::function<void()> action);
+  // An entry made elsewhere, given an access key the same way.
+  void AddAction(QAction* action);
   QMenu& Menu() { return *menu_; }
 
  signals:

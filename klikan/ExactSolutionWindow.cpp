@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ExactSolutionMenu.h"
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
 #include "cliques/GapSentences.h"
@@ -36,6 +37,7 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
   platform::CloseOnEscape(this);
   connect(CliqueList, &RowListView::currentRowChanged, this, &ExactSolutionWindow::RowChosen);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
+  Menu = new ExactSolutionMenu(*this, context);
 }
 
 void ExactSolutionWindow::Heard(graph::Changes what) {
@@ -147,14 +149,14 @@ void ExactSolutionWindow::Refresh() {
   listing_.emplace(graph);
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
-  const std::vector<bool> missing = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
-                                             : std::vector<bool>(listing_->Count(), false);
+  missing_ = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
+                      : std::vector<bool>(listing_->Count(), false);
   const QFontMetrics metrics(CliqueList->font());
   const int width = CliqueList->width() - 2 * CliqueList->frameWidth() -
                     CliqueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
   const auto missingCount =
-      static_cast<std::size_t>(std::count(missing.begin(), missing.end(), true));
-  CliqueRows->Show(*listing_, missing, metrics, width);
+      static_cast<std::size_t>(std::count(missing_.begin(), missing_.end(), true));
+  CliqueRows->Show(*listing_, missing_, metrics, width);
   platform::SetElidedText(MissingLabel, compared
                                             ? QStringLiteral("Es fehlen in der Liste: %1 von %2")
                                                   .arg(static_cast<qulonglong>(missingCount))
@@ -176,6 +178,20 @@ void ExactSolutionWindow::DropChoice() {
 void ExactSolutionWindow::hideEvent(QHideEvent* event) {
   CliqueList->setCurrentRow(-1);
   QWidget::hideEvent(event);
+}
+
+std::size_t ExactSolutionWindow::RowCount() const {
+  return listing_ ? listing_->Count() : 0;
+}
+
+std::string ExactSolutionWindow::FullText(std::size_t row) const {
+  return listing_->Text(row) + (missing_[row] ? "  fehlt in der Liste" : "");
+}
+
+platform::TextList ExactSolutionWindow::FullTexts() const {
+  platform::TextList rows;
+  for (std::size_t i = 0; i < RowCount(); ++i) rows.Add(FullText(i));
+  return rows;
 }
 
 std::optional<platform::TextList> ExactSolutionWindow::ChosenMembers() const {

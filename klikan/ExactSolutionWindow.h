@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace klikan {
 
+class ExactSolutionMenu;
+
 // Every maximal clique of the current graph, largest first, each marked where
 // the found list lacks it, and below them in words how far the list falls short
 // and what that means for the k "Beantworten!" was asked about. While shown it
@@ -32,6 +34,10 @@ class ExactSolutionWindow : public QWidget {
   void Refresh();
   // The members of the entry chosen, if one is.
   std::optional<platform::TextList> ChosenMembers() const;
+  // The list's rows whole, as the list shows them cut to its width.
+  std::size_t RowCount() const;
+  std::string FullText(std::size_t row) const;
+  platform::TextList FullTexts() const;
 
   QFrame* Panel;
   QLabel* HeadingLabel;
@@ -47,6 +53,8 @@ class ExactSolutionWindow : public QWidget {
   QLabel* LetterCaseLabel;
   QLabel* PlacesLabel;
   QPushButton* CloseButton;
+  // The list as a picture, on paper or as text, and the generators.
+  ExactSolutionMenu* Menu;
 
  protected:
   // Its mark goes with the window.
@@ -64,6 +72,7 @@ class ExactSolutionWindow : public QWidget {
 
   graph::CurrentGraph& current_;
   std::optional<cliques::MaximalCliqueList> listing_;
+  std::vector<bool> missing_;
   bool dropping_ = false;
   graph::CurrentGraph::Subscription subscription_;
 };

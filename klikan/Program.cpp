@@ -51,7 +51,10 @@ Program::~Program() = default;
 
 ViewContext Program::Context() {
   const auto build = [this](const GraphToBuild& graph) { Form1->BuildInBuildMode(graph); };
-  return {Current, *Form1->Image1, *dialogs_, Random, *Form4, build};
+  const auto generate = [this](graph::GeneratorKind kind, QWidget* parent) {
+    Form1->GenerateInBuildMode(kind, parent);
+  };
+  return {Current, *Form1->Image1, *dialogs_, Random, *Form4, build, generate};
 }
 
 void Program::ShowMainWindow() {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
 #include "cliques/NodeOrder.h"
 #include "cliques/SearchExplanation.h"
@@ -79,6 +80,7 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
   platform::PlaceWindow(this, 1223, 526, 648, 554);
   CreateControls();
   ConnectHandlers();
+  Handout = OfferReplayHandout(*this, context);
   StartOver();
   ShowPlaces();
   // A hidden window starts over when it is opened again.

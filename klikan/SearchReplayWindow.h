@@ -21,6 +21,10 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 
+namespace common {
+class HandoutEntries;
+}
+
 namespace platform {
 class Lamp;
 }
@@ -95,6 +99,8 @@ class SearchReplayWindow : public QWidget {
   // Says when the marks cannot be shown on the drawing.
   QLabel* PlacesLabel;
   QPushButton* ProtocolButton;
+  // "Bild speichern …" and "Drucken …" of the drawing and the step, in the window's context menu.
+  common::HandoutEntries* Handout;
   platform::FileDialog ProtocolDialog{platform::FileDialog::Kind::Save, "ProtocolDialog",
                                       "Tabelle (*.csv)|*.csv|Webseite zum Drucken (*.html)|*.html",
                                       ""};

@@ -592,6 +592,14 @@ void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
   }
 }
 
+void TForm1::GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent) {
+  const graph::CurrentGraph::Batch batch(current_);
+  constexpr int BuildItem = 2;
+  BuildMenu1->GenerateAsked(kind, parent, [this] {
+    if (RadioGroup1->ItemIndex() != BuildItem) RadioGroup1->SetItemIndex(BuildItem);
+  });
+}
+
 void TForm1::UpDown4Click() {
   common::ShowPosition(editTools_, Store);
 }

@@ -124,6 +124,9 @@ class TForm1 : public QWidget {
   // Beyond the given window: another window's graph, built as a student would
   // build it, choosing "Graph erstellen" and then placing and joining node by node.
   void BuildInBuildMode(const GraphToBuild& graph);
+  // The drawing's "Graph erzeugen" for another window: the build mode is
+  // chosen once the parameters are, where the graph is not one built by hand.
+  void GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent);
 
   graph::AnalysisStore& Store;
 

@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "GraphToBuild.h"
+#include "graph/Generators.h"
+
+class QWidget;
 
 namespace graph {
 class CurrentGraph;
@@ -30,6 +33,9 @@ struct ViewContext {
   // Builds a graph in the main window's build mode through its own controls,
   // as clicks would, announced as one change.
   std::function<void(const GraphToBuild&)> buildInBuildMode;
+  // "Graph erzeugen" of the drawing's menu, asked over parent; the build mode
+  // is chosen first where the main window is not in it.
+  std::function<void(graph::GeneratorKind, QWidget* parent)> generateInBuildMode;
 };
 
 }  // namespace klikan

@@ -39,6 +39,10 @@ void SetElidedText(QLabel* label, const QString& text) {
   label->setToolTip(shown == text ? QString() : text);
 }
 
+QString FullText(const QLabel* label) {
+  return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+}
+
 QLineEdit* MakeDisplay(const QString& text, QWidget* parent, FontSpec font) {
   auto* edit = new QLineEdit(text, parent);
   edit->setFont(CourierNew(font));

@@ -22,5 +22,7 @@ QLineEdit* MakeDisplay(const QString& text, QWidget* parent, FontSpec font);
 QString ElidedAtWord(const QString& text, const QFontMetrics& metrics, int width);
 // Shows the text cut to the label's width, the whole of it as the tooltip when cut.
 void SetElidedText(QLabel* label, const QString& text);
+// The whole text SetElidedText was given.
+QString FullText(const QLabel* label);
 
 }  // namespace platform

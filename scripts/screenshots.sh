@@ -37,6 +37,7 @@ SHOTS=(
   klikbau
   generator-dialog
   klikan-saved-clique
+  exact-list-saved
 )
 
 # --- the few verbs a shot is written in -------------------------------------
@@ -120,6 +121,22 @@ save() {
   settle
   import -window "$1" -strip -define png:exclude-chunks=date,time "$docs/$2.png"
   echo "docs/$2.png"
+}
+
+# handout NAME: names the file in the open dialog of "Bild speichern …" and,
+# once the program has written it, puts that PNG as it is into docs/NAME.png.
+handout() {
+  local saved
+  saved="$(window "Speichern unter")"
+  keys "$saved" ctrl+a
+  xdotool type --delay 20 "$work/$1.png"
+  keys "$saved" Return
+  for _ in $(seq 50); do
+    [[ -s "$work/$1.png" ]] && break
+    sleep 0.1
+  done
+  convert "$work/$1.png" -strip "$docs/$1.png"
+  echo "docs/$1.png"
 }
 
 stop() {
@@ -285,7 +302,8 @@ shot_check-window() {
   save "$main" klikan-check-mark
 }
 
-# Also writes the main window with the replay's clique and candidate marked.
+# Also writes the main window with the replay's clique and candidate marked, and
+# the file that "Bild speichern …" of the replay's menu saves.
 shot_search-replay-window() {
   start klikan
   local main replay
@@ -296,6 +314,9 @@ shot_search-replay-window() {
   click "$replay" 216 452 # "Bis zur nächsten Clique": 8 is not joined to 0, (0-1-3-4) recorded
   save "$replay" search-replay-window
   save "$main" klikan-replay-mark
+  click "$replay" 500 30 3   # the window's context menu
+  keys "$replay" Down Return # "Bild speichern …"
+  handout search-replay-saved
 }
 
 # updown WINDOW X Y FROM TO: steps the spinner whose up arrow is at (X, Y) from FROM to TO.
@@ -449,23 +470,34 @@ shot_generator-dialog() {
 # at print resolution; that file is the picture.
 shot_klikan-saved-clique() {
   start klikan
-  local main saved
+  local main
   main="$(window "Cliquen-Problem")"
   click "$main" 990 392     # "Berechnen!"
   click "$main" 916 168 1 3 # k up to 4
   click "$main" 990 224     # "Beantworten!": "Ja", its evidence chosen and marked
   click "$main" 300 450 3   # the drawing's context menu
-  keys "$main" Down Down Down Down Down Down Down Return # "Bild speichern …"
-  saved="$(window "Speichern unter")"
-  keys "$saved" ctrl+a
-  xdotool type --delay 20 "$work/saved-clique.png"
-  keys "$saved" Return
-  for _ in $(seq 50); do
-    [[ -s "$work/saved-clique.png" ]] && break
-    sleep 0.1
-  done
-  convert "$work/saved-clique.png" -strip "$docs/klikan-saved-clique.png"
-  echo "docs/klikan-saved-clique.png"
+  keys "$main" Up Up Return # "Bild speichern …", above "Drucken …" at the end
+  handout klikan-saved-clique
+}
+
+# The complete 5-partite graph made from the exact window's own menu, and its
+# list saved by "Bild speichern …" as a PNG; that file is the picture.
+shot_exact-list-saved() {
+  start klikan
+  local main exact dialog
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  xdotool mousemove_relative 40 12
+  xdotool click 1 # "Exakte Lösung …"
+  settle
+  exact="$(window "Cliquen-Problem: Exakte Lösung")"
+  click "$exact" 116 158 3 # the list's context menu
+  keys "$exact" Down Down Down Down Right Down Down Down Down Down Return # "Vollständig k-partit …"
+  dialog="$(window "Cliquen-Problem: Vollständig k-partit")"
+  keys "$dialog" Return # 5 parts of 3
+  click "$exact" 116 158 3
+  keys "$exact" Down Return # "Bild speichern …"
+  handout exact-list-saved
 }
 
 # --- running them ------------------------------------------------------------

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QPrinter>
 #include <QSvgRenderer>
 #include <filesystem>
 #include <regex>
 
+#include "common/HandoutSheet.h"
 #include "graph/Drawing.h"
+#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -87,6 +92,148 @@ TEST_F(Handout, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind) {
   EXPECT_EQ(dialogs.Messages()[0].text, "Das Bild konnte nicht gespeichert werden:\n" + name);
   EXPECT_EQ(dialogs.Messages()[0].caption, "Cliquen-Problem: Fehler");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("no such folder")));
+}
+
+// Pages of a PDF, counted by their dictionaries.
+int PageCount(const std::string& pdf) {
+  const std::regex page(R"(/Type\s*/Page[^s])");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+common::HandoutSheet Numbered(int count) {
+  common::HandoutSheet sheet;
+  for (int i = 0; i < count; ++i)
+    sheet.lines.push_back(common::PlainLine(QStringLiteral("Zeile %1").arg(i)));
+  return sheet;
+}
+
+TEST_F(Handout, TextGoesIntoTheVectorFilesAsTextAndThePngAtPrintResolution) {
+  common::HandoutSheet sheet{{},
+                             {common::PlainLine(QStringLiteral("(0-1-3-4)"), 15, Qt::red),
+                              common::PlainLine(QStringLiteral("(7-8)  fehlt in der Liste"))}};
+  ASSERT_FALSE(common::SaveHandout(sheet, folder.Path("list.svg")));
+  ASSERT_FALSE(common::SaveHandout(sheet, folder.Path("list.pdf")));
+  ASSERT_FALSE(common::SaveHandout(sheet, folder.Path("list.png")));
+
+  const std::string svgText = ReadBytes(folder.Path("list.svg"));
+  EXPECT_NE(svgText.find(">(0-1-3-4)<"), std::string::npos);
+  EXPECT_NE(svgText.find(">(7-8)  fehlt in der Liste<"), std::string::npos);
+  const std::string pdf = ReadBytes(folder.Path("list.pdf"));
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(pdf, box, std::regex(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")));
+  EXPECT_NEAR(std::stod(box[1]), 595.3, 0.5);
+  EXPECT_NEAR(std::stod(box[2]), 841.9, 0.5);
+
+  QImageReader reader(QString::fromStdString(folder.Path("list.png")));
+  EXPECT_EQ(reader.format(), "png");
+  const QImage png = reader.read();
+  ASSERT_FALSE(png.isNull());
+  // As wide as the drawing's handout, as high as two lines.
+  EXPECT_EQ(png.width(), 2200);
+  EXPECT_GT(png.height(), 2 * 13 * 4);
+  EXPECT_LT(png.height(), 2 * 20 * 4);
+  EXPECT_EQ(png.dotsPerMeterX(), 11811);
+  QSvgRenderer svg(QString::fromStdString(folder.Path("list.svg")));
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), png.size()));
+  // The first line red, the second black, both on white.
+  bool red = false;
+  bool black = false;
+  for (int y = 0; y < png.height(); ++y) {
+    for (int x = 0; x < png.width(); ++x) {
+      red = red || png.pixel(x, y) == qRgb(255, 0, 0);
+      black = black || png.pixel(x, y) == qRgb(0, 0, 0);
+    }
+  }
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(black);
+}
+
+TEST_F(Handout, APictureHoldsOnePageAndSaysHowManyLinesAreLeft) {
+  const common::HandoutSheet sheet = Numbered(1000);
+  const common::SheetPages laid =
+      common::LayOutSheet(sheet, common::OnePageHeight(common::SheetWidth), 1);
+  ASSERT_EQ(laid.pages.size(), 1u);
+  const common::SheetPages::Page& page = laid.pages[0];
+  ASSERT_GT(page.lines.size(), 40u);
+  for (std::size_t i = 0; i < page.lines.size(); ++i) ASSERT_EQ(page.lines[i].line, i);
+  EXPECT_EQ(page.more, QStringLiteral("… und %1 weitere Zeilen").arg(1000 - page.lines.size()));
+  EXPECT_LE(page.height, common::OnePageHeight(common::SheetWidth));
+
+  // Lines the sheet does not hold are counted too, also where the rest fits.
+  common::HandoutSheet cut = sheet;
+  cut.leftOut = 7;
+  EXPECT_EQ(common::LayOutSheet(cut, common::OnePageHeight(common::SheetWidth), 1).pages[0].more,
+            QStringLiteral("… und %1 weitere Zeilen").arg(1007 - page.lines.size()));
+  cut.lines.resize(10);
+  const common::SheetPages short10 = common::LayOutSheet(cut, 10000, 1);
+  EXPECT_EQ(short10.pages[0].lines.size(), 10u);
+  EXPECT_EQ(short10.pages[0].more, QStringLiteral("… und 7 weitere Zeilen"));
+  EXPECT_GT(short10.pages[0].moreTop, short10.pages[0].lines.back().top);
+
+  ASSERT_FALSE(common::SaveHandout(sheet, folder.Path("long.svg")));
+  const std::string svg = ReadBytes(folder.Path("long.svg"));
+  EXPECT_NE(svg.find(">Zeile 0<"), std::string::npos);
+  EXPECT_NE(svg.find(">… und"), std::string::npos);
+  EXPECT_EQ(svg.find(">Zeile 999<"), std::string::npos);
+}
+
+TEST_F(Handout, APdfAndAPrintTakePageAfterPageUpToAHundred) {
+  // About 55 lines of 13 pixels fit on a page within its margins.
+  ASSERT_FALSE(common::SaveHandout(Numbered(200), folder.Path("pages.pdf")));
+  EXPECT_EQ(PageCount(ReadBytes(folder.Path("pages.pdf"))), 4);
+  ASSERT_FALSE(common::SaveHandout(Numbered(20000), folder.Path("most.pdf")));
+  EXPECT_EQ(PageCount(ReadBytes(folder.Path("most.pdf"))), 100);
+
+  common::PrintAsChosen(
+      Numbered(200),
+      [this](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(folder.Path("printed.pdf")));
+        return true;
+      },
+      nullptr);
+  EXPECT_EQ(PageCount(ReadBytes(folder.Path("printed.pdf"))), 4);
+  bool asked = false;
+  common::PrintAsChosen(
+      Numbered(1),
+      [&asked](QPrinter&, QWidget*) {
+        asked = true;
+        return false;
+      },
+      nullptr);
+  EXPECT_TRUE(asked);
+}
+
+TEST_F(Handout, ALineTooWideForTheSheetGoesOnInTheNextBrokenAtBlanks) {
+  QString words;
+  for (int i = 0; i < 60; ++i) words += QStringLiteral("Wort%1 ").arg(i);
+  const QString longName(400, QLatin1Char('x'));
+  const common::HandoutSheet sheet{{}, {common::PlainLine(words), common::PlainLine(longName)}};
+  const common::SheetPages laid = common::LayOutSheet(sheet, 10000, 1);
+  QFont font = platform::CourierNew({.pixels = 13});
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF metrics(font);
+  QString joined;
+  std::size_t rows = 0;
+  for (const auto& placed : laid.pages[0].lines) {
+    if (placed.line != 0) continue;
+    ++rows;
+    ASSERT_EQ(placed.pieces.size(), 1u);
+    joined += placed.pieces[0].text;
+    EXPECT_LE(metrics.horizontalAdvance(placed.pieces[0].text.trimmed()), common::SheetWidth);
+  }
+  EXPECT_GT(rows, 3u);
+  EXPECT_EQ(joined, words);
+  // A word wider than a row is cut in its middle.
+  const auto& last = laid.pages[0].lines.back();
+  EXPECT_EQ(last.line, 1u);
+  EXPECT_TRUE(last.pieces[0].text.contains(QStringLiteral("…")));
+  EXPECT_TRUE(last.pieces[0].text.startsWith(QStringLiteral("xxx")));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include "common/HandoutEntries.h"
 #include "graph/ExampleGraphs.h"
 #include "platform/Lamp.h"
 #include "platform/PictureBox.h"
@@ -20,6 +23,7 @@
 #include "platform/UpDown.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -333,8 +337,11 @@ TEST_F(HeuristicWindow, ChartMenuOpensByRightButtonOrMenuKey) {
   EXPECT_TRUE(menuFor(form.Image1, QContextMenuEvent::Mouse));
   EXPECT_TRUE(menuFor(form.BitBtn1, QContextMenuEvent::Keyboard));
   EXPECT_FALSE(menuFor(form.BitBtn1, QContextMenuEvent::Mouse));
-  ASSERT_EQ(form.PopupMenu1->actions().size(), 1);
+  ASSERT_EQ(form.PopupMenu1->actions().size(), 4);
   EXPECT_EQ(form.PopupMenu1->actions()[0], form.MenuExpectedValues);
+  EXPECT_TRUE(form.PopupMenu1->actions()[1]->isSeparator());
+  EXPECT_EQ(form.PopupMenu1->actions()[2], form.Handout->Save);
+  EXPECT_EQ(form.PopupMenu1->actions()[3], form.Handout->Print);
 }
 
 TEST_F(HeuristicWindow, RunWithoutANodeThatHasAnEdgeSaysSoAndDrawsNothing) {
@@ -367,6 +374,52 @@ TEST_F(HeuristicWindow, CloseButtonHidesAndKeepsTheState) {
   form.show();
   EXPECT_EQ(form.Label1->text(), QStringLiteral("300"));
   EXPECT_TRUE(form.Image1->HasPicture());
+}
+
+TEST_F(HeuristicWindow, TheChartGoesOnPaperWithItsExpectedValuesExactlyWhenTheyAreShown) {
+  testsupport::TempFolder folder;
+  form.Image1ContextPopup({5, 5});
+  form.PopupMenu1->hide();
+  EXPECT_FALSE(form.Handout->Save->isEnabled());
+  EXPECT_FALSE(form.Handout->Print->isEnabled());
+  for (const bool shown : {false, true}) {
+    form.MenuExpectedValues->setChecked(shown);
+    random.Seed(1);
+    Click(form.BitBtn1);
+    form.Image1ContextPopup({5, 5});
+    form.PopupMenu1->hide();
+    ASSERT_TRUE(form.Handout->Save->isEnabled());
+    const std::string name = folder.Path(shown ? "erwartet" : "ohne");
+    for (const std::string ending : {".png", ".svg", ".pdf"}) {
+      dialogs.Answer(name + ending);
+      form.Handout->Save->trigger();
+    }
+    form.Handout->Ask = [&name](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(name + "-gedruckt.pdf"));
+      return true;
+    };
+    form.Handout->Print->trigger();
+    EXPECT_TRUE(dialogs.Messages().empty());
+
+    QImageReader reader(QString::fromStdString(name + ".png"));
+    const QImage png = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(png.width(), 625 * 4) << shown;
+    ASSERT_GT(png.height(), 345 * 4) << shown;
+    // The marker across the first bar in rows 23 and 24, four dots each; the bar's aqua without it.
+    EXPECT_EQ(png.pixel(160 * 4, 23 * 4), shown ? qRgb(255, 0, 0) : qRgb(0, 255, 255));
+    EXPECT_EQ(png.pixel(160 * 4 + 3, 24 * 4 + 3), shown ? qRgb(255, 0, 0) : qRgb(0, 255, 255));
+    int red = 0;
+    for (int y = 0; y < 345 * 4; ++y) {
+      for (int x = 0; x < png.width(); ++x) red += png.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    }
+    EXPECT_EQ(red > 0, shown);
+    const std::string svg = testsupport::ReadBytes(name + ".svg");
+    EXPECT_NE(svg.find(">v... Vertex (Knoten), WSK... Besuchshäufigkeit"), std::string::npos);
+    EXPECT_EQ(svg.find(">rot: Erwartungswert<") != std::string::npos, shown);
+    EXPECT_EQ(testsupport::ReadBytes(name + ".pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(testsupport::ReadBytes(name + "-gedruckt.pdf").substr(0, 5), "%PDF-");
+  }
 }
 
 }  // namespace

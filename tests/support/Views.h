@@ -15,7 +15,13 @@ namespace testsupport {
 struct Views {
   // Without a main window there is no build mode to build in.
   klikan::ViewContext Context() {
-    return {current, drawing, dialogs, random, progress, [](const klikan::GraphToBuild&) {}};
+    return {current,
+            drawing,
+            dialogs,
+            random,
+            progress,
+            [](const klikan::GraphToBuild&) {},
+            [](graph::GeneratorKind, QWidget*) {}};
   }
 
   graph::AnalysisStore store;
