@@ -50,7 +50,7 @@ QString ExactCliqueRows::Line(std::size_t row) const {
     line += shownNames_[members[m]];
   }
   line += QLatin1Char(')');
-  if (missing_[row]) line += QStringLiteral("  fehlt in der Liste");
+  if (missing_[row]) line += QLatin1String(MissingFromListNote);
   return line;
 }
 

@@ -12,6 +12,9 @@
 
 namespace klikan {
 
+// What a row of a clique the found list lacks ends with, on screen and on paper.
+inline constexpr char MissingFromListNote[] = "  fehlt in der Liste";
+
 // The rows of the exact listing, each made only when a view asks for it: the
 // 6 561 cliques of a graph of 32 KiB names would otherwise be laid out whole,
 // gigabytes of text, before the first of them is shown. A row names each member

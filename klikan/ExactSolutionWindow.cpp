@@ -185,7 +185,7 @@ std::size_t ExactSolutionWindow::RowCount() const {
 }
 
 std::string ExactSolutionWindow::FullText(std::size_t row) const {
-  return listing_->Text(row) + (missing_[row] ? "  fehlt in der Liste" : "");
+  return listing_->Text(row) + (missing_[row] ? MissingFromListNote : "");
 }
 
 platform::TextList ExactSolutionWindow::FullTexts() const {
