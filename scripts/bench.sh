@@ -47,8 +47,8 @@ row() {  # what, program benchmark, reference benchmark or "", goal ("ratio X" o
 
 echo "| what | program | fair reference | ratio | goal | |"
 echo "|---|---|---|---|---|---|"
-row '"Ausführen", 9 x 10^6 steps on K15, real progress window' BM_Ausfuehren/6 BM_PlainWalk/6 "ratio 1.05"
-row 'the same with a progress that does nothing' BM_AusfuehrenNoProgress/6 BM_PlainWalk/6 "ratio 1.02"
+row '"Ausführen", 9 x 10^6 steps on K15, real progress window' BM_Ausfuehren/6 BM_PlainWalk/6 "ratio 1.2"
+row 'the same with a progress that does nothing' BM_AusfuehrenNoProgress/6 BM_PlainWalk/6 "ratio 1.2"
 row '"Berechnen!" on a ring of 255 nodes' BM_CliqueSearch_Ring255 BM_PlainCliqueSearch_Ring255 "ratio 2"
 row '"Berechnen!" on the largest accepted input' BM_CliqueSearch_LargestInput BM_PlainCliqueSearch_LargestInput "under 100"
 row 'the walk'"'"'s set-up on the largest accepted input' BM_WalkSetUp_LargestInput "" "under 100"

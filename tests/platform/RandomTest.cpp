@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,6 +15,15 @@ TEST(Random, DrawsTheMersenneTwisterSequence) {
   platform::Random random(5489);
   for (int i = 0; i < 9999; ++i) random.Below(2);
   EXPECT_EQ(random.Below(0x80000000u), 4123659995u >> 1);
+  // Every one of the first 20 000 numbers, 32 blocks, through Below(2^32 - 1),
+  // which gives each number less one (0 for 0); the sums std::mt19937 gives.
+  for (const auto& [seed, sum] : {std::pair{5489u, std::uint64_t{42824055580443}},
+                                  std::pair{1u, std::uint64_t{42926621704018}}}) {
+    random.Seed(seed);
+    std::uint64_t drawn = 0;
+    for (int i = 0; i < 20000; ++i) drawn += random.Below(0xffffffffu);
+    EXPECT_EQ(drawn, sum) << "seed " << seed;
+  }
 }
 
 TEST(Random, BelowKeepsItsDrawsForOneSeed) {
