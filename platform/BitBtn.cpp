@@ -16,8 +16,8 @@ namespace platform {
 
 namespace {
 
-// A glyph's pictures, one per size, as the icon's files; each is read only
-// when a button is painted at its size.
+// A glyph's pictures, one per size, as the icon's files, given their sizes as
+// the style gives its own: the icon then picks the same picture for a size.
 QIcon GlyphIcon(Glyph glyph) {
   QIcon icon;
   const QDir folder(GlyphFolder(glyph));

@@ -3,7 +3,8 @@
 // an icon theme, so that the programs never look one up:
 // MakeGlyphPictures <folder> writes <folder>/<glyph>-<size>.png for every size
 // the style has, and <folder>/glyphs.qrc, which lists them as
-// ":/glyphs/<glyph>/<size>.png".
+// ":/glyphs/<glyph>/<size>.png". The files are stored uncompressed (and
+// compiled in so), which makes reading them at start-up cheaper.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ int main(int argc, char* argv[]) {
     }
     for (const QSize size : icon.availableSizes()) {
       const QString file = QStringLiteral("%1-%2.png").arg(name).arg(size.width());
-      if (!icon.pixmap(size).save(folder.filePath(file), "PNG")) {
+      if (!icon.pixmap(size).save(folder.filePath(file), "PNG", 100)) {
         std::fprintf(stderr, "%s: cannot write\n", qPrintable(folder.filePath(file)));
         return 1;
       }
