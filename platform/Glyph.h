@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 
 namespace platform {
 
@@ -15,21 +16,9 @@ inline constexpr std::array<Glyph, 6> AllGlyphs{Glyph::Ok,   Glyph::Retry,  Glyp
 // The folder of a glyph's pictures among the program's resources: one file
 // "<size>.png" per size, drawn by the build (MakeGlyphPictures).
 inline QString GlyphFolder(Glyph glyph) {
-  switch (glyph) {
-    case Glyph::Ok:
-      return QStringLiteral(":/glyphs/ok");
-    case Glyph::Retry:
-      return QStringLiteral(":/glyphs/retry");
-    case Glyph::Close:
-      return QStringLiteral(":/glyphs/close");
-    case Glyph::Help:
-      return QStringLiteral(":/glyphs/help");
-    case Glyph::Ignore:
-      return QStringLiteral(":/glyphs/ignore");
-    case Glyph::No:
-      return QStringLiteral(":/glyphs/no");
-  }
-  return {};
+  static constexpr std::array<const char*, AllGlyphs.size()> Names{"ok",   "retry",  "close",
+                                                                   "help", "ignore", "no"};
+  return QStringLiteral(":/glyphs/") + QLatin1String(Names[static_cast<std::size_t>(glyph)]);
 }
 
 }  // namespace platform
