@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QSlider>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,22 +64,63 @@ Adjacency CompleteAdjacency() {
   return graph;
 }
 
-// The best plain walk: the same generator and draws, one counter of arrivals
-// per node, and each node's departures (its arrivals, plus one for the start,
-// less one for the end) added to its neighbours once at the end. The same seed
-// gives the program's counts.
-std::vector<std::uint64_t> PlainWalk(const Adjacency& graph, std::int32_t steps,
+// A table of each node's steps by the draw's top 9 bits: the neighbour every
+// draw of the bin picks (floor(draw * k / 2^32) of its k), as the row of that
+// neighbour, or Straddles where the bin's draws pick two. In two bytes a row,
+// the table of K15 takes 15 KiB; one of 10 bits no longer stays in the
+// first-level cache and is slower.
+constexpr unsigned TopBits = 9;
+constexpr std::uint16_t Straddles = 0xffff;
+
+std::vector<std::uint16_t> StepRows(const Adjacency& graph) {
+  std::vector<std::uint16_t> rows(Nodes << TopBits, Straddles);
+  constexpr std::uint64_t Width = std::uint64_t{1} << (32 - TopBits);
+  for (std::uint32_t node = 0; node < Nodes; ++node) {
+    const std::uint64_t k = graph.first[node + 1] - graph.first[node];
+    for (std::uint32_t bin = 0; bin < (1u << TopBits); ++bin) {
+      const std::uint64_t first = (bin * Width * k) >> 32;
+      const std::uint64_t last = (((bin + 1) * Width - 1) * k) >> 32;
+      if (first == last) {
+        rows[(node << TopBits) + bin] =
+            static_cast<std::uint16_t>(graph.targets[graph.first[node] + first] << TopBits);
+      }
+    }
+  }
+  return rows;
+}
+
+// The best plain walk: the same generator's numbers read a block at a time,
+// each step one look-up in the table (the multiplication only where a bin
+// straddles), one counter of arrivals per node, and each node's departures (its
+// arrivals, plus one for the start, less one for the end) added to its
+// neighbours once at the end. The same seed gives the program's counts.
+std::vector<std::uint64_t> PlainWalk(const Adjacency& graph,
+                                     const std::vector<std::uint16_t>& table, std::int32_t steps,
                                      platform::Random& random) {
   const std::uint32_t* first = graph.first.data();
   const std::uint32_t* targets = graph.targets.data();
+  const std::uint16_t* rows = table.data();
   std::vector<std::uint32_t> arrivals(Nodes, 0);
   const std::uint32_t start = random.Below(Nodes);
-  std::uint32_t current = start;
-  for (std::int32_t s = 0; s < steps; ++s) {
-    const std::uint32_t begin = first[current];
-    current = targets[begin + random.Below(first[current + 1] - begin)];
-    ++arrivals[current];
+  std::uint32_t row = start << TopBits;
+  for (std::int32_t s = 0; s < steps;) {
+    const std::span<const std::uint32_t> pending = random.Pending();
+    const std::size_t n = std::min(pending.size(), static_cast<std::size_t>(steps - s));
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t draw = pending[i];
+      std::uint32_t next = rows[row + (draw >> (32 - TopBits))];
+      if (next == Straddles) [[unlikely]] {
+        const std::uint32_t begin = first[row >> TopBits];
+        const std::uint64_t k = first[(row >> TopBits) + 1] - begin;
+        next = targets[begin + ((draw * k) >> 32)] << TopBits;
+      }
+      ++arrivals[next >> TopBits];
+      row = next;
+    }
+    random.Drawn(n);
+    s += static_cast<std::int32_t>(n);
   }
+  const std::uint32_t current = row >> TopBits;
   std::vector<std::uint64_t> counts(arrivals.begin(), arrivals.end());
   ++counts[start];
   for (std::uint32_t node = 0; node < Nodes; ++node) {
@@ -106,8 +149,9 @@ void Ausfuehren(benchmark::State& state, platform::Progress& progress) {
   const std::optional<platform::TextList> counts =
       heuristic::RunRandomWalk(store, form.Iterations, progress, random);
   random.Seed(Seed);
+  const Adjacency graph = CompleteAdjacency();
   const std::vector<std::uint64_t> expected =
-      PlainWalk(CompleteAdjacency(), form.Iterations, random);
+      PlainWalk(graph, StepRows(graph), form.Iterations, random);
   for (int i = 0; i < Nodes; ++i) {
     if (heuristic::CounterValue((*counts)[static_cast<std::size_t>(i)]) != expected[i]) {
       state.SkipWithError("counts differ from the plain walk");
@@ -141,11 +185,12 @@ void BM_AusfuehrenNoProgress(benchmark::State& state) {
 
 void BM_PlainWalk(benchmark::State& state) {
   const Adjacency graph = CompleteAdjacency();
+  const std::vector<std::uint16_t> table = StepRows(graph);
   platform::Random random;
   const std::int32_t steps = 9 * heuristic::TForm6::PowerOfTen(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     random.Seed(Seed);
-    benchmark::DoNotOptimize(PlainWalk(graph, steps, random));
+    benchmark::DoNotOptimize(PlainWalk(graph, table, steps, random));
   }
   state.counters["steps"] = steps;
 }

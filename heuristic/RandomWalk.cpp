@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "StepTable.h"
 #include "WalkNeighbours.h"
 
 namespace heuristic {
@@ -24,26 +26,32 @@ std::uint32_t DrawStartNode(const WalkNeighbours& neighbours, platform::Random& 
 // depend only on the node it leaves, and the walker leaves every node it is at
 // but the last, so one counter of arrivals per node gives the departures too
 // and the neighbours' gains are added once at the end. The progress is told
-// only the positions it would show, and the last one.
+// only the positions it would show, and the last one. The draws are read a
+// block at a time; once the walker stands on a node without neighbours of its
+// own (reached through a name that differs in letter case) it stays there and
+// draws no more.
 std::vector<std::uint64_t> Walk(const WalkNeighbours& neighbours, std::uint32_t start,
                                 std::int32_t iterations, platform::Progress& progress,
                                 platform::Random& random) {
+  const StepTable steps(neighbours);
   // At most one arrival per step, and the steps fit an std::int32_t.
   std::vector<std::uint32_t> arrivals(neighbours.NodeCount(), 0);
   std::uint32_t current = start;
+  bool stays = false;
   std::int32_t s = 0;
   std::int32_t due = 0;
   while (s < iterations) {
     const std::int32_t last = std::min(due, iterations - 1);
-    for (; s <= last; ++s) {
-      const std::uint32_t k = neighbours.Count(current);
-      // Only a node reached through a name that differs in letter case can lack
-      // neighbours of its own; the walker then stays where it is.
-      if (k != 0) {
-        current = neighbours.At(current, random.Below(k));
-        ++arrivals[current];
-      }
+    while (s <= last && !stays) {
+      const std::span<const std::uint32_t> pending = random.Pending();
+      const std::span<const std::uint32_t> draws =
+          pending.first(std::min(pending.size(), static_cast<std::size_t>(last + 1 - s)));
+      const std::size_t used = steps.Walk(current, draws, arrivals);
+      random.Drawn(used);
+      s += static_cast<std::int32_t>(used);
+      stays = used < draws.size();
     }
+    s = last + 1;
     progress.SetPosition(last);
     due = std::max(last + 1, progress.NextShownPosition(last));
   }

@@ -2,43 +2,44 @@
 #include "BitBtn.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
-#include <QStyle>
 #include <array>
+
+// The glyphs' pictures are compiled into this library; naming them here keeps
+// the linker from leaving them out.
+static void LoadGlyphPictures() {
+  Q_INIT_RESOURCE(glyphs);
+}
 
 namespace platform {
 
 namespace {
 
-QStyle::StandardPixmap PixmapOf(Glyph glyph) {
-  switch (glyph) {
-    case Glyph::Ok:
-      return QStyle::SP_DialogApplyButton;
-    case Glyph::Retry:
-      return QStyle::SP_BrowserReload;
-    case Glyph::Close:
-      return QStyle::SP_DialogCloseButton;
-    case Glyph::Help:
-      return QStyle::SP_MessageBoxQuestion;
-    case Glyph::Ignore:
-      return QStyle::SP_ArrowForward;
-    case Glyph::No:
-      return QStyle::SP_DialogNoButton;
+// A glyph's pictures, one per size, as the icon's files, given their sizes as
+// the style gives its own: the icon then picks the same picture for a size.
+QIcon GlyphIcon(Glyph glyph) {
+  QIcon icon;
+  const QDir folder(GlyphFolder(glyph));
+  for (const QString& file : folder.entryList(QDir::Files)) {
+    const int size = file.section(QLatin1Char('.'), 0, 0).toInt();
+    icon.addFile(folder.filePath(file), QSize(size, size));
   }
-  return QStyle::SP_CustomBase;
+  return icon;
 }
 
-// Reading a standard icon loads its picture files; every window's buttons
-// share the few there are, read once while the application lives.
+// Every window's buttons share the few glyphs there are, made once while the
+// application lives.
 class StandardIcons : public QObject {
  public:
   explicit StandardIcons(QObject* application) : QObject(application) {
     setObjectName(QStringLiteral("StandardIcons"));
+    LoadGlyphPictures();
   }
 
-  const QIcon& Of(Glyph glyph, const QStyle& style) {
+  const QIcon& Of(Glyph glyph) {
     const auto i = static_cast<std::size_t>(glyph);
-    if (icons_[i].isNull()) icons_[i] = style.standardIcon(PixmapOf(glyph));
+    if (icons_[i].isNull()) icons_[i] = GlyphIcon(glyph);
     return icons_[i];
   }
 
@@ -50,14 +51,14 @@ class StandardIcons : public QObject {
   }
 
  private:
-  std::array<QIcon, static_cast<std::size_t>(Glyph::No) + 1> icons_;
+  std::array<QIcon, AllGlyphs.size()> icons_;
 };
 
 }  // namespace
 
 QPushButton* MakeBitBtn(Glyph glyph, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
-  button->setIcon(StandardIcons::Instance().Of(glyph, *button->style()));
+  button->setIcon(StandardIcons::Instance().Of(glyph));
   return button;
 }
 

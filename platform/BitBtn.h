@@ -3,12 +3,12 @@
 
 #include <QPushButton>
 
+#include "Glyph.h"
+
 namespace platform {
 
-// The stock glyphs a button may carry beside its caption.
-enum class Glyph { Ok, Retry, Close, Help, Ignore, No };
-
 // A push button with a stock glyph; the caption's "&" marks the access key.
+// The glyphs come from the program's own pictures, never from an icon theme.
 QPushButton* MakeBitBtn(Glyph glyph, const QString& caption, QWidget* parent);
 
 }  // namespace platform

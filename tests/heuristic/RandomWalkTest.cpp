@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "graph/ExampleGraphs.h"
 #include "graph/GraphText.h"
 #include "support/RecordingProgress.h"
@@ -84,6 +86,83 @@ TEST(RandomWalk, CountsWhatTheStepByStepRulesGiveForTheSameDraws) {
       EXPECT_EQ(Walk(store, 1000, seed), StepByStepWalk(graphs[g], 1000, reference))
           << "graph " << g << ", seed " << seed;
     }
+  }
+}
+
+// A display that shows nothing until the end, so that a long walk reports once.
+class ShownAtTheEnd : public RecordingProgress {
+ public:
+  int NextShownPosition(int) const override { return INT_MAX; }
+};
+
+// A hub joined to every node of a ring by many repeated edges, and a loop: the
+// degrees 2 to 228 are no powers of two.
+AnalysisStore HubAndRing() {
+  TextList nodes;
+  TextList edges;
+  for (int i = 0; i <= 12; ++i) nodes.Add(std::to_string(i));
+  for (int i = 1; i <= 12; ++i) edges.Add(std::to_string(i) + "-" + std::to_string(i % 12 + 1));
+  for (int round = 0; round < 19; ++round) {
+    for (int i = 1; i <= 12; ++i) edges.Add("0-" + std::to_string(i));
+  }
+  edges.Add("5-5");
+  return StoreOf(nodes, edges);
+}
+
+// Nodes "0" to "14", every two joined.
+AnalysisStore CompleteGraph15() {
+  TextList nodes;
+  TextList edges;
+  for (int i = 0; i < 15; ++i) nodes.Add(std::to_string(i));
+  for (int i = 0; i < 15; ++i) {
+    for (int j = i + 1; j < 15; ++j) edges.Add(std::to_string(i) + "-" + std::to_string(j));
+  }
+  return StoreOf(nodes, edges);
+}
+
+TEST(RandomWalk, GivesTheSameCountsForTheSameSeedAsEver) {
+  // The counts and the draws after the walk, as the one-number-at-a-time walk
+  // gave them: a change of the generator or of how a draw picks the neighbour
+  // shows here.
+  struct Case {
+    AnalysisStore store;
+    std::int32_t iterations;
+    std::uint32_t seed;
+    TextList counts;
+    std::vector<std::uint32_t> drawsAfter;
+  };
+  const std::vector<Case> cases{
+      {StoreOf(graph::ExampleGraph1()),
+       100'000,
+       2024,
+       {"58018", "58018", "42099", "58018", "88550", "49717", "15267", "45888", "30505"},
+       {486721, 506989, 2277}},
+      {HubAndRing(),
+       200'000,
+       99,
+       {"2092737", "1827932", "1828053", "1828277", "1829022", "1838081", "1828779", "1828324",
+        "1828467", "1828508", "1828322", "1828272", "1828036"},
+       {542357, 561309, 908683}},
+      // Every count is the steps, and one more for the node the walk ends on.
+      {CompleteGraph15(),
+       1'000'000,
+       1,
+       {"1000000", "1000000", "1000000", "1000000", "1000000", "1000000", "1000000", "1000001",
+        "1000000", "1000000", "1000000", "1000000", "1000000", "1000000", "1000000"},
+       {262462, 501958, 35118}},
+      // Stuck after the first step: no more draws are used.
+      {StoreOf({"A", "b"}, {"a-b"}), 1000, 5, {"2", "1"}, {206719, 363736, 918610}},
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    AnalysisStore store = cases[c].store;
+    ShownAtTheEnd progress;
+    platform::Random random(cases[c].seed);
+    const std::optional<TextList> counts =
+        heuristic::RunRandomWalk(store, cases[c].iterations, progress, random);
+    std::vector<std::uint32_t> drawsAfter;
+    for (int i = 0; i < 3; ++i) drawsAfter.push_back(random.Below(1'000'000));
+    EXPECT_EQ(counts, cases[c].counts) << "case " << c;
+    EXPECT_EQ(drawsAfter, cases[c].drawsAfter) << "case " << c;
   }
 }
 
