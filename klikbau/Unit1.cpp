@@ -22,6 +22,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/MenuKey.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
 
@@ -71,6 +72,7 @@ void TForm1::CreateContextMenu() {
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { OpenContextMenu(place); });
+  platform::OpenContextMenusByKey(this);
 }
 
 void TForm1::OpenContextMenu(std::optional<QPoint> place) {
