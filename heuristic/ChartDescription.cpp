@@ -39,9 +39,8 @@ std::string DescribeVisitChart(const platform::TextList& names,
     text += (i > 0 ? ", Knoten " : " Knoten ") + said(names[i]) + ": " + std::to_string(count);
     if (expected != nullptr) text += " (erwartet " + OneDecimal(expected->shares[i] * steps) + ")";
   }
-  text += ".";
-  if (names.Count() > 0) text += " Am häufigsten: Knoten " + said(names[first]) + ".";
-  return text;
+  // A chart is drawn only for a walk, which needs a node.
+  return text + ". Am häufigsten: Knoten " + said(names[first]) + ".";
 }
 
 }  // namespace heuristic
