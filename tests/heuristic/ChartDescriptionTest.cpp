@@ -3,8 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
 #include <string>
 #include <vector>
+
+#include "graph/CurrentGraph.h"
+#include "heuristic/Unit6.h"
+#include "platform/Random.h"
+#include "support/RecordingProgress.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -43,6 +53,50 @@ TEST(ChartDescription, SaysEachCountTheHighestAndTheExpectedValuesWhenShown) {
               c.said)
         << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string DescriptionOf(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)
+      ->text(QAccessible::Description)
+      .toStdString();
+}
+
+// Two joined nodes: the start counts one, and every step adds two to the node
+// moved to, so a walk of 100 steps counts 100 at one node and 101 at the other.
+TEST(ChartDescription, TheHeuristicWindowSaysItsChartAndDropsTheExpectedValuesWithThem) {
+  graph::AnalysisStore store;
+  store.NodeList = {"0", "1"};
+  store.EdgeList = {"0-1"};
+  graph::CurrentGraph current{store};
+  testsupport::RecordingProgress progress;
+  testsupport::ScriptedDialogs dialogs;
+  platform::Random random;
+  heuristic::TForm6 form{current, progress, random, dialogs};
+  random.Seed(1);
+  form.show();
+  EXPECT_EQ(DescriptionOf(form.Image1), "Kein Diagramm.");
+
+  QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(DescriptionOf(form.Image1),
+            "Besuche nach 100 Schritten: Knoten 0: 101, Knoten 1: 100. Am häufigsten: Knoten 0.");
+
+  form.MenuExpectedValues->setChecked(true);
+  QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(DescriptionOf(form.Image1),
+            "Besuche nach 100 Schritten: Knoten 0: 101 (erwartet 100,0), Knoten 1: 100 "
+            "(erwartet 100,0). Am häufigsten: Knoten 0.");
+
+  // The expected values belonged to the graph as it was.
+  current.Announce(graph::Change::Graph);
+  EXPECT_EQ(DescriptionOf(form.Image1),
+            "Besuche nach 100 Schritten: Knoten 0: 101, Knoten 1: 100. Am häufigsten: Knoten 0.");
+
+  QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(DescriptionOf(form.Image1), "Kein Diagramm.");
 }
 
 }  // namespace
