@@ -153,7 +153,6 @@ void SearchReplayWindow::CreateControls() {
   OrderBox->setToolTip(
       QStringLiteral("In welcher Reihenfolge die Suche Startknoten und Kandidaten nimmt (Alt+R)"));
   OrderLabel->setBuddy(OrderBox);
-  platform::NameAfter(OrderBox, OrderLabel);
   ManualOrderList = Place(new QListWidget(Panel), 312, 348, 296, 29);
   ManualOrderList->setAccessibleName(QStringLiteral("Reihenfolge von Hand"));
   ManualOrderList->setFont(CourierNew({.pixels = 13}));
