@@ -8,6 +8,8 @@ namespace platform {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
+  // Unnamed, a group within a group box would be read out by the box's title.
+  setAccessibleName(caption);
   group_->setExclusive(true);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +76,24 @@ TEST(BuilderAccessibleNames, TheGeneratorDialogNamesEveryFieldByItsLabel) {
       {parts.Parts, SpinBox, QStringLiteral("Teile (k):")},
       {parts.PartSize, SpinBox, QStringLiteral("Knoten je Teil:")},
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuilderKeyboard, TheMenuKeyOpensTheDrawingsMenuFromAnyControl) {
+  testsupport::ScriptedDialogs dialogs;
+  klikbau::TForm1 f{dialogs};
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  for (QWidget* control : std::initializer_list<QWidget*>{f.UpDown1, f.BitBtn4, f.BitBtn1}) {
+    control->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    EXPECT_TRUE(f.ContextMenu1->isVisible()) << control->metaObject()->className();
+    QTest::keyClick(f.ContextMenu1, Qt::Key_Escape);
+  }
 }
 
 }  // namespace
