@@ -136,6 +136,8 @@ void SearchReplayWindow::CreateControls() {
   }
   lines->addStretch();
   ExplanationArea->setWidget(explanation);
+  // The explanation keeps the focus a window opens with; the candidates come next.
+  setTabOrder(ExplanationArea, CandidatesList);
 
   RecordedLabel = Place(Text(QStringLiteral("Gefundene Cliquen:"), Panel), 376, 44, 232, 21);
   RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 108);

@@ -44,6 +44,8 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
   setWindowIcon(common::KlikbauWindowIcon());
   CreateControls();
   NameControls();
+  // The window opens with the focus on "Knoten", before the spinner in front of it.
+  BitBtn4->setFocus();
   editTools_ = {.positionSelector = UpDown1,
                 .positionDisplay = Edit1,
                 .eraseButton = BitBtn6,

@@ -88,6 +88,8 @@ TEST(BuilderKeyboard, TheMenuKeyOpensTheDrawingsMenuFromAnyControl) {
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  // As before the spinners took the focus: it starts on "Knoten".
+  EXPECT_EQ(QApplication::focusWidget(), f.BitBtn4);
   for (QWidget* control : std::initializer_list<QWidget*>{f.UpDown1, f.BitBtn4, f.BitBtn1}) {
     control->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
