@@ -131,6 +131,10 @@ void TForm6::CreateControls() {
 
 void TForm6::NameControls() {
   Image1->setAccessibleName(QStringLiteral("Balkendiagramm"));
+  // Reached with Tab, last, so that a screen reader reads the counts out; the
+  // window still opens with the focus on the slider.
+  Image1->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(BitBtn3, Image1);
   NameAfter(TrackBar1, StaticText1);
   UpDown2->NameArrows(QStringLiteral("Zehnerpotenz"));
   UpDown1->NameArrows(QStringLiteral("Faktor"));

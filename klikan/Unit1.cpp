@@ -292,6 +292,8 @@ void TForm1::CreateControls() {
 
 void TForm1::NameControls() {
   Image1->setAccessibleName(QStringLiteral("Darstellung des Graphen"));
+  // Reached with Tab, so that a screen reader reads the graph out.
+  Image1->setFocusPolicy(Qt::TabFocus);
   NameAfter(Edit6, Label2);
   UpDown4->NameArrows(QStringLiteral("Position"));
   NameAfter(Edit4, Label1);

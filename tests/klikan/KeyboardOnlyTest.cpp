@@ -54,6 +54,7 @@ class KeyboardOnly : public ::testing::Test {
   }
   static void SpinTo(platform::UpDown* spinner, int position) {
     TabTo(spinner);
+    EXPECT_EQ(spinner->grab().toImage().pixelColor(0, 0), spinner->palette().highlight().color());
     for (int i = 0; i < 15 && spinner->Position() < position; ++i) Key(Qt::Key_Up);
     for (int i = 0; i < 15 && spinner->Position() > position; ++i) Key(Qt::Key_Down);
     ASSERT_EQ(spinner->Position(), position);
@@ -94,6 +95,10 @@ TEST_F(KeyboardOnly, BuildSearchOpenTheExactSolutionAndMarkAnEntry) {
   Press(f.BitBtn6);
   ASSERT_GT(f.ListBox1->count(), 0);
 
+  // The drawing is a stop of its own, its focus shown by a frame, and the menu
+  // key opens its menu there.
+  TabTo(f.Image1);
+  EXPECT_EQ(f.Image1->grab().toImage().pixelColor(0, 150), f.Image1->palette().highlight().color());
   Key(Qt::Key_Menu);
   ASSERT_TRUE(f.ContextMenu1->Menu().isVisible());
   Key(Qt::Key_Down);
