@@ -122,6 +122,7 @@ void TForm1::OfferDrawingEntries() {
   menu.addSeparator();
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
+  BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);
   BuildMenu1->PrepareAt(std::nullopt);
   connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::BuiltAnew);

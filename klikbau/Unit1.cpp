@@ -63,6 +63,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
 void TForm1::CreateContextMenu() {
   ContextMenu1 = new QMenu(this);
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(*ContextMenu1);
   ContextMenu1->addSeparator();
   SavePicture = ContextMenu1->addAction(QStringLiteral("Bild speichern …"));

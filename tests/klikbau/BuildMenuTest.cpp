@@ -296,3 +296,38 @@ TEST(BuilderHandout, SavesThePictureAsPngSvgAndPdfAndPrintsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuilderHistory, FromTheKeyboardTheMenuRemovesWhatTheToolsHaveChosen) {
+  Builder builder;
+  builder.PlaceNode(7);
+  builder.PlaceNode(2);
+  builder.PlaceNode(11);
+  Click(builder.form.BitBtn6);
+  builder.JoinNodes(0, 1);
+  builder.JoinNodes(2, 1);
+  const auto openByKey = [&builder] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    ASSERT_TRUE(builder.form.ContextMenu1->isVisible());
+  };
+
+  // v1 = 1 and v2 = 0 choose the edge 0-1, whichever way round; position 11 holds node 2.
+  StepTo(builder.form.UpDown2, 1);
+  StepTo(builder.form.UpDown3, 0);
+  openByKey();
+  builder.Choose(builder.form.BuildMenu1->RemoveEdge);
+  EXPECT_EQ(builder.form.Store.EdgeList, (TextList{"1-2"}));
+  openByKey();
+  builder.Choose(builder.form.BuildMenu1->RemoveNode);
+  EXPECT_EQ(builder.form.Store.NodeList, (TextList{"0", "1"}));
+  EXPECT_TRUE(builder.form.Store.EdgeList.Count() == 0);
+
+  // Nothing on position 11 any more, and no edge 0-1.
+  openByKey();
+  EXPECT_FALSE(builder.form.BuildMenu1->RemoveNode->isEnabled());
+  EXPECT_FALSE(builder.form.BuildMenu1->RemoveEdge->isEnabled());
+  builder.form.ContextMenu1->hide();
+}
+
+}  // namespace
