@@ -23,6 +23,7 @@
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
+#include "platform/ListReorder.h"
 #include "platform/Layout.h"
 #include "platform/QtColour.h"
 #include "platform/ShownText.h"
@@ -161,7 +162,9 @@ void SearchReplayWindow::CreateControls() {
   ManualOrderList->setFlow(QListView::LeftToRight);
   ManualOrderList->setDragDropMode(QAbstractItemView::InternalMove);
   ManualOrderList->setDefaultDropAction(Qt::MoveAction);
-  ManualOrderList->setToolTip(QStringLiteral("Knoten mit der Maus an ihren Platz ziehen"));
+  ManualOrderList->setToolTip(
+      QStringLiteral("Knoten mit der Maus an ihren Platz ziehen oder mit Strg+Pfeil verschieben"));
+  platform::MoveEntriesByKeys(ManualOrderList);
   ManualOrderList->hide();
   NoteLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 382, 600, 21);
   platform::SetTextColour(NoteLabel, platform::clGreen);

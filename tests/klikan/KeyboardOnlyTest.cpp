@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
 #include "klikan/ReductionWindow.h"
+#include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/WorkGrowthWindow.h"
 #include "platform/PictureBox.h"
@@ -117,6 +119,31 @@ TEST_F(KeyboardOnly, BuildSearchOpenTheExactSolutionAndMarkAnEntry) {
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(f.Image1)
                   ->text(QAccessible::Description)
                   .endsWith(QStringLiteral("Markiert: Clique 2-3.")));
+}
+
+TEST_F(KeyboardOnly, TheReplaysOwnOrderIsChosenAndRearrangedByKeys) {
+  Key(Qt::Key_Menu);
+  Key(Qt::Key_S);
+  auto* replay = program.Windows->Find<klikan::SearchReplayWindow>();
+  ASSERT_NE(replay, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(replay));
+  TabTo(replay->OrderBox);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  ASSERT_TRUE(replay->ManualOrderList->isVisible());
+  // On its way the combo box passed the shuffled order, which "von Hand" starts from.
+  const std::vector<std::size_t> o = replay->Order();
+  ASSERT_EQ(o.size(), 9U);
+  TabTo(replay->ManualOrderList);
+  Key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(replay->Order(), (std::vector<std::size_t>{o[1], o[0], o[2], o[3], o[4], o[5], o[6],
+                                                        o[7], o[8]}));
+  Key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(replay->Order(), (std::vector<std::size_t>{o[1], o[2], o[0], o[3], o[4], o[5], o[6],
+                                                        o[7], o[8]}));
+  Key(Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_EQ(replay->Order(), (std::vector<std::size_t>{o[1], o[0], o[2], o[3], o[4], o[5], o[6],
+                                                        o[7], o[8]}));
 }
 
 TEST_F(KeyboardOnly, ShiftF10OpensTheMenusLikeTheMenuKey) {
