@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-
 namespace graph {
 
 namespace {
@@ -15,8 +14,8 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& bet
   return joined;
 }
 
-std::string Listed(const platform::TextList& texts, const std::string& one,
-                   const std::string& many, const std::string& none, const SaidText& said) {
+std::string Listed(const platform::TextList& texts, const std::string& one, const std::string& many,
+                   const std::string& none, const SaidText& said) {
   if (texts.Count() == 0) return none;
   std::vector<std::string> parts;
   for (const std::string& text : texts) parts.push_back(said(text));

@@ -26,8 +26,8 @@ std::string DescribeVisitChart(const platform::TextList& names,
                                const platform::TextList& visitCounts, std::int32_t steps,
                                const ExpectedVisits* expected,
                                const std::function<std::string(const std::string&)>& said) {
-  std::string text = "Besuche nach " + std::to_string(steps) +
-                     (steps == 1 ? " Schritt" : " Schritten") + ":";
+  std::string text =
+      "Besuche nach " + std::to_string(steps) + (steps == 1 ? " Schritt" : " Schritten") + ":";
   std::uint64_t highest = 0;
   std::size_t first = 0;
   for (std::size_t i = 0; i < names.Count(); ++i) {

@@ -221,8 +221,8 @@ void TForm6::DescribeChart() {
   }
   const ExpectedVisits* expected =
       Image1->HasMarks() && chartExpected_ ? &*chartExpected_ : nullptr;
-  Image1->setAccessibleDescription(QString::fromStdString(DescribeVisitChart(
-      chartNames_, chartCounts_, chartSteps_, expected, platform::SpokenName)));
+  Image1->setAccessibleDescription(QString::fromStdString(
+      DescribeVisitChart(chartNames_, chartCounts_, chartSteps_, expected, platform::SpokenName)));
 }
 
 void TForm6::MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start) {

@@ -33,7 +33,8 @@ TEST(DrawingDescription, SaysTheNodesTheEdgesAndWhatIsMarked) {
       {"nothing", {}, {}, std::nullopt, "Keine Knoten. Keine Kanten."},
       {"one of each", {"7"}, {"7-7"}, std::nullopt, "1 Knoten: 7. 1 Kante: 7-7."},
       {"nodes alone", {"a", "b"}, {}, Choice{}, "2 Knoten: a, b. Keine Kanten."},
-      {"a clique marked", nodes, edges, Choice{nullptr, {{TextList{"0", "1", "3", "4"}, AnyStyle}}, {}},
+      {"a clique marked", nodes, edges,
+       Choice{nullptr, {{TextList{"0", "1", "3", "4"}, AnyStyle}}, {}},
        "5 Knoten: 0, 1, 3, 4, 5. 7 Kanten: 0-1, 0-3, 1-3, 0-4, 1-4, 3-4, 4-5. "
        "Markiert: Clique 0-1-3-4."},
       {"a clique and a candidate that misses an edge", nodes, edges,
@@ -48,7 +49,10 @@ TEST(DrawingDescription, SaysTheNodesTheEdgesAndWhatIsMarked) {
               {{"3", "5", {210, 0, 0}}, {"4", "5", {210, 0, 0}}}},
        "5 Knoten: 0, 1, 3, 4, 5. 7 Kanten: 0-1, 0-3, 1-3, 0-4, 1-4, 3-4, 4-5. "
        "Markiert: Knoten 3, 4, 5; fehlende Kanten 3-5, 4-5."},
-      {"an empty group says nothing", {"0"}, {}, Choice{nullptr, {{TextList{}, AnyStyle}}, {}},
+      {"an empty group says nothing",
+       {"0"},
+       {},
+       Choice{nullptr, {{TextList{}, AnyStyle}}, {}},
        "1 Knoten: 0. Keine Kanten."},
   };
   for (const Case& c : cases) {

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -222,8 +222,8 @@ TEST_F(AccessibleNames, WindowsOfTheContextMenuNameTheirListsFieldsAndButtons) {
       {growth.CloseButton, PushButton, QStringLiteral("Schließen")},
   });
   // A combo box is named by its current entry here and points to its label.
-  const auto labels = QAccessible::queryAccessibleInterface(replay.OrderBox)
-                          ->relations(QAccessible::Label);
+  const auto labels =
+      QAccessible::queryAccessibleInterface(replay.OrderBox)->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.front().first->object(), replay.OrderLabel);
   // The formula's notation, read out after its name.

@@ -88,7 +88,8 @@ TEST_F(KeyboardOnly, BuildSearchOpenTheExactSolutionAndMarkAnEntry) {
     Press(f.Button1);
   }
   Press(f.BitBtn11);
-  for (const auto& [first, second] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {0, 2}, {2, 3}}) {
+  for (const auto& [first, second] :
+       std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {0, 2}, {2, 3}}) {
     SpinTo(f.UpDown2, first);
     SpinTo(f.UpDown3, second);
     Press(f.Button2);
@@ -136,14 +137,14 @@ TEST_F(KeyboardOnly, TheReplaysOwnOrderIsChosenAndRearrangedByKeys) {
   ASSERT_EQ(o.size(), 9U);
   TabTo(replay->ManualOrderList);
   Key(Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(replay->Order(), (std::vector<std::size_t>{o[1], o[0], o[2], o[3], o[4], o[5], o[6],
-                                                        o[7], o[8]}));
+  EXPECT_EQ(replay->Order(),
+            (std::vector<std::size_t>{o[1], o[0], o[2], o[3], o[4], o[5], o[6], o[7], o[8]}));
   Key(Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(replay->Order(), (std::vector<std::size_t>{o[1], o[2], o[0], o[3], o[4], o[5], o[6],
-                                                        o[7], o[8]}));
+  EXPECT_EQ(replay->Order(),
+            (std::vector<std::size_t>{o[1], o[2], o[0], o[3], o[4], o[5], o[6], o[7], o[8]}));
   Key(Qt::Key_Left, Qt::ControlModifier);
-  EXPECT_EQ(replay->Order(), (std::vector<std::size_t>{o[1], o[0], o[2], o[3], o[4], o[5], o[6],
-                                                        o[7], o[8]}));
+  EXPECT_EQ(replay->Order(),
+            (std::vector<std::size_t>{o[1], o[0], o[2], o[3], o[4], o[5], o[6], o[7], o[8]}));
 }
 
 TEST_F(KeyboardOnly, ShiftF10OpensTheMenusLikeTheMenuKey) {

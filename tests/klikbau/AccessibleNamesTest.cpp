@@ -3,12 +3,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QMenu>
-#include <QTest>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <vector>
 
