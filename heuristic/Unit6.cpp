@@ -23,7 +23,7 @@
 #include "platform/Layout.h"
 #include "platform/MenuKey.h"
 #include "platform/Random.h"
-#include "platform/SpokenText.h"
+#include "platform/ShownText.h"
 #include "platform/UpDown.h"
 
 namespace heuristic {
@@ -222,7 +222,7 @@ void TForm6::DescribeChart() {
   const ExpectedVisits* expected =
       Image1->HasMarks() && chartExpected_ ? &*chartExpected_ : nullptr;
   Image1->setAccessibleDescription(QString::fromStdString(
-      DescribeVisitChart(chartNames_, chartCounts_, chartSteps_, expected, platform::SpokenName)));
+      DescribeVisitChart(chartNames_, chartCounts_, chartSteps_, expected, platform::ShownName)));
 }
 
 void TForm6::MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start) {

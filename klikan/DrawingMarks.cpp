@@ -4,7 +4,7 @@
 #include "graph/CliqueMark.h"
 #include "graph/DrawingDescription.h"
 #include "platform/PictureBox.h"
-#include "platform/SpokenText.h"
+#include "platform/ShownText.h"
 
 namespace klikan {
 
@@ -49,7 +49,7 @@ void DrawingMarks::Describe() {
   const bool marksShown = current_.Drawing() != graph::KnownDrawing::None;
   surface_.setAccessibleDescription(QString::fromStdString(
       graph::DescribeDrawing(store.NodeList, store.EdgeList,
-                             marksShown ? &current_.Chosen() : nullptr, platform::SpokenName)));
+                             marksShown ? &current_.Chosen() : nullptr, platform::ShownName)));
 }
 
 }  // namespace klikan
