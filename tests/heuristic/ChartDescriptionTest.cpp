@@ -13,10 +13,13 @@
 #include "graph/CurrentGraph.h"
 #include "heuristic/Unit6.h"
 #include "platform/Random.h"
+#include "support/Announced.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
+
+using testsupport::DescriptionOf;
 
 using heuristic::DescribeVisitChart;
 using heuristic::ExpectedVisits;
@@ -69,12 +72,6 @@ TEST(ChartDescription, SaysEachCountTheHighestAndTheExpectedValuesWhenShown) {
 }  // namespace
 
 namespace {
-
-std::string DescriptionOf(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)
-      ->text(QAccessible::Description)
-      .toStdString();
-}
 
 // Two joined nodes: the start counts one, and every step adds two to the node
 // moved to, so a walk of 100 steps counts 100 at one node and 101 at the other.

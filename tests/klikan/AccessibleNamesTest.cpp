@@ -41,34 +41,18 @@
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
 #include "platform/UpDown.h"
+#include "support/Announced.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
 
-struct Announced {
-  QWidget* control;
-  QAccessible::Role role;
-  QString name;
-};
+using testsupport::Announced;
+using testsupport::DescriptionOf;
+using testsupport::ExpectAnnounced;
 
 std::string NameOf(QWidget* control) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
   return face != nullptr ? face->text(QAccessible::Name).toStdString() : "<none>";
-}
-
-std::string DescriptionOf(QWidget* control) {
-  return QAccessible::queryAccessibleInterface(control)
-      ->text(QAccessible::Description)
-      .toStdString();
-}
-
-void ExpectAnnounced(const std::vector<Announced>& table) {
-  for (const Announced& row : table) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
-    ASSERT_NE(face, nullptr) << row.name.toStdString();
-    EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
-    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
-  }
 }
 
 class AccessibleNames : public ::testing::Test {

@@ -16,24 +16,13 @@
 #include "klikbau/Unit1.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
+#include "support/Announced.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
 
-struct Announced {
-  QWidget* control;
-  QAccessible::Role role;
-  QString name;
-};
-
-void ExpectAnnounced(const std::vector<Announced>& table) {
-  for (const Announced& row : table) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
-    ASSERT_NE(face, nullptr) << row.name.toStdString();
-    EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
-    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
-  }
-}
+using testsupport::Announced;
+using testsupport::ExpectAnnounced;
 
 TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
   testsupport::ScriptedDialogs dialogs;

@@ -62,6 +62,15 @@ struct Builder {
     StepTo(form.UpDown3, second);
     Click(form.BitBtn5);
   }
+  // Nodes 0, 1 and 2 on the positions 7, 2 and 11, joined 0-1 and 2-1.
+  void ThreeNodesTwoEdges() {
+    PlaceNode(7);
+    PlaceNode(2);
+    PlaceNode(11);
+    Click(form.BitBtn6);
+    JoinNodes(0, 1);
+    JoinNodes(2, 1);
+  }
   void Clicks(const graph::EditSteps& steps) {
     for (const graph::EditStep& step : steps) {
       if (const auto* place = std::get_if<graph::PlaceNode>(&step)) {
@@ -217,12 +226,7 @@ TEST(BuilderHistory, KeysAndMenuTakeBackAndRedoEveryStepDownToTheEmptyGrid) {
 
 TEST(BuilderHistory, TheMenuOnANodeOrAnEdgeRemovesItAsIfItHadNeverBeenMade) {
   Builder builder;
-  builder.PlaceNode(7);
-  builder.PlaceNode(2);
-  builder.PlaceNode(11);
-  Click(builder.form.BitBtn6);
-  builder.JoinNodes(0, 1);
-  builder.JoinNodes(2, 1);
+  builder.ThreeNodesTwoEdges();
 
   // Between the discs on 2 and 7: the edge 0-1, no node.
   builder.OpenMenuAt({274, 105});
@@ -301,12 +305,7 @@ namespace {
 
 TEST(BuilderHistory, FromTheKeyboardTheMenuRemovesWhatTheToolsHaveChosen) {
   Builder builder;
-  builder.PlaceNode(7);
-  builder.PlaceNode(2);
-  builder.PlaceNode(11);
-  Click(builder.form.BitBtn6);
-  builder.JoinNodes(0, 1);
-  builder.JoinNodes(2, 1);
+  builder.ThreeNodesTwoEdges();
   const auto openByKey = [&builder] {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     ASSERT_TRUE(builder.form.ContextMenu1->isVisible());
