@@ -2,6 +2,7 @@
 #include "Accessible.h"
 
 #include <QLabel>
+#include <QWidget>
 
 namespace platform {
 
@@ -17,6 +18,14 @@ QString WithoutAccessKey(const QString& text) {
 
 void NameAfter(QWidget* control, const QLabel* label) {
   control->setAccessibleName(WithoutAccessKey(label->text()).trimmed());
+}
+
+void TabInOrder(std::initializer_list<QWidget*> controls) {
+  QWidget* previous = nullptr;
+  for (QWidget* control : controls) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
 }
 
 }  // namespace platform

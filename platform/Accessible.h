@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QLabel;
 class QWidget;
@@ -14,5 +15,8 @@ QString WithoutAccessKey(const QString& text);
 // A screen reader announces the control by the label a sighted user reads
 // beside it, not by the group box around both.
 void NameAfter(QWidget* control, const QLabel* label);
+
+// Tab goes from each control to the next, in the order a sighted user reads them.
+void TabInOrder(std::initializer_list<QWidget*> controls);
 
 }  // namespace platform

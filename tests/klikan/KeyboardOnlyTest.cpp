@@ -181,3 +181,46 @@ TEST_F(KeyboardOnly, EscapeClosesEveryWindowOfTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardOnly, TabGoesThroughTheMainWindowAsItReads) {
+  Form().RadioGroup1->SetItemIndex(2);
+  Press(Form().BitBtn11);
+  Form().BitBtn1->setFocus();
+  std::vector<std::string> names;
+  for (int i = 0; i < 24; ++i) {
+    names.push_back(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                        ->text(QAccessible::Name)
+                        .toStdString());
+    Key(Qt::Key_Tab);
+  }
+  // Spinners and buttons disabled in the build mode's first step, and the list
+  // buttons before a search, are left out.
+  EXPECT_EQ(names, (std::vector<std::string>{"Hilfe",
+                                             "Version",
+                                             "Reset",
+                                             "Schließen",
+                                             "Graph erstellen: max. 15 Knoten",
+                                             "Position",
+                                             "Knoten",
+                                             "v1",
+                                             "v2",
+                                             "Kante",
+                                             "Darstellung des Graphen",
+                                             "Import",
+                                             "Export",
+                                             "Heuristik",
+                                             "Gefundene Cliquen:",
+                                             "Speichern",
+                                             "k",
+                                             "Berechnen!",
+                                             "Hilfe",
+                                             "Version",
+                                             "Reset",
+                                             "Schließen",
+                                             "Graph erstellen: max. 15 Knoten",
+                                             "Position"}));
+}
+
+}  // namespace
