@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "ChartHandout.h"
 #include "ChartDescription.h"
+#include "ChartHandout.h"
 #include "ExpectedVisits.h"
 #include "RandomWalk.h"
 #include "VisitChart.h"
