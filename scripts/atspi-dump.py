@@ -94,7 +94,8 @@ def DumpProgram(pyatspi, path, drive, check):
         process.wait()
 
 
-def Await(find, what, seconds=15):
+def Await(find, what, seconds=30):
+    """Gives up only after long enough for any machine: nothing here is timed."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
@@ -181,16 +182,24 @@ def Keys(window_title, *keys):
         raise SystemExit("no window " + window_title)
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
     subprocess.run(["xdotool", "key", "--delay", "50"] + list(keys), check=True)
-    time.sleep(0.2)
+
+
+def Shown(app, title):
+    return any(window.name == "Cliquen-Problem: " + title for window in Children(app))
 
 
 def OpenKlikanWindows(app):
-    for button in ("Hilfe", "Version", "Heuristik", "Berechnen!"):
+    """Opens one window after the other, each once the one before is shown."""
+    Press(app, "Berechnen!")
+    for button in ("Hilfe", "Version", "Heuristik"):
         Press(app, button)
+        Await(lambda: Shown(app, button), "the window of " + button)
     # The context menu's windows, each by its access key.
-    for key in "esxcrw":
+    for key, title in (("e", "Exakte Lösung"), ("s", "Suche Schritt für Schritt"),
+                       ("x", "Exakte Suche Schritt für Schritt"), ("c", "Clique prüfen"),
+                       ("r", "Reduktion"), ("w", "Wie wächst der Aufwand?")):
         Keys("Cliquen-Problem", "Menu", key)
-    Await(lambda: len(Frames(app)) >= 10, "every window of klikan")
+        Await(lambda: Shown(app, title), "the window " + title)
 
 
 if __name__ == "__main__":
