@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "graph/DrawingHit.h"
+#include "platform/UpDown.h"
 
 namespace common {
 
@@ -80,8 +81,17 @@ void BuildMenu::PrepareAt(std::optional<QPoint> place) {
     action->setVisible(offered);
   }
   if (!offered) return;
-  nodeHere_ = place ? graph::NodeAt(store_, place->x(), place->y()) : std::nullopt;
-  edgeHere_ = place && !nodeHere_ ? graph::EdgeAt(store_, place->x(), place->y()) : std::nullopt;
+  if (place) {
+    nodeHere_ = graph::NodeAt(store_, place->x(), place->y());
+    edgeHere_ = nodeHere_ ? std::nullopt : graph::EdgeAt(store_, place->x(), place->y());
+  } else if (Tools != nullptr) {
+    nodeHere_ = graph::NodeOnPosition(store_, Tools->positionSelector->Position());
+    edgeHere_ = graph::EdgeBetween(store_, Tools->firstEndSelector->Position(),
+                                   Tools->secondEndSelector->Position());
+  } else {
+    nodeHere_.reset();
+    edgeHere_.reset();
+  }
   Undo->setEnabled(history_.CanUndo());
   Redo->setEnabled(history_.CanRedo());
   RemoveNode->setEnabled(nodeHere_.has_value());

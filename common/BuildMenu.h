@@ -45,6 +45,9 @@ class BuildMenu : public QObject {
   AskGenerator Ask = AskInDialog;
   // Whether the graph is one built by hand, for which the entries and keys are there at all.
   std::function<bool()> Offered = [] { return true; };
+  // Opened without a pointer on the drawing, the entries remove the node on the
+  // position and the edge between the two nodes chosen in these tools.
+  const EditTools* Tools = nullptr;
 
   // Asks over parent for a graph of that kind, as the entry does, and builds
   // it; ready runs first, once the user has chosen, to make the way for it.

@@ -74,4 +74,21 @@ std::optional<std::string> EdgeAt(const GraphStore& store, int x, int y) {
   return std::nullopt;
 }
 
+std::optional<int> NodeOnPosition(const GraphStore& store, int position) {
+  for (int number = 0; number < PositionCount; ++number) {
+    if (PlacedPosition(store, std::to_string(number)) == position) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> EdgeBetween(const GraphStore& store, int first, int second) {
+  const std::string a = std::to_string(first);
+  const std::string b = std::to_string(second);
+  for (const std::string& edge : store.EdgeList) {
+    const EdgeEnds ends = SplitEdge(edge);
+    if ((ends.left == a && ends.right == b) || (ends.left == b && ends.right == a)) return edge;
+  }
+  return std::nullopt;
+}
+
 }  // namespace graph

@@ -14,4 +14,10 @@ std::optional<int> NodeAt(const GraphStore& store, int x, int y);
 // within a few pixels of the pixel.
 std::optional<std::string> EdgeAt(const GraphStore& store, int x, int y);
 
+// Where no pointer points, as from the keyboard: the number of the node placed
+// by hand on the grid position, and the first edge of EdgeList between the
+// nodes of the two numbers, in either direction.
+std::optional<int> NodeOnPosition(const GraphStore& store, int position);
+std::optional<std::string> EdgeBetween(const GraphStore& store, int first, int second);
+
 }  // namespace graph

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "ChartDescription.h"
 #include "ChartHandout.h"
 #include "ExpectedVisits.h"
 #include "RandomWalk.h"
@@ -20,7 +21,9 @@
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
+#include "platform/MenuKey.h"
 #include "platform/Random.h"
+#include "platform/ShownText.h"
 #include "platform/UpDown.h"
 
 namespace heuristic {
@@ -128,10 +131,15 @@ void TForm6::CreateControls() {
 
 void TForm6::NameControls() {
   Image1->setAccessibleName(QStringLiteral("Balkendiagramm"));
+  // Reached with Tab, last, so that a screen reader reads the counts out; the
+  // window still opens with the focus on the slider.
+  Image1->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(BitBtn3, Image1);
   NameAfter(TrackBar1, StaticText1);
   UpDown2->NameArrows(QStringLiteral("Zehnerpotenz"));
   UpDown1->NameArrows(QStringLiteral("Faktor"));
   Shape1->NameStates(LampName);
+  DescribeChart();
 }
 
 void TForm6::ConnectHandlers() {
@@ -144,6 +152,12 @@ void TForm6::ConnectHandlers() {
   connect(Image1, &QWidget::customContextMenuRequested, this, &TForm6::Image1ContextPopup);
   connect(MenuExpectedValues, &QAction::toggled, this, &TForm6::MenuExpectedValuesClick);
   connect(Image1, &VisitChartBox::MarksChanged, this, &TForm6::ShowExpectedNote);
+  connect(Image1, &VisitChartBox::MarksChanged, this, &TForm6::DescribeChart);
+  connect(Image1, &platform::PictureBox::PictureChanged, this, [this] {
+    if (!Image1->HasPicture()) chartNames_.Clear();
+    DescribeChart();
+  });
+  platform::OpenContextMenusByKey(this);
 }
 
 void TForm6::FormCreate() {
@@ -192,11 +206,28 @@ void TForm6::BitBtn1Click() {
   }
   platform::Canvas canvas = Image1->DrawOnPicture();
   DrawVisitChart(canvas, store_.NodeList, *visitCounts);
+  chartNames_ = store_.NodeList;
+  chartCounts_ = *visitCounts;
+  chartSteps_ = Iterations;
+  chartExpected_.reset();
   if (MenuExpectedValues->isChecked()) MarkExpectedValues(*visitCounts, start);
+  DescribeChart();
+}
+
+void TForm6::DescribeChart() {
+  if (!Image1->HasPicture() || chartNames_.Count() == 0) {
+    Image1->setAccessibleDescription(QStringLiteral("Kein Diagramm."));
+    return;
+  }
+  const ExpectedVisits* expected =
+      Image1->HasMarks() && chartExpected_ ? &*chartExpected_ : nullptr;
+  Image1->setAccessibleDescription(QString::fromStdString(
+      DescribeVisitChart(chartNames_, chartCounts_, chartSteps_, expected, platform::ShownName)));
 }
 
 void TForm6::MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start) {
   const ExpectedVisits expected = ExpectedVisitShares(WalkNeighbours(store_), start);
+  chartExpected_ = expected;
   Image1->SetMarks([names = store_.NodeList, visitCounts, steps = Iterations,
                     expected](platform::Canvas& canvas) {
     DrawExpectedMarks(canvas, names, visitCounts, steps, expected);

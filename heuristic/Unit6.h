@@ -3,10 +3,13 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
+#include "ExpectedVisits.h"
 #include "VisitChartBox.h"
 #include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
+#include "platform/TextList.h"
 #include "platform/TrackBar.h"
 
 class QAction;
@@ -109,11 +112,18 @@ class TForm6 : public QWidget {
   void ShowIterations();
   void MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start);
   void ShowExpectedNote();
+  // The chart's accessible description: its counts, and the expected values while shown.
+  void DescribeChart();
 
   graph::AnalysisStore& store_;
   platform::Progress& progress_;
   platform::Random& random_;
   platform::Dialogs& dialogs_;
+  // What the chart shows, for its description; no names while it shows none.
+  platform::TextList chartNames_;
+  platform::TextList chartCounts_;
+  std::int32_t chartSteps_ = 0;
+  std::optional<ExpectedVisits> chartExpected_;
   // The expected values shown belong to the walk on the graph as it was.
   graph::CurrentGraph::Subscription subscription_;
 };

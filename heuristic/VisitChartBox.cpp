@@ -27,7 +27,9 @@ void VisitChartBox::paintEvent(QPaintEvent* event) {
     platform::PictureBox::paintEvent(event);
     return;
   }
-  QPainter(this).drawImage(0, 0, ChartImage());
+  QPainter painter(this);
+  painter.drawImage(0, 0, ChartImage());
+  PaintFocus(painter);
 }
 
 QImage VisitChartBox::ChartImage() const {

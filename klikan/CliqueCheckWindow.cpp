@@ -17,7 +17,9 @@
 #include "cliques/IdGraph.h"
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
@@ -53,6 +55,7 @@ CliqueCheckWindow::CliqueCheckWindow(const ViewContext& context, QWidget* parent
   platform::PlaceWindow(this, 1223, 600, 449, 301);
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
   connect(NodesEdit, &QLineEdit::textEdited, this, &CliqueCheckWindow::Typed);
   drawing_.installEventFilter(this);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
@@ -71,6 +74,7 @@ void CliqueCheckWindow::CreateControls() {
                           Panel, {.pixels = 11}),
       8, 30, 401, 17);
   NodesEdit = Place(new QLineEdit(Panel), 8, 50, 401, 25);
+  platform::NameAfter(NodesEdit, HowLabel);
   NodesEdit->setFont(CourierNew({.pixels = 16}));
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);

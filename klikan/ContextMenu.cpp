@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "platform/MenuKey.h"
+
 namespace klikan {
 
 ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> controls)
@@ -17,6 +19,7 @@ ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> contro
             [this, control](QPoint place) { OpenAt(*control, place, false); });
   }
   window_.installEventFilter(this);
+  platform::OpenContextMenusByKey(&window_);
 }
 
 void ContextMenu::AddEntry(const QString& text, std::function<void()> action) {

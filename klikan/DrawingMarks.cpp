@@ -2,7 +2,9 @@
 #include "DrawingMarks.h"
 
 #include "graph/CliqueMark.h"
+#include "graph/DrawingDescription.h"
 #include "platform/PictureBox.h"
+#include "platform/ShownText.h"
 
 namespace klikan {
 
@@ -11,7 +13,13 @@ DrawingMarks::DrawingMarks(graph::CurrentGraph& current, platform::PictureBox& s
       surface_(surface),
       subscription_(current.Subscribe([this](graph::Changes what) {
         if (what.Has(graph::Change::Choice) || what.Has(graph::Change::Picture)) Show();
-      })) {}
+        if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture) ||
+            what.Has(graph::Change::Choice)) {
+          Describe();
+        }
+      })) {
+  Describe();
+}
 
 void DrawingMarks::Show() {
   const graph::Choice& chosen = current_.Chosen();
@@ -33,6 +41,15 @@ void DrawingMarks::Show() {
   } else {
     surface_.SetOverlay(std::move(overlay));
   }
+}
+
+void DrawingMarks::Describe() {
+  const graph::AnalysisStore& store = current_.Store();
+  // Over a drawing whose node places are unknown nothing is marked.
+  const bool marksShown = current_.Drawing() != graph::KnownDrawing::None;
+  surface_.setAccessibleDescription(QString::fromStdString(
+      graph::DescribeDrawing(store.NodeList, store.EdgeList,
+                             marksShown ? &current_.Chosen() : nullptr, platform::ShownName)));
 }
 
 }  // namespace klikan

@@ -20,6 +20,9 @@ class DrawingMarks {
   void Show();
 
  private:
+  // The drawing's accessible description: the graph and its marks in words.
+  void Describe();
+
   graph::CurrentGraph& current_;
   platform::PictureBox& surface_;
   graph::CurrentGraph::Subscription subscription_;

@@ -13,6 +13,7 @@
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
 #include "cliques/SearchRecording.h"
+#include "platform/Accessible.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
@@ -93,9 +94,10 @@ void ExactReplayWindow::CreateControls() {
   ReportedLabel =
       Place(Text(QStringLiteral("Gemeldete Cliquen:"), Panel, {.pixels = 15}), 376, 44, 232, 21);
   ReportedList = Place(new QListWidget(Panel), 376, 68, 232, 238);
+  platform::NameAfter(ReportedList, ReportedLabel);
   ReportedList->setFont(platform::CourierNew({.pixels = 16}));
   ReportedList->setSelectionMode(QAbstractItemView::NoSelection);
-  ReportedList->setFocusPolicy(Qt::NoFocus);
+  ReportedList->setFocusPolicy(Qt::TabFocus);
   ReportedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
   WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 88);

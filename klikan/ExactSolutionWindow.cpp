@@ -14,6 +14,7 @@
 #include "UnknownPlaces.h"
 #include "cliques/GapSentences.h"
 #include "cliques/IdGraph.h"
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -75,6 +76,7 @@ void ExactSolutionWindow::CreateControls() {
   CliqueList = Place(new RowListView(Panel), 8, 50, 401, 276);
   CliqueRows = new ExactCliqueRows(CliqueList);
   CliqueList->setModel(CliqueRows);
+  platform::NameAfter(CliqueList, HeadingLabel);
   CliqueList->setFont(CourierNew({.pixels = 16}));
   CliqueList->setUniformItemSizes(true);
   // Cut between members by the window itself, never in the middle of a name.

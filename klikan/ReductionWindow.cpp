@@ -17,8 +17,10 @@
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
 #include "graph/Grid.h"
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/TextCodec.h"
@@ -79,6 +81,7 @@ ReductionWindow::ReductionWindow(const ViewContext& context, QWidget* parent)
   connect(FormulaEdit, &QLineEdit::returnPressed, this, &ReductionWindow::BuildButtonClick);
   connect(ExactButton, &QPushButton::clicked, this, &ReductionWindow::ExactButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
 }
 
@@ -90,24 +93,28 @@ void ReductionWindow::CreateControls() {
     made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return made;
   };
-  label(QStringLiteral("Formel in konjunktiver Normalform:"), 8, 21);
+  QLabel* formulaLabel = label(QStringLiteral("Formel in konjunktiver Normalform:"), 8, 21);
   FormulaEdit = Place(new QLineEdit(panel), 8, 30, 512, 25);
+  platform::NameAfter(FormulaEdit, formulaLabel);
   FormulaEdit->setFont(CourierNew({.pixels = 15}));
   FormulaEdit->setText(QStringLiteral("(a ∨ ¬b ∨ c) ∧ (¬a ∨ b) ∧ (¬c ∨ ¬b)"));
   NotationLabel = label(QStringLiteral("∧ auch &, and · ∨ auch |, v, or · ¬ auch !, -, not · "
                                        "Variablen: Buchstaben außer v, x1 bis x9 · höchstens 5 "
                                        "Klauseln zu je höchstens 3 Literalen"),
                         60, 48);
+  FormulaEdit->setAccessibleDescription(NotationLabel->text());
   BuildButton = Place(new QPushButton(QStringLiteral("Graph &bauen"), panel), 8, 112, 120, 25);
   BuiltLabel = label(QString(), 144, 48);
-  label(QStringLiteral("Die Knoten stehen für:"), 196, 21);
+  QLabel* literalLabel = label(QStringLiteral("Die Knoten stehen für:"), 196, 21);
   LiteralList = Place(new QListWidget(panel), 8, 218, 512, 110);
+  platform::NameAfter(LiteralList, literalLabel);
   LiteralList->setFont(CourierNew({.pixels = 13}));
   ExactButton =
       Place(new QPushButton(QStringLiteral("Größte Clique e&xakt"), panel), 8, 336, 160, 25);
   CliqueLabel = label(QString(), 368, 36);
   AssignmentLabel = label(QString(), 406, 36);
   CheckList = Place(new QListWidget(panel), 8, 444, 512, 120);
+  CheckList->setAccessibleName(QStringLiteral("Prüfung der Klauseln"));
   CheckList->setFont(CourierNew({.pixels = 13}));
   VerdictLabel = label(QString(), 570, 36);
   CloseButton =

@@ -18,11 +18,13 @@
 #include "cliques/SearchProtocol.h"
 #include "cliques/SearchRecording.h"
 #include "graph/GraphText.h"
+#include "platform/Accessible.h"
 #include "platform/EscapeCloses.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
+#include "platform/ListReorder.h"
 #include "platform/QtColour.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
@@ -101,18 +103,21 @@ void SearchReplayWindow::CreateControls() {
   StepLabel = Place(Text(QString(), Panel), 8, 44, 352, 21);
   StartLabel = Place(Text(QString(), Panel), 8, 68, 352, 21);
   CliqueLamp = Place(new platform::Lamp(ReplayCliqueMark.colour, Panel), 8, 94, 15, 15);
+  CliqueLamp->setAccessibleName(QStringLiteral("Farbe von K auf der Zeichnung"));
   CliqueLabel = Place(Text(QString(), Panel), 30, 92, 330, 21);
   // Narrow digits, so that K of fifteen members fits in one line.
   CliqueLabel->setFont(platform::SansSerif({.pixels = 12}));
   CandidateLamp = Place(new platform::Lamp(ReplayCandidateMark.colour, Panel), 8, 122, 15, 15);
+  CandidateLamp->setAccessibleName(QStringLiteral("Farbe des Kandidaten auf der Zeichnung"));
   CandidatesLabel = Place(Text(QStringLiteral("Kandidaten B:"), Panel), 30, 120, 330, 21);
   CandidatesList = Place(new QListWidget(Panel), 8, 144, 352, 64);
+  platform::NameAfter(CandidatesList, CandidatesLabel);
   CandidatesList->setFont(CourierNew({.pixels = 16}));
   CandidatesList->setFlow(QListView::LeftToRight);
   CandidatesList->setWrapping(true);
   CandidatesList->setSpacing(4);
   CandidatesList->setSelectionMode(QAbstractItemView::NoSelection);
-  CandidatesList->setFocusPolicy(Qt::NoFocus);
+  CandidatesList->setFocusPolicy(Qt::TabFocus);
   // Wide and tall enough for every move of a step on fifteen nodes; long
   // imported names may need more, which then scrolls rather than being cut.
   ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 128);
@@ -132,12 +137,15 @@ void SearchReplayWindow::CreateControls() {
   }
   lines->addStretch();
   ExplanationArea->setWidget(explanation);
+  // The explanation keeps the focus a window opens with; the candidates come next.
+  setTabOrder(ExplanationArea, CandidatesList);
 
   RecordedLabel = Place(Text(QStringLiteral("Gefundene Cliquen:"), Panel), 376, 44, 232, 21);
   RecordedList = Place(new QListWidget(Panel), 376, 68, 232, 108);
+  platform::NameAfter(RecordedList, RecordedLabel);
   RecordedList->setFont(CourierNew({.pixels = 16}));
   RecordedList->setSelectionMode(QAbstractItemView::NoSelection);
-  RecordedList->setFocusPolicy(Qt::NoFocus);
+  RecordedList->setFocusPolicy(Qt::TabFocus);
   RecordedList->setStyleSheet(
       QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
 
@@ -149,11 +157,14 @@ void SearchReplayWindow::CreateControls() {
       QStringLiteral("In welcher Reihenfolge die Suche Startknoten und Kandidaten nimmt (Alt+R)"));
   OrderLabel->setBuddy(OrderBox);
   ManualOrderList = Place(new QListWidget(Panel), 312, 348, 296, 29);
+  ManualOrderList->setAccessibleName(QStringLiteral("Reihenfolge von Hand"));
   ManualOrderList->setFont(CourierNew({.pixels = 13}));
   ManualOrderList->setFlow(QListView::LeftToRight);
   ManualOrderList->setDragDropMode(QAbstractItemView::InternalMove);
   ManualOrderList->setDefaultDropAction(Qt::MoveAction);
-  ManualOrderList->setToolTip(QStringLiteral("Knoten mit der Maus an ihren Platz ziehen"));
+  ManualOrderList->setToolTip(
+      QStringLiteral("Knoten mit der Maus an ihren Platz ziehen oder mit Strg+Pfeil verschieben"));
+  platform::MoveEntriesByKeys(ManualOrderList);
   ManualOrderList->hide();
   NoteLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 382, 600, 21);
   platform::SetTextColour(NoteLabel, platform::clGreen);
@@ -184,6 +195,7 @@ void SearchReplayWindow::CreateControls() {
   SpeedBox->setValue(2);
   SpeedBox->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen (Alt+G)"));
   SpeedLabel->setBuddy(SpeedBox);
+  platform::NameAfter(SpeedBox, SpeedLabel);
   ProtocolButton = Place(Button(QStringLiteral("&Protokoll speichern …"),
                                 QStringLiteral("Die Schritte als Tabelle speichern, als CSV oder "
                                                "als Webseite zum Drucken (Alt+P)"),

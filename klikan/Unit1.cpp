@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -88,6 +89,7 @@ TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platfor
   platform::PlaceWindow(this, -5, 262, 1220, 679);
   CreateControls();
   NameControls();
+  OrderTabs();
   editTools_ = {.positionSelector = UpDown4,
                 .positionDisplay = Edit6,
                 .eraseButton = BitBtn11,
@@ -122,6 +124,7 @@ void TForm1::OfferDrawingEntries() {
   menu.addSeparator();
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
+  BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);
   BuildMenu1->PrepareAt(std::nullopt);
   connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::BuiltAnew);
@@ -292,6 +295,8 @@ void TForm1::CreateControls() {
 
 void TForm1::NameControls() {
   Image1->setAccessibleName(QStringLiteral("Darstellung des Graphen"));
+  // Reached with Tab, so that a screen reader reads the graph out.
+  Image1->setFocusPolicy(Qt::TabFocus);
   NameAfter(Edit6, Label2);
   UpDown4->NameArrows(QStringLiteral("Position"));
   NameAfter(Edit4, Label1);
@@ -306,6 +311,34 @@ void TForm1::NameControls() {
   Shape1->NameStates(OnOrOff(QStringLiteral("Redundanzvermeidung")));
   Shape2->NameStates(OnOrOff(QStringLiteral("Aufsteigend")));
   Shape3->NameStates(OnOrOff(QStringLiteral("Absteigend")));
+}
+
+void TForm1::OrderTabs() {
+  platform::TabInOrder({BitBtn1,
+                        BitBtn2,
+                        BitBtn8,
+                        BitBtn3,
+                        RadioGroup1->Item(0),
+                        RadioGroup1->Item(1),
+                        RadioGroup1->Item(2),
+                        UpDown4,
+                        Button1,
+                        BitBtn11,
+                        UpDown2,
+                        UpDown3,
+                        Button2,
+                        Image1,
+                        BitBtn4,
+                        BitBtn5,
+                        BitBtn10,
+                        ListBox1,
+                        BitBtn9,
+                        UpDown1,
+                        BitBtn7,
+                        BitBtn6,
+                        Button3,
+                        Button4,
+                        Button5});
 }
 
 void TForm1::ConnectHandlers() {

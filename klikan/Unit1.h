@@ -219,6 +219,8 @@ class TForm1 : public QWidget {
  private:
   void CreateControls();
   void NameControls();
+  // Column by column, as the window reads; "Hilfe" keeps the focus the window opens with.
+  void OrderTabs();
   // Empties the graph and the cliques found, as the graph selection and Reset do.
   void ClearGraph();
   // Everything that only the build mode shows.

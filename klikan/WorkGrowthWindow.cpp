@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
+#include "platform/EscapeCloses.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
@@ -87,6 +89,7 @@ WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
   connect(SaveSvgButton, &QPushButton::clicked, this, &WorkGrowthWindow::SaveSvgClick);
   connect(SaveCsvButton, &QPushButton::clicked, this, &WorkGrowthWindow::SaveCsvClick);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
   SetRunning(false);
   StatusLabel->setText(QStringLiteral("Noch nicht gemessen."));
 }
@@ -104,16 +107,22 @@ void WorkGrowthWindow::CreateControls() {
     made->setValue(value);
     return made;
   };
-  label(QStringLiteral("Knoten n von"), 8, 10, 96);
+  QLabel* fromLabel = label(QStringLiteral("Knoten n von"), 8, 10, 96);
   FirstSpin = spin(106, 10, 52, SmallestGraph, LargestGraph, SmallestGraph);
+  platform::NameAfter(FirstSpin, fromLabel);
   label(QStringLiteral("bis"), 164, 10, 26);
   LastSpin = spin(192, 10, 52, SmallestGraph, LargestGraph, LargestGraph);
-  label(QStringLiteral("Graphen je n"), 256, 10, 96);
+  // "bis" alone would not say of what.
+  LastSpin->setAccessibleName(QStringLiteral("Knoten n bis"));
+  QLabel* graphsLabel = label(QStringLiteral("Graphen je n"), 256, 10, 96);
   GraphsSpin = spin(354, 10, 52, 1, 100, 20);
-  label(QStringLiteral("Startwert"), 418, 10, 72);
+  platform::NameAfter(GraphsSpin, graphsLabel);
+  QLabel* seedLabel = label(QStringLiteral("Startwert"), 418, 10, 72);
   SeedSpin = spin(492, 10, 90, 0, 999999, 1);
-  label(QStringLiteral("Kantenwahrscheinlichkeit p"), 8, 40, 206);
+  platform::NameAfter(SeedSpin, seedLabel);
+  QLabel* chanceLabel = label(QStringLiteral("Kantenwahrscheinlichkeit p"), 8, 40, 206);
   ChanceSpin = Place(new QDoubleSpinBox(panel), 216, 40, 60, 25);
+  platform::NameAfter(ChanceSpin, chanceLabel);
   ChanceSpin->setRange(0.1, 0.9);
   ChanceSpin->setSingleStep(0.05);
   ChanceSpin->setDecimals(2);
@@ -121,6 +130,7 @@ void WorkGrowthWindow::CreateControls() {
   StartButton = Place(new QPushButton(QStringLiteral("&Start"), panel), 760, 10, 100, 25);
   StopButton = Place(new QPushButton(QStringLiteral("&Anhalten"), panel), 760, 40, 100, 25);
   ProgressBar = Place(new QProgressBar(panel), 286, 42, 180, 21);
+  ProgressBar->setAccessibleName(QStringLiteral("Fortschritt der Messung"));
   StatusLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 474, 42, 280, 21);
   RangeLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 8, 70, 852, 21);
   Charts = Place(new QWidget(panel), 8, 96, 852, 546);
@@ -170,8 +180,10 @@ void WorkGrowthWindow::CreateCharts() {
 
   WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, 546);
   QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, 546);
-  for (QChartView* view : {WorkChartView, QualityChartView})
+  for (QChartView* view : {WorkChartView, QualityChartView}) {
     view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(view->chart()->title());
+  }
   workAxisX_->setRange(SmallestGraph, LargestGraph);
   qualityAxisX_->setRange(SmallestGraph, LargestGraph);
   workAxisY_->setRange(1, 1000);

@@ -22,6 +22,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/MenuKey.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
 
@@ -43,6 +44,8 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
   setWindowIcon(common::KlikbauWindowIcon());
   CreateControls();
   NameControls();
+  // The window opens with the focus on "Knoten", before the spinner in front of it.
+  BitBtn4->setFocus();
   editTools_ = {.positionSelector = UpDown1,
                 .positionDisplay = Edit1,
                 .eraseButton = BitBtn6,
@@ -60,6 +63,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
 void TForm1::CreateContextMenu() {
   ContextMenu1 = new QMenu(this);
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(*ContextMenu1);
   ContextMenu1->addSeparator();
   SavePicture = ContextMenu1->addAction(QStringLiteral("Bild speichern …"));
@@ -71,6 +75,7 @@ void TForm1::CreateContextMenu() {
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { OpenContextMenu(place); });
+  platform::OpenContextMenusByKey(this);
 }
 
 void TForm1::OpenContextMenu(std::optional<QPoint> place) {

@@ -7,7 +7,10 @@
 
 namespace platform {
 
-GroupBox::GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+GroupBox::GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+  // Unnamed, a group box within another would be read out by the outer one's title.
+  setAccessibleName(title);
+}
 
 void GroupBox::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);

@@ -96,9 +96,17 @@ QImage PictureBox::ShownImage() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  if (!picture_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, ShownImage());
+  if (picture_) painter.drawImage(0, 0, ShownImage());
+  PaintFocus(painter);
+}
+
+void PictureBox::PaintFocus(QPainter& painter) const {
+  if (!hasFocus()) return;
+  constexpr int Width = 2;
+  painter.setPen(QPen(palette().highlight(), Width));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
 }
 
 }  // namespace platform

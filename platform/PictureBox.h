@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QWidget>
+
+class QPainter;
 #include <optional>
 
 #include "platform/Canvas.h"
@@ -43,6 +45,8 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A frame along the edge while the box has the focus; the picture never holds it.
+  void PaintFocus(QPainter& painter) const;
 
  private:
   void Changed();

@@ -8,6 +8,8 @@ namespace platform {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
+  // Unnamed, a group within a group box would be read out by the box's title.
+  setAccessibleName(caption);
   group_->setExclusive(true);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
@@ -24,6 +26,7 @@ void RadioGroup::SetItemIndex(int index) {
     for (QRadioButton* button : buttons_) button->setChecked(false);
     group_->setExclusive(true);
     index_ = -1;
+    TabToChosen();
     return;
   }
   Item(index)->setChecked(true);
@@ -33,7 +36,15 @@ void RadioGroup::SetItemIndex(int index) {
 void RadioGroup::Select(int index) {
   if (index == index_) return;
   index_ = index;
+  TabToChosen();
   emit Click();
+}
+
+void RadioGroup::TabToChosen() {
+  for (int i = 0; i < ItemCount(); ++i) {
+    const bool stop = index_ < 0 ? i == 0 : i == index_;
+    Item(i)->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,8 @@ class RadioGroup : public QGroupBox {
 
  private:
   void Select(int index);
+  // Tab reaches the group at its chosen item, the first while none is chosen.
+  void TabToChosen();
 
   std::vector<QRadioButton*> buttons_;
   QButtonGroup* group_;

@@ -2,12 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <string>
@@ -15,38 +22,37 @@
 
 #include "heuristic/Unit6.h"
 #include "heuristic/VisitChartBox.h"
+#include "klikan/CliqueCheckWindow.h"
+#include "klikan/ContextMenu.h"
+#include "klikan/ExactReplayWindow.h"
+#include "klikan/ExactSolutionWindow.h"
+#include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
+#include "klikan/ReductionWindow.h"
+#include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
+#include "klikan/WorkGrowthWindow.h"
+#include "platform/GroupBox.h"
 #include "platform/Lamp.h"
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
 #include "platform/UpDown.h"
+#include "support/Announced.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
 
-struct Announced {
-  QWidget* control;
-  QAccessible::Role role;
-  QString name;
-};
+using testsupport::Announced;
+using testsupport::DescriptionOf;
+using testsupport::ExpectAnnounced;
 
 std::string NameOf(QWidget* control) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
   return face != nullptr ? face->text(QAccessible::Name).toStdString() : "<none>";
-}
-
-void ExpectAnnounced(const std::vector<Announced>& table) {
-  for (const Announced& row : table) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
-    ASSERT_NE(face, nullptr) << row.name.toStdString();
-    EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
-    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
-  }
 }
 
 class AccessibleNames : public ::testing::Test {
@@ -55,6 +61,17 @@ class AccessibleNames : public ::testing::Test {
 
   klikan::TForm1& Form() { return *program.Form1; }
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // The window of the context menu's entry, opened through it.
+  template <class Window>
+  Window& Open(const QString& entry) {
+    for (QAction* action : Form().ContextMenu1->Menu().actions()) {
+      if (QString(action->text()).remove(QLatin1Char('&')) == entry) action->trigger();
+    }
+    Window* window = program.Windows->Find<Window>();
+    EXPECT_NE(window, nullptr) << entry.toStdString();
+    return *window;
+  }
 
   testsupport::ScriptedDialogs dialogs;
   klikan::Program program{&dialogs};
@@ -67,13 +84,16 @@ TEST_F(AccessibleNames, MainWindowAnnouncesEveryControlByWhatStandsBesideIt) {
       {f.RadioGroup1->Item(0), RadioButton, QStringLiteral("Beispiel-Graph (1): 9 Knoten")},
       {f.RadioGroup1->Item(2), RadioButton, QStringLiteral("Graph erstellen: max. 15 Knoten")},
       {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
+      {f.GroupBox7, Grouping, QStringLiteral("Graphen-Werkzeuge")},
       {f.Edit6, EditableText, QStringLiteral("Position:")},
+      {f.UpDown4, SpinBox, QStringLiteral("Position")},
       {f.UpDown4->UpButton(), PushButton, QStringLiteral("Position erhöhen")},
       {f.UpDown4->DownButton(), PushButton, QStringLiteral("Position verringern")},
       {f.Button1, PushButton, QStringLiteral("Knoten")},
       {f.BitBtn11, PushButton, QStringLiteral("DelPos")},
       {f.Button2, PushButton, QStringLiteral("Kante")},
       {f.Edit4, EditableText, QStringLiteral("v1=")},
+      {f.UpDown2, SpinBox, QStringLiteral("v1")},
       {f.UpDown2->UpButton(), PushButton, QStringLiteral("v1 erhöhen")},
       {f.UpDown2->DownButton(), PushButton, QStringLiteral("v1 verringern")},
       {f.Edit5, EditableText, QStringLiteral("v2=")},
@@ -84,6 +104,7 @@ TEST_F(AccessibleNames, MainWindowAnnouncesEveryControlByWhatStandsBesideIt) {
       {f.BitBtn10, PushButton, QStringLiteral("Heuristik")},
       {f.ListBox1, List, QStringLiteral("Gefundene Cliquen:")},
       {f.Edit1, EditableText, QStringLiteral("k=")},
+      {f.UpDown1, SpinBox, QStringLiteral("k")},
       {f.UpDown1->UpButton(), PushButton, QStringLiteral("k erhöhen")},
       {f.UpDown1->DownButton(), PushButton, QStringLiteral("k verringern")},
       {f.BitBtn7, PushButton, QStringLiteral("Beantworten!")},
@@ -125,6 +146,7 @@ TEST_F(AccessibleNames, HeuristicWindowNamesItsChartSpinnersAndLamp) {
   ExpectAnnounced({
       {h.Image1, Client, QStringLiteral("Balkendiagramm")},
       {h.TrackBar1, Slider, QStringLiteral("Zehnerpotenz:")},
+      {h.UpDown2, SpinBox, QStringLiteral("Zehnerpotenz")},
       {h.UpDown2->UpButton(), PushButton, QStringLiteral("Zehnerpotenz erhöhen")},
       {h.UpDown2->DownButton(), PushButton, QStringLiteral("Zehnerpotenz verringern")},
       {h.UpDown1->UpButton(), PushButton, QStringLiteral("Faktor erhöhen")},
@@ -134,6 +156,80 @@ TEST_F(AccessibleNames, HeuristicWindowNamesItsChartSpinnersAndLamp) {
       {h.BitBtn2, PushButton, QStringLiteral("Reset")},
       {h.BitBtn3, PushButton, QStringLiteral("Schließen")},
   });
+}
+
+TEST_F(AccessibleNames, WindowsOfTheContextMenuNameTheirListsFieldsAndButtons) {
+  auto& exact = Open<klikan::ExactSolutionWindow>(QStringLiteral("Exakte Lösung …"));
+  auto& replay = Open<klikan::SearchReplayWindow>(QStringLiteral("Suche Schritt für Schritt …"));
+  auto& exactReplay =
+      Open<klikan::ExactReplayWindow>(QStringLiteral("Exakte Suche Schritt für Schritt …"));
+  auto& check = Open<klikan::CliqueCheckWindow>(QStringLiteral("Clique prüfen …"));
+  auto& reduction = Open<klikan::ReductionWindow>(QStringLiteral("Reduktion: Formel → Graph …"));
+  auto& growth = Open<klikan::WorkGrowthWindow>(QStringLiteral("Wie wächst der Aufwand? …"));
+  using enum QAccessible::Role;
+  ExpectAnnounced({
+      {exact.CliqueList, List, QStringLiteral("Alle maximalen Cliquen, die größten zuerst:")},
+      {exact.CloseButton, PushButton, QStringLiteral("Schließen")},
+      {replay.CliqueLamp, Client, QStringLiteral("Farbe von K auf der Zeichnung")},
+      {replay.CandidateLamp, Client, QStringLiteral("Farbe des Kandidaten auf der Zeichnung")},
+      {replay.CandidatesList, List, QStringLiteral("Kandidaten B:")},
+      {replay.RecordedList, List, QStringLiteral("Gefundene Cliquen:")},
+      {replay.ProtocolButton, PushButton, QStringLiteral("Protokoll speichern …")},
+      {replay.ManualOrderList, List, QStringLiteral("Reihenfolge von Hand")},
+      {replay.StepButton, PushButton, QStringLiteral("Schritt")},
+      {replay.NextCliqueButton, PushButton, QStringLiteral("Bis zur nächsten Clique")},
+      {replay.RunButton, PushButton, QStringLiteral("Abspielen")},
+      {replay.SpeedBox, SpinBox, QStringLiteral("Geschwindigkeit:")},
+      {replay.CloseButton, PushButton, QStringLiteral("Schließen")},
+      {exactReplay.ReportedList, List, QStringLiteral("Gemeldete Cliquen:")},
+      {exactReplay.ToEndButton, PushButton, QStringLiteral("Bis zum Ende")},
+      {exactReplay.RestartButton, PushButton, QStringLiteral("Neu starten")},
+      {check.NodesEdit, EditableText,
+       QStringLiteral("Knoten auf der Zeichnung anklicken oder hier eingeben:")},
+      {check.CloseButton, PushButton, QStringLiteral("Schließen")},
+      {reduction.FormulaEdit, EditableText, QStringLiteral("Formel in konjunktiver Normalform:")},
+      {reduction.BuildButton, PushButton, QStringLiteral("Graph bauen")},
+      {reduction.LiteralList, List, QStringLiteral("Die Knoten stehen für:")},
+      {reduction.ExactButton, PushButton, QStringLiteral("Größte Clique exakt")},
+      {reduction.CheckList, List, QStringLiteral("Prüfung der Klauseln")},
+      {growth.FirstSpin, SpinBox, QStringLiteral("Knoten n von")},
+      {growth.LastSpin, SpinBox, QStringLiteral("Knoten n bis")},
+      {growth.GraphsSpin, SpinBox, QStringLiteral("Graphen je n")},
+      {growth.SeedSpin, SpinBox, QStringLiteral("Startwert")},
+      {growth.ChanceSpin, SpinBox, QStringLiteral("Kantenwahrscheinlichkeit p")},
+      {growth.StartButton, PushButton, QStringLiteral("Start")},
+      {growth.StopButton, PushButton, QStringLiteral("Anhalten")},
+      {growth.ProgressBar, ProgressBar, QStringLiteral("Fortschritt der Messung")},
+      {growth.WorkChartView, Client, QStringLiteral("Aufwand je Graph (Mittelwert)")},
+      {growth.QualityChartView, Client, QStringLiteral("Wie gut ist die Greedy-Suche?")},
+      {growth.SavePngButton, PushButton, QStringLiteral("Als PNG speichern …")},
+      {growth.CloseButton, PushButton, QStringLiteral("Schließen")},
+  });
+  // A combo box is named by its current entry here and points to its label.
+  const auto labels =
+      QAccessible::queryAccessibleInterface(replay.OrderBox)->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->object(), replay.OrderLabel);
+  // The formula's notation, read out after its name.
+  EXPECT_EQ(DescriptionOf(reduction.FormulaEdit), reduction.NotationLabel->text().toStdString());
+}
+
+TEST_F(AccessibleNames, DrawingSaysTheGraphAndItsMarkInWords) {
+  klikan::TForm1& f = Form();
+  EXPECT_EQ(DescriptionOf(f.Image1),
+            "9 Knoten: 0, 1, 2, 3, 4, 5, 6, 7, 8. 13 Kanten: 0-1, 0-4, 0-3, 3-1, 3-4, 4-1, 4-5, "
+            "4-2, 4-7, 2-5, 5-8, 8-7, 6-7.");
+  f.RadioGroup1->SetItemIndex(1);
+  Click(f.BitBtn6);
+  f.ListBox1->setCurrentRow(0);
+  EXPECT_EQ(DescriptionOf(f.Image1),
+            "5 Knoten: 0, 1, 2, 3, 4. 8 Kanten: 0-1, 0-4, 0-3, 0-2, 3-1, 3-4, 4-1, 1-2. "
+            "Markiert: Clique 0-1-2.");
+  f.ListBox1->setCurrentRow(-1);
+  EXPECT_EQ(DescriptionOf(f.Image1),
+            "5 Knoten: 0, 1, 2, 3, 4. 8 Kanten: 0-1, 0-4, 0-3, 0-2, 3-1, 3-4, 4-1, 1-2.");
+  Click(f.BitBtn8);
+  EXPECT_EQ(DescriptionOf(f.Image1), "Keine Knoten. Keine Kanten.");
 }
 
 TEST_F(AccessibleNames, MainWindowLampsSayWhetherTheyAreOn) {

@@ -2,23 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <vector>
 
+#include "common/GeneratorDialog.h"
 #include "klikbau/Unit1.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
+#include "support/Announced.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
 
-struct Announced {
-  QWidget* control;
-  QAccessible::Role role;
-  QString name;
-};
+using testsupport::Announced;
+using testsupport::ExpectAnnounced;
 
 TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
   testsupport::ScriptedDialogs dialogs;
@@ -27,6 +31,7 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
   const std::vector<Announced> table{
       {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
       {f.Edit1, EditableText, QStringLiteral("Position:")},
+      {f.UpDown1, SpinBox, QStringLiteral("Position")},
       {f.UpDown1->UpButton(), PushButton, QStringLiteral("Position erhöhen")},
       {f.UpDown1->DownButton(), PushButton, QStringLiteral("Position verringern")},
       {f.BitBtn4, PushButton, QStringLiteral("Knoten")},
@@ -42,11 +47,43 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
       {f.BitBtn2, PushButton, QStringLiteral("Reset")},
       {f.BitBtn1, PushButton, QStringLiteral("Schließen")},
   };
-  for (const Announced& row : table) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
-    ASSERT_NE(face, nullptr) << row.name.toStdString();
-    EXPECT_EQ(face->role(), row.role) << row.name.toStdString();
-    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.name.toStdString());
+  ExpectAnnounced(table);
+}
+
+TEST(BuilderAccessibleNames, TheGeneratorDialogNamesEveryFieldByItsLabel) {
+  const graph::GeneratorParameters offered{
+      .nodes = 8, .parts = 3, .partSize = 2, .percent = 50, .cliqueSize = 4, .seed = 7};
+  common::GeneratorDialog planted(graph::GeneratorKind::PlantedClique, offered, nullptr);
+  common::GeneratorDialog parts(graph::GeneratorKind::Multipartite, offered, nullptr);
+  using enum QAccessible::Role;
+  ExpectAnnounced({
+      {planted.Nodes, SpinBox, QStringLiteral("Knoten (n):")},
+      {planted.Chance, SpinBox, QStringLiteral("Kantenwahrscheinlichkeit (p):")},
+      {planted.CliqueSize, SpinBox, QStringLiteral("Größe der Clique:")},
+      {planted.Seed, SpinBox, QStringLiteral("Startwert:")},
+      {planted.Accept, PushButton, QStringLiteral("Erzeugen")},
+      {parts.Parts, SpinBox, QStringLiteral("Teile (k):")},
+      {parts.PartSize, SpinBox, QStringLiteral("Knoten je Teil:")},
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuilderKeyboard, TheMenuKeyOpensTheDrawingsMenuFromAnyControl) {
+  testsupport::ScriptedDialogs dialogs;
+  klikbau::TForm1 f{dialogs};
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  // As before the spinners took the focus: it starts on "Knoten".
+  EXPECT_EQ(QApplication::focusWidget(), f.BitBtn4);
+  for (QWidget* control : std::initializer_list<QWidget*>{f.UpDown1, f.BitBtn4, f.BitBtn1}) {
+    control->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    EXPECT_TRUE(f.ContextMenu1->isVisible()) << control->metaObject()->className();
+    QTest::keyClick(f.ContextMenu1, Qt::Key_Escape);
   }
 }
 

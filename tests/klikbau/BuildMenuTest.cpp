@@ -62,6 +62,15 @@ struct Builder {
     StepTo(form.UpDown3, second);
     Click(form.BitBtn5);
   }
+  // Nodes 0, 1 and 2 on the positions 7, 2 and 11, joined 0-1 and 2-1.
+  void ThreeNodesTwoEdges() {
+    PlaceNode(7);
+    PlaceNode(2);
+    PlaceNode(11);
+    Click(form.BitBtn6);
+    JoinNodes(0, 1);
+    JoinNodes(2, 1);
+  }
   void Clicks(const graph::EditSteps& steps) {
     for (const graph::EditStep& step : steps) {
       if (const auto* place = std::get_if<graph::PlaceNode>(&step)) {
@@ -217,12 +226,7 @@ TEST(BuilderHistory, KeysAndMenuTakeBackAndRedoEveryStepDownToTheEmptyGrid) {
 
 TEST(BuilderHistory, TheMenuOnANodeOrAnEdgeRemovesItAsIfItHadNeverBeenMade) {
   Builder builder;
-  builder.PlaceNode(7);
-  builder.PlaceNode(2);
-  builder.PlaceNode(11);
-  Click(builder.form.BitBtn6);
-  builder.JoinNodes(0, 1);
-  builder.JoinNodes(2, 1);
+  builder.ThreeNodesTwoEdges();
 
   // Between the discs on 2 and 7: the edge 0-1, no node.
   builder.OpenMenuAt({274, 105});
@@ -293,6 +297,36 @@ TEST(BuilderHandout, SavesThePictureAsPngSvgAndPdfAndPrintsIt) {
   builder.OpenMenuAt({300, 280});
   builder.Choose(builder.form.PrintPicture);
   EXPECT_EQ(ReadBytes(folder.Path("printed.pdf")).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuilderHistory, FromTheKeyboardTheMenuRemovesWhatTheToolsHaveChosen) {
+  Builder builder;
+  builder.ThreeNodesTwoEdges();
+  const auto openByKey = [&builder] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    ASSERT_TRUE(builder.form.ContextMenu1->isVisible());
+  };
+
+  // v1 = 1 and v2 = 0 choose the edge 0-1, whichever way round; position 11 holds node 2.
+  StepTo(builder.form.UpDown2, 1);
+  StepTo(builder.form.UpDown3, 0);
+  openByKey();
+  builder.Choose(builder.form.BuildMenu1->RemoveEdge);
+  EXPECT_EQ(builder.form.Store.EdgeList, (TextList{"1-2"}));
+  openByKey();
+  builder.Choose(builder.form.BuildMenu1->RemoveNode);
+  EXPECT_EQ(builder.form.Store.NodeList, (TextList{"0", "1"}));
+  EXPECT_TRUE(builder.form.Store.EdgeList.Count() == 0);
+
+  // Nothing on position 11 any more, and no edge 0-1.
+  openByKey();
+  EXPECT_FALSE(builder.form.BuildMenu1->RemoveNode->isEnabled());
+  EXPECT_FALSE(builder.form.BuildMenu1->RemoveEdge->isEnabled());
+  builder.form.ContextMenu1->hide();
 }
 
 }  // namespace
