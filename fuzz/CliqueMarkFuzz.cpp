@@ -38,6 +38,8 @@ std::size_t NumberedNodes(KnownDrawing drawing) {
       return 9;
     case KnownDrawing::BuildMode:
       return graph::PositionCount;
+    case KnownDrawing::Recognised:
+      return 0;  // the places are given as none found
   }
   return 0;
 }
