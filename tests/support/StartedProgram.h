@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -36,6 +38,21 @@ inline QStringList FileDialogTextsOfStarted(const QString& program, const QStrin
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The program started on an English system shows Qt's texts of its file
+// dialog in German, and none in English.
+inline void ExpectFileDialogInGerman(const QString& program, const QString& button) {
+  const QStringList texts = FileDialogTextsOfStarted(program, button);
+  ASSERT_FALSE(texts.isEmpty()) << "the program did not open a file dialog and end";
+  for (const char* german :
+       {"Suchen in:", "Datei&name:", "Dateien des Typs:", "S&peichern", "Abbrechen"}) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(german)))
+        << german << " not among " << texts.join(" | ").toStdString();
+  }
+  for (const char* english : {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"}) {
+    EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
+  }
 }
 
 }  // namespace testsupport
