@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "MarkColours.h"
+#include "WindowRegistry.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
 #include "graph/Grid.h"
@@ -65,6 +66,14 @@ QString ValueText(reduction::Value value) {
   }
   return QStringLiteral("frei");
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ReductionWindow>(
+    50, QStringLiteral("&Reduktion: Formel → Graph …"),
+    {{{1920, 1080}, {1223, 100}}, {{1366, 768}, {806, 72}}, {{1024, 768}, {464, 72}}})};
 
 }  // namespace
 
