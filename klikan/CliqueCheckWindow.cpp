@@ -16,6 +16,7 @@
 #include "cliques/CliqueCheck.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
+#include "cliques/LargestClique.h"
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
 #include "platform/Accessible.h"
@@ -152,7 +153,7 @@ std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
   if (!largest_ || largestRevision_ != current_.GraphRevision()) {
     const cliques::IdGraph& graph = current_.ExactGraph();
     if (graph.names.size() > cliques::ExactNodeLimit) return std::nullopt;
-    largest_ = cliques::MaximalCliqueList(graph).LargestSize();
+    largest_ = cliques::LargestCliqueSize(graph);
     largestRevision_ = current_.GraphRevision();
   }
   return largest_;
