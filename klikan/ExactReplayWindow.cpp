@@ -136,9 +136,7 @@ void ExactReplayWindow::CreateControls() {
 
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   recording_.emplace(cliques::RecordExactSearch(graph));
   position_ = 0;
   QStringList work;
