@@ -29,7 +29,7 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
   klikbau::TForm1 f{dialogs};
   using enum QAccessible::Role;
   const std::vector<Announced> table{
-      {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
+      {f.Image1, Graphic, QStringLiteral("Darstellung des Graphen")},
       {f.Edit1, EditableText, QStringLiteral("Position:")},
       {f.UpDown1, SpinBox, QStringLiteral("Position")},
       {f.UpDown1->UpButton(), PushButton, QStringLiteral("Position erhöhen")},
