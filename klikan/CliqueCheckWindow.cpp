@@ -12,9 +12,11 @@
 
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/CliqueCheck.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
+#include "cliques/LargestClique.h"
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
 #include "platform/Accessible.h"
@@ -45,6 +47,15 @@ std::optional<std::size_t> IdOf(const cliques::IdGraph& graph, const std::string
 QString Text(const std::string& text) {
   return platform::ToQString(text);
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<CliqueCheckWindow>(
+    40, QStringLiteral("&Clique prüfen …"),
+    {{{1920, 1080}, {1223, 600}}, {{1366, 768}, {917, 467}}, {{1024, 768}, {575, 467}}},
+    &CliqueCheckWindow::StartOver)};
 
 }  // namespace
 
@@ -146,7 +157,7 @@ std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
   if (!largest_ || largestRevision_ != current_.GraphRevision()) {
     const cliques::IdGraph graph = ReadGraph(current_.Store());
     if (graph.names.size() > cliques::ExactNodeLimit) return std::nullopt;
-    largest_ = cliques::MaximalCliqueList(graph).LargestSize();
+    largest_ = cliques::LargestCliqueSize(graph);
     largestRevision_ = current_.GraphRevision();
   }
   return largest_;
