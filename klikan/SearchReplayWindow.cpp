@@ -131,6 +131,8 @@ void SearchReplayWindow::CreateControls() {
   // Wide and tall enough for every move of a step on fifteen nodes; long
   // imported names may need more, which then scrolls rather than being cut.
   ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 128);
+  platform::GiveRole(ExplanationArea, QAccessible::Pane);
+  ExplanationArea->setAccessibleName(QStringLiteral("Erklärung des Schritts"));
   ExplanationArea->setFrameShape(QFrame::NoFrame);
   ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplanationArea->setWidgetResizable(true);
