@@ -12,6 +12,7 @@
 
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/CliqueCheck.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
@@ -46,6 +47,15 @@ std::optional<std::size_t> IdOf(const cliques::IdGraph& graph, const std::string
 QString Text(const std::string& text) {
   return platform::ToQString(text);
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<CliqueCheckWindow>(
+    40, QStringLiteral("&Clique prüfen …"),
+    {{{1920, 1080}, {1223, 600}}, {{1366, 768}, {917, 467}}, {{1024, 768}, {575, 467}}},
+    &CliqueCheckWindow::StartOver)};
 
 }  // namespace
 

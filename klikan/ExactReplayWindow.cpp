@@ -10,6 +10,7 @@
 
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
 #include "cliques/SearchRecording.h"
@@ -41,6 +42,15 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ExactReplayWindow>(
+    30, QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+    {{{1920, 1080}, {1253, 526}}, {{1366, 768}, {718, 214}}, {{1024, 768}, {376, 214}}},
+    &ExactReplayWindow::StartOver)};
 
 }  // namespace
 

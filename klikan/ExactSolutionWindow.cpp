@@ -12,6 +12,7 @@
 #include "ExactSolutionMenu.h"
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/GapSentences.h"
 #include "cliques/IdGraph.h"
 #include "platform/Accessible.h"
@@ -25,6 +26,15 @@ namespace klikan {
 
 using platform::CourierNew;
 using platform::Place;
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ExactSolutionWindow>(
+    10, QStringLiteral("&Exakte Lösung …"),
+    {{{1920, 1080}, {1223, 0}}, {{1366, 768}, {917, 0}}, {{1024, 768}, {575, 0}}},
+    &ExactSolutionWindow::Refresh)};
+
+}  // namespace
 
 ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), current_(context.current) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MarkColours.h"
+#include "WindowRegistry.h"
 #include "cliques/IdGraph.h"
 #include "cliques/LargestClique.h"
 #include "graph/Grid.h"
@@ -66,6 +67,14 @@ QString ValueText(reduction::Value value) {
   }
   return QStringLiteral("frei");
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ReductionWindow>(
+    50, QStringLiteral("&Reduktion: Formel → Graph …"),
+    {{{1920, 1080}, {1223, 100}}, {{1366, 768}, {806, 72}}, {{1024, 768}, {464, 72}}})};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "MarkColours.h"
 #include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/NodeOrder.h"
 #include "cliques/SearchExplanation.h"
 #include "cliques/SearchProtocol.h"
@@ -66,6 +67,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
          QString::fromStdString(text.substr(text.size() - end.size()))
                  .compare(QString::fromStdString(end), Qt::CaseInsensitive) == 0;
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<SearchReplayWindow>(
+    20, QStringLiteral("&Suche Schritt für Schritt …"),
+    {{{1920, 1080}, {1223, 526}}, {{1366, 768}, {718, 214}}, {{1024, 768}, {376, 214}}},
+    &SearchReplayWindow::StartOver)};
 
 }  // namespace
 

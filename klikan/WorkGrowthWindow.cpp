@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "WorkGrowthWindow.h"
+#include "WindowRegistry.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -68,6 +69,14 @@ void Attach(QChart* chart, QAbstractAxis* axis, Qt::Alignment side,
 std::string Number(double value) {
   return QString::number(value, 'g', 12).toStdString();
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<WorkGrowthWindow>(
+    60, QStringLiteral("&Wie wächst der Aufwand? …"),
+    {{{1920, 1080}, {60, 20}}, {{1366, 768}, {60, 20}}, {{1024, 768}, {60, 20}}})};
 
 }  // namespace
 
