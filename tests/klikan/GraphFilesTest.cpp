@@ -344,8 +344,9 @@ TEST_F(GraphFiles, TextFileWithoutAccessFailsTheImport) {
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("n.txt").c_str(), 0);
     Import(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
-    EXPECT_EQ(dialogs.Messages()[2].text, "Die Knoten-Datei \"" + folder.Path("n.txt") +
-                                              "\" kann nicht gelesen werden: Permission denied");
+    EXPECT_EQ(dialogs.Messages()[2].text,
+              "Die Knoten-Datei \"" + folder.Path("n.txt") +
+                  "\" kann nicht gelesen werden: Dafür fehlt dir die Berechtigung.");
     EXPECT_EQ(dialogs.Messages()[2].caption, Failure);
     ExpectExampleGraph1Restored();
   });
