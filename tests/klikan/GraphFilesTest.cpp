@@ -468,8 +468,10 @@ TEST_F(GraphFiles, UnwritableTargetIsReportedAndTheExportGoesOn) {
     Texts shown = MessageTexts();
     ASSERT_EQ(shown.size(), 3u);
     const std::string failure = shown[c.messageIndex];
-    EXPECT_EQ(
-        failure.rfind("Die Datei \"" + c.unwritable + "\" kann nicht geschrieben werden: ", 0), 0u)
+    EXPECT_EQ(failure.rfind("Speichern gescheitert!\nDie Datei \"" + c.unwritable +
+                                "\" kann nicht geschrieben werden.\n",
+                            0),
+              0u)
         << failure;
     EXPECT_EQ(dialogs.Messages()[c.messageIndex].caption, Failure);
     shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(c.messageIndex));
