@@ -27,6 +27,7 @@
 #include "platform/Layout.h"
 #include "platform/ListReorder.h"
 #include "platform/QtColour.h"
+#include "platform/SaveReasons.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
@@ -306,9 +307,7 @@ void SearchReplayWindow::ProtocolClick() {
                                  : cliques::ProtocolCsv(recording, WholeName);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 
