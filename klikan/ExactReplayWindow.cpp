@@ -84,6 +84,8 @@ void ExactReplayWindow::CreateControls() {
   StepLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 44, 352, 21);
   // Room for every move on fifteen nodes; long imported names scroll rather than being cut.
   MoveArea = Place(new QScrollArea(Panel), 8, 70, 360, 236);
+  platform::GiveRole(MoveArea, QAccessible::Pane);
+  MoveArea->setAccessibleName(QStringLiteral("Zug der Suche"));
   MoveArea->setFrameShape(QFrame::NoFrame);
   MoveArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MoveArea->setWidgetResizable(true);
