@@ -50,6 +50,29 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
   ExpectAnnounced(table);
 }
 
+// The drawing says the graph in words after every step that changes it.
+TEST(BuilderAccessibleNames, TheDrawingSaysTheGraphAsItIsBuilt) {
+  testsupport::ScriptedDialogs dialogs;
+  klikbau::TForm1 f{dialogs};
+  const auto said = [&f] {
+    return QAccessible::queryAccessibleInterface(f.Image1)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(said(), QStringLiteral("Keine Knoten. Keine Kanten."));
+  for (const int position : {0, 1}) {
+    f.UpDown1->SetPosition(position);
+    f.UpDown1Click();
+    f.BitBtn4Click();
+  }
+  EXPECT_EQ(said(), QStringLiteral("2 Knoten: 0, 1. Keine Kanten."));
+  f.BitBtn6Click();
+  f.UpDown3->SetPosition(1);
+  f.UpDown3Click();
+  f.BitBtn5Click();
+  EXPECT_EQ(said(), QStringLiteral("2 Knoten: 0, 1. 1 Kante: 0-1."));
+  f.BitBtn2Click();
+  EXPECT_EQ(said(), QStringLiteral("Keine Knoten. Keine Kanten."));
+}
+
 TEST(BuilderAccessibleNames, TheGeneratorDialogNamesEveryFieldByItsLabel) {
   const graph::GeneratorParameters offered{
       .nodes = 8, .parts = 3, .partSize = 2, .percent = 50, .cliqueSize = 4, .seed = 7};
