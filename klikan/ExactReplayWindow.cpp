@@ -10,6 +10,7 @@
 
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
 #include "cliques/SearchRecording.h"
@@ -41,6 +42,15 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ExactReplayWindow>(
+    30, QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+    {{{1920, 1080}, {1253, 526}}, {{1366, 768}, {718, 214}}, {{1024, 768}, {376, 214}}},
+    &ExactReplayWindow::StartOver)};
 
 }  // namespace
 
@@ -76,6 +86,8 @@ void ExactReplayWindow::CreateControls() {
   StepLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 44, 352, 21);
   // Room for every move on fifteen nodes; long imported names scroll rather than being cut.
   MoveArea = Place(new QScrollArea(Panel), 8, 70, 360, 236);
+  platform::GiveRole(MoveArea, QAccessible::Pane);
+  MoveArea->setAccessibleName(QStringLiteral("Zug der Suche"));
   MoveArea->setFrameShape(QFrame::NoFrame);
   MoveArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MoveArea->setWidgetResizable(true);
@@ -126,9 +138,7 @@ void ExactReplayWindow::CreateControls() {
 
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   recording_.emplace(cliques::RecordExactSearch(graph));
   position_ = 0;
   QStringList work;

@@ -12,6 +12,8 @@
 #include "ExactSolutionMenu.h"
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
+#include "cliques/FoundEntries.h"
 #include "cliques/GapSentences.h"
 #include "cliques/IdGraph.h"
 #include "platform/Accessible.h"
@@ -25,6 +27,15 @@ namespace klikan {
 
 using platform::CourierNew;
 using platform::Place;
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ExactSolutionWindow>(
+    10, QStringLiteral("&Exakte Lösung …"),
+    {{{1920, 1080}, {1223, 0}}, {{1366, 768}, {917, 0}}, {{1024, 768}, {575, 0}}},
+    &ExactSolutionWindow::Refresh)};
+
+}  // namespace
 
 ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), current_(context.current) {
@@ -73,7 +84,7 @@ void ExactSolutionWindow::CreateControls() {
   MeaningLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 11}), 8, 30, 401, 17);
   platform::SetElidedText(MeaningLabel,
                           QStringLiteral("maximal: nicht erweiterbar; größte: die meisten Knoten"));
-  CliqueList = Place(new RowListView(Panel), 8, 50, 401, 276);
+  CliqueList = Place(new RowListView(Panel), 8, 50, 401, 258);
   CliqueRows = new ExactCliqueRows(CliqueList);
   CliqueList->setModel(CliqueRows);
   platform::NameAfter(CliqueList, HeadingLabel);
@@ -90,11 +101,12 @@ void ExactSolutionWindow::CreateControls() {
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
   };
-  LargestLabel = sentence(332);
-  ListLabel = sentence(352);
-  AnswerLabel = sentence(372);
-  EvidenceLabel = sentence(392);
-  MissingLabel = sentence(412);
+  LargestLabel = sentence(314);
+  ListLabel = sentence(334);
+  StaleLabel = sentence(354);
+  AnswerLabel = sentence(374);
+  EvidenceLabel = sentence(394);
+  MissingLabel = sentence(414);
   PlacesLabel = sentence(436);
   LetterCaseLabel = sentence(456);
   CloseButton =
@@ -104,7 +116,8 @@ void ExactSolutionWindow::CreateControls() {
 
 void ExactSolutionWindow::ShowSentence(const QString& sentence) {
   platform::SetElidedText(LargestLabel, sentence);
-  for (QLabel* label : {ListLabel, AnswerLabel, EvidenceLabel, MissingLabel, LetterCaseLabel}) {
+  for (QLabel* label :
+       {ListLabel, StaleLabel, AnswerLabel, EvidenceLabel, MissingLabel, LetterCaseLabel}) {
     platform::SetElidedText(label, QString());
   }
 }
@@ -112,10 +125,11 @@ void ExactSolutionWindow::ShowSentence(const QString& sentence) {
 void ExactSolutionWindow::ShowGap() {
   if (!listing_) return;
   const cliques::GapSentences gap =
-      cliques::DescribeGap(*listing_, current_.Store().CliqueList, current_.FoundListFitsGraph(),
-                           current_.AnsweredSize());
+      cliques::DescribeGap(*listing_, current_.Store().CliqueList, cliqueNow_,
+                           current_.FoundListFitsGraph(), current_.AnsweredSize());
   platform::SetElidedText(LargestLabel, platform::ToQString(gap.largest));
   platform::SetElidedText(ListLabel, platform::ToQString(gap.list));
+  platform::SetElidedText(StaleLabel, platform::ToQString(gap.stale));
   platform::SetElidedText(AnswerLabel, platform::ToQString(gap.answer));
   platform::SetElidedText(EvidenceLabel, platform::ToQString(gap.evidence));
 }
@@ -133,9 +147,7 @@ void ExactSolutionWindow::Refresh() {
   dropping_ = false;
   listing_.reset();
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   if (graph.names.empty()) {
     ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
     return;
@@ -149,6 +161,7 @@ void ExactSolutionWindow::Refresh() {
     return;
   }
   listing_.emplace(graph);
+  cliqueNow_ = cliques::CliquesOfGraph(graph, store.CliqueList);
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
   missing_ = compared ? cliques::MissingFromList(*listing_, store.CliqueList)

@@ -12,10 +12,12 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "MarkColours.h"
-#include "cliques/ExactCliques.h"
+#include "WindowRegistry.h"
 #include "cliques/IdGraph.h"
+#include "cliques/LargestClique.h"
 #include "graph/Grid.h"
 #include "platform/Accessible.h"
 #include "platform/BitBtn.h"
@@ -65,6 +67,14 @@ QString ValueText(reduction::Value value) {
   }
   return QStringLiteral("frei");
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ReductionWindow>(
+    50, QStringLiteral("&Reduktion: Formel → Graph …"),
+    {{{1920, 1080}, {1223, 100}}, {{1366, 768}, {806, 72}}, {{1024, 768}, {464, 72}}})};
 
 }  // namespace
 
@@ -269,13 +279,15 @@ void ReductionWindow::ExactButtonClick() {
   platform::TextList edges;
   for (const reduction::LiteralNode& node : graph_->nodes) nodes.Add(std::to_string(node.number));
   for (const auto& [first, second] : graph_->edges) edges.Add(EdgeText(first, second));
-  const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
-  if (listing.Count() == 0 || listing.LargestSize() < formula_->clauses.size()) {
+  const cliques::IdGraph graph = cliques::ReadIdGraph(nodes, edges, edges.Count());
+  const std::vector<std::uint32_t> largest = cliques::FirstLargestClique(graph);
+  if (largest.size() < formula_->clauses.size()) {
     current_.ClearChoice(this);
-    ShowUnsatisfiable(listing.Count() == 0 ? 0 : listing.LargestSize());
+    ShowUnsatisfiable(largest.size());
     return;
   }
-  const platform::TextList members = listing.Members(0);
+  platform::TextList members;
+  for (const std::uint32_t id : largest) members.Add(graph.names[id]);
   current_.Choose(this, {{members, ExactMark}});
   ReadBack(members);
 }

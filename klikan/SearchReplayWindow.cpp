@@ -13,6 +13,7 @@
 #include "MarkColours.h"
 #include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/NodeOrder.h"
 #include "cliques/SearchExplanation.h"
 #include "cliques/SearchProtocol.h"
@@ -70,6 +71,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<SearchReplayWindow>(
+    20, QStringLiteral("&Suche Schritt für Schritt …"),
+    {{{1920, 1080}, {1223, 526}}, {{1366, 768}, {718, 214}}, {{1024, 768}, {376, 214}}},
+    &SearchReplayWindow::StartOver)};
+
+}  // namespace
+
 SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window),
       current_(context.current),
@@ -122,6 +132,8 @@ void SearchReplayWindow::CreateControls() {
   // Wide and tall enough for every move of a step on fifteen nodes; long
   // imported names may need more, which then scrolls rather than being cut.
   ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 128);
+  platform::GiveRole(ExplanationArea, QAccessible::Pane);
+  ExplanationArea->setAccessibleName(QStringLiteral("Erklärung des Schritts"));
   ExplanationArea->setFrameShape(QFrame::NoFrame);
   ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplanationArea->setWidgetResizable(true);

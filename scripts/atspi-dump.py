@@ -118,12 +118,8 @@ def Children(node):
 
 
 def Frames(app):
-    """Every shown window: Qt puts each below the application, inside a filler."""
-    frames = []
-    for child in Children(app):
-        frames += [child] if child.getRoleName() in ("frame", "dialog") else []
-        frames += [c for c in Children(child) if c.getRoleName() in ("frame", "dialog", "window")]
-    return frames
+    """Every shown window: Qt puts each right below the application."""
+    return [child for child in Children(app) if child is not None]
 
 
 def Walk(node):

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Starts the real programs under Xvfb, drives each to a state the README shows and
-# writes its screenshot into docs/:
+# Starts the real programs under Xvfb, drives each to a state docs/SCREENSHOTS.md
+# shows and writes its screenshot into docs/:
 #   screenshots.sh            every shot in SHOTS
 #   screenshots.sh NAME...    only these (docs/NAME.png)
 # A shot is one function shot_NAME and one line in SHOTS. Points given to click are

@@ -368,4 +368,26 @@ TEST_F(Handout, ALineTooWideForTheSheetGoesOnInTheNextBrokenAtBlanks) {
   EXPECT_TRUE(last.pieces[0].text.startsWith(QStringLiteral("xxx")));
 }
 
+TEST_F(Handout, ALineThatBeginsAPageOfItsOwnBreaksEvenWhereTheRestWouldFit) {
+  common::HandoutSheet sheet{
+      Shown(),
+      {common::PlainLine(QStringLiteral("Aufgabe")), common::PlainLine(QStringLiteral("Lösungen")),
+       common::PlainLine(QStringLiteral("Antwort"))}};
+  sheet.lines[1].newPage = true;
+  const common::SheetPages laid = common::LayOutSheet(sheet, 10000, 100);
+  ASSERT_EQ(laid.pages.size(), 2u);
+  EXPECT_TRUE(laid.pages[0].picture);
+  ASSERT_EQ(laid.pages[0].lines.size(), 1u);
+  EXPECT_EQ(laid.pages[0].lines[0].line, 0u);
+  ASSERT_EQ(laid.pages[1].lines.size(), 2u);
+  EXPECT_EQ(laid.pages[1].lines[0].line, 1u);
+  EXPECT_EQ(laid.pages[1].lines[0].top, 0.0);
+  EXPECT_EQ(laid.pages[1].lines[1].line, 2u);
+  // On a sheet's first line there is nothing to break from.
+  sheet.picture = QImage();
+  sheet.lines[0].newPage = true;
+  sheet.lines[1].newPage = false;
+  EXPECT_EQ(common::LayOutSheet(sheet, 10000, 100).pages.size(), 1u);
+}
+
 }  // namespace

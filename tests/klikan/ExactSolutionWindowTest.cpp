@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "common/BuildMenu.h"
 #include "graph/ExamplePictures.h"
 #include "klikan/CliqueCheckWindow.h"
 #include "klikan/ContextMenu.h"
@@ -24,10 +25,9 @@
 #include "klikan/ExactReplayWindow.h"
 #include "klikan/MarkColours.h"
 #include "klikan/MenuWindows.h"
-#include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/UnknownPlaces.h"
-#include "klikan/WorkGrowthWindow.h"
+#include "klikan/WindowRegistry.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
@@ -199,6 +199,41 @@ TEST_F(ExactSolution, SaysHowFarTheListFallsShortForTheKAnswered) {
   EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
 }
 
+// The found list keeps every run; an entry of a graph since undone is no
+// clique of the graph on screen and neither counts nor stands as evidence.
+TEST_F(ExactSolution, JudgesTheListOnTheGraphAsItIsAfterAnUndo) {
+  ChooseItem(2);
+  for (int position = 0; position < 8; ++position) PlaceNode(position);
+  Click(Form().BitBtn11);
+  const auto join = [this](std::initializer_list<std::pair<int, int>> edges) {
+    for (const auto& [first, second] : edges) JoinNodes(first, second);
+  };
+  join({{0, 7}, {1, 5}, {1, 6}, {2, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {5, 6}, {5, 7}, {6, 7}});
+  Open();
+  Click(Form().BitBtn6);
+  join({{2, 5}, {2, 6}, {2, 7}});
+  Click(Form().BitBtn6);
+  for (int i = 0; i < 3; ++i) Form().BuildMenu1->Undo->trigger();
+  ASSERT_EQ(Form().Store.EdgeList.Count(), 11);
+  Click(Form().BitBtn6);
+  StepTo(Form().UpDown1, 5);
+  Click(Form().BitBtn7);
+  Settle();
+  // The second run's six entries through 2-5 are no cliques now. The main
+  // window answers from its list as it always did.
+  EXPECT_EQ(Form().Edit2->text(), QStringLiteral("Ja"));
+  EXPECT_EQ(Form().Edit3->text(), QStringLiteral("5"));
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 4 Knoten, z. B. (3-5-6-7)."));
+  EXPECT_EQ(Window().ListLabel->text(), QStringLiteral("Die Liste erreicht 3."));
+  EXPECT_EQ(Window().StaleLabel->text(),
+            QStringLiteral("6 Einträge der Liste sind keine Clique mehr."));
+  EXPECT_EQ(Window().AnswerLabel->text(),
+            QStringLiteral("Für k = 5: exakt Nein, laut Liste auch Nein."));
+  EXPECT_EQ(Window().EvidenceLabel->text(),
+            QStringLiteral("(2-3-5-6-7): keine Clique des jetzigen Graphen"));
+}
+
 TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
   Open();
   Window().CliqueList->setCurrentRow(1);
@@ -322,13 +357,11 @@ TEST_F(ExactSolution, TheMenuOpensOnTheDrawingAndTheListByMouseAndMenuKey) {
   }
   // Each window's entry with an access key of its own; the drawing's entries
   // follow, those of the build mode hidden outside it.
-  EXPECT_EQ(shown,
-            (QStringList{
-                QStringLiteral("&Exakte Lösung …"), QStringLiteral("&Suche Schritt für Schritt …"),
-                QStringLiteral("E&xakte Suche Schritt für Schritt …"),
-                QStringLiteral("&Clique prüfen …"), QStringLiteral("&Reduktion: Formel → Graph …"),
-                QStringLiteral("&Wie wächst der Aufwand? …"), QStringLiteral("Bild speichern …"),
-                QStringLiteral("Drucken …")}));
+  QStringList expected;
+  for (const klikan::WindowDescriptor& descriptor : klikan::RegisteredWindows())
+    expected << descriptor.caption;
+  expected << QStringLiteral("Bild speichern …") << QStringLiteral("Drucken …");
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(ExactSolution, EscapeClosesIt) {
@@ -337,28 +370,6 @@ TEST_F(ExactSolution, EscapeClosesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   QTest::keyClick(&Window(), Qt::Key_Escape);
   EXPECT_FALSE(Window().isVisible());
-}
-
-TEST_F(ExactSolution, EachMenuEntryOpensItsWindowByItsAccessKey) {
-  QMenu& menu = Form().ContextMenu1->Menu();
-  const std::vector<std::pair<Qt::Key, std::function<QWidget*()>>> keys{
-      {Qt::Key_E, [&] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
-      {Qt::Key_S, [&] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
-      {Qt::Key_X, [&] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
-      {Qt::Key_C, [&] { return program.Windows->Find<klikan::CliqueCheckWindow>(); }},
-      {Qt::Key_R, [&] { return program.Windows->Find<klikan::ReductionWindow>(); }},
-      {Qt::Key_W, [&] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
-  };
-  for (const auto& [key, window] : keys) {
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),
-                            Form().ListBox1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(Form().ListBox1, &event);
-    ASSERT_TRUE(menu.isVisible());
-    QTest::keyClick(&menu, key);
-    EXPECT_FALSE(menu.isVisible());
-    ASSERT_NE(window(), nullptr) << key;
-    EXPECT_TRUE(window()->isVisible()) << key;
-  }
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "BuildModeFixture.h"
 #include "klikan/MenuWindows.h"
+#include "support/GiveUp.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,6 +41,16 @@ class WorkGrowth : public testsupport::BuildModeTest {
 
   klikan::WorkGrowthWindow& Window() { return *program.Windows->Find<klikan::WorkGrowthWindow>(); }
 
+  // The run measures on a thread of its own; its graphs reach the window
+  // through the event loop.
+  bool AwaitEnd() {
+    return QTest::qWaitFor([this] { return !Window().Running(); }, testsupport::GiveUpMs);
+  }
+  bool AwaitShown(int graphs) {
+    return QTest::qWaitFor([this, graphs] { return Window().ProgressBar->value() == graphs; },
+                           testsupport::GiveUpMs);
+  }
+
   std::vector<double> Ns(const QLineSeries* series) {
     std::vector<double> ns;
     for (const QPointF& p : series->points()) ns.push_back(p.x());
@@ -58,11 +70,15 @@ class WorkGrowth : public testsupport::BuildModeTest {
 
 TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   EXPECT_EQ(Window().windowTitle(), QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
+  Window().MeasureByHand();
   Click(Window().StartButton);
   EXPECT_TRUE(Window().Running());
   EXPECT_FALSE(Window().SeedSpin->isEnabled());
-  // Two points and one graph of the third, then stopped.
-  for (int slice = 0; slice < 5; ++slice) Window().MeasureSlice();
+  // Two points and one graph of the third, then stopped. No graph is measured
+  // in the handler: each is shown once the event loop brings it.
+  Window().AllowGraphs(5);
+  EXPECT_EQ(Window().ProgressBar->value(), 0);
+  ASSERT_TRUE(AwaitShown(5));
   Click(Window().StopButton);
   EXPECT_FALSE(Window().Running());
   EXPECT_TRUE(Window().StartButton->isEnabled());
@@ -76,14 +92,20 @@ TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   EXPECT_EQ(Window().CsvText(), header +
                                     "5,2,0.5,23,3.5,32,100,0\r\n"
                                     "6,2,0.5,35.5,4.5,64,100,0\r\n");
-  // Events after the stop measure nothing more.
+  // A stopped run measures nothing more.
+  Window().AllowGraphs(3);
   QCoreApplication::processEvents();
   EXPECT_EQ(Window().ProgressBar->value(), 5);
+  // Started again, it measures from the start.
+  Click(Window().StartButton);
+  Window().AllowGraphs(2);
+  ASSERT_TRUE(AwaitShown(2));
+  EXPECT_EQ(Window().CsvText(), header + "5,2,0.5,23,3.5,32,100,0\r\n");
 }
 
 TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
   EXPECT_EQ(Ns(Window().ExactSeries), (std::vector<double>{5, 6, 7, 8}));
   EXPECT_EQ(Window().PowerSeries->points().back().y(), 256.0);
@@ -99,13 +121,13 @@ TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxe
   // The same seed gives the same run.
   const std::string first = Window().CsvText();
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   EXPECT_EQ(Window().CsvText(), first);
 }
 
 TEST_F(WorkGrowth, SavesTheChartsAsPngAndSvgAndTheNumbersAsCsv) {
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   const testsupport::TempFolder folder;
   dialogs.Answer(folder.Path("aufwand"));
   Click(Window().SaveCsvButton);
