@@ -35,6 +35,7 @@
 #include "graph/RecognisedNodes.h"
 #include "heuristic/Unit6.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
@@ -89,6 +90,7 @@ TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platfor
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, -5, 262, 1220, 679);
   CreateControls();
+  Announcer1 = new platform::Announcer(this);
   NameControls();
   OrderTabs();
   editTools_ = {.positionSelector = UpDown4,
@@ -491,6 +493,10 @@ void TForm1::BitBtn6Click() {
   graph::Changes what = graph::Change::FoundList | graph::Change::Search;
   if (Store.NodeList.Count() != nodes) what |= graph::Change::Graph;
   current_.Announce(what);
+  const int found = ListBox1->count();
+  Announcer1->Say(found == 0   ? QStringLiteral("Keine Clique gefunden.")
+                  : found == 1 ? QStringLiteral("1 Clique gefunden.")
+                               : QStringLiteral("%1 Cliquen gefunden.").arg(found));
 }
 
 void TForm1::BitBtn1Click() {
@@ -558,6 +564,8 @@ void TForm1::BitBtn7Click() {
   const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, progress_);
   Edit3->setText(QString::number(answer.maximum));
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+  Announcer1->Say(
+      QStringLiteral("Existenz: %1, maximale Clique %2").arg(Edit2->text(), Edit3->text()));
   // The evidence for "Ja", the first clique listed that is large enough, is
   // marked on the drawing; the list's selection and scroll stay as they were.
   const std::optional<std::size_t> evidence = cliques::FirstOfAtLeast(Store.CliqueList, k);
