@@ -83,6 +83,7 @@ ViewContext Program::Context() {
 
 void Program::ShowMainWindow() {
   Form1->show();
+  Recovery.emplace(*dialogs_);
 }
 
 }  // namespace klikan
