@@ -14,6 +14,7 @@
 #include "CliqueList.h"
 #include "ExactObserver.h"
 #include "graph/GraphText.h"
+#include "platform/VectorState.h"
 
 namespace cliques {
 
@@ -248,6 +249,7 @@ std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls) {
 
 MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
     : names_(graph.names), words_((names_.size() + WordBits - 1) / WordBits) {
+  platform::ClearWideVectorState();
   switch (words_) {
     case 1:
       sets_ = SortedForListing<1>(graph, calls_);
