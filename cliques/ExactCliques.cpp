@@ -247,8 +247,8 @@ std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls) {
 
 }  // namespace
 
-MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
-    : names_(graph.names), words_((names_.size() + WordBits - 1) / WordBits) {
+MaximalCliqueList::MaximalCliqueList(IdGraph graph)
+    : words_((graph.names.size() + WordBits - 1) / WordBits) {
   platform::ClearWideVectorState();
   switch (words_) {
     case 1:
@@ -266,6 +266,7 @@ MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
     default:
       break;
   }
+  names_ = std::move(graph.names);
 }
 
 std::size_t MaximalCliqueList::Count() const {

@@ -138,12 +138,18 @@ void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
   // The count as the next reader of it would refresh it; the store stays untouched.
   const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
-  recording_.emplace(cliques::RecordExactSearch(graph));
+  std::size_t nodes = 0;
+  {
+    // Gone before the greedy search is recorded: with long names each copy of
+    // them is megabytes.
+    const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+    nodes = graph.names.size();
+    recording_.emplace(cliques::RecordExactSearch(graph));
+  }
   position_ = 0;
+  const std::size_t greedySteps = cliques::RecordSearch(store).Steps().size();
   QStringList work;
-  for (const std::string& line : cliques::WorkComparison(
-           recording_->Calls(), cliques::RecordSearch(store).Steps().size(), graph.names.size()))
+  for (const std::string& line : cliques::WorkComparison(recording_->Calls(), greedySteps, nodes))
     work << FromUtf8(line);
   if (!recording_->Complete()) {
     work << QStringLiteral("Gezeigt werden die ersten %1 Züge.")

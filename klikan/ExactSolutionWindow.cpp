@@ -145,7 +145,7 @@ void ExactSolutionWindow::Refresh() {
   const graph::AnalysisStore& store = current_.Store();
   // The count as the next reader of it would refresh it; the store stays untouched.
   const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
   if (graph.names.empty()) {
     ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
     return;
@@ -158,7 +158,8 @@ void ExactSolutionWindow::Refresh() {
     ShowSentence(QStringLiteral("Der Graph hat für die exakte Lösung zu viele Knoten."));
     return;
   }
-  listing_.emplace(graph);
+  const bool likeNames = graph.likeNames;
+  listing_.emplace(std::move(graph));
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
   missing_ = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
@@ -174,10 +175,9 @@ void ExactSolutionWindow::Refresh() {
                                                   .arg(static_cast<qulonglong>(missingCount))
                                                   .arg(static_cast<qulonglong>(listing_->Count()))
                                             : QString());
-  platform::SetElidedText(LetterCaseLabel,
-                          graph.likeNames
-                              ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
-                              : QString());
+  platform::SetElidedText(
+      LetterCaseLabel,
+      likeNames ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche") : QString());
   ShowGap();
 }
 
