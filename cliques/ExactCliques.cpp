@@ -6,13 +6,11 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <set>
 #include <span>
-#include <string_view>
 
-#include "CliqueList.h"
 #include "ExactObserver.h"
+#include "FoundEntries.h"
 #include "graph/GraphText.h"
 #include "platform/VectorState.h"
 
@@ -328,34 +326,9 @@ void WatchExactSearch(const IdGraph& graph, ExactObserver& observer) {
 
 std::vector<bool> MissingFromList(const MaximalCliqueList& cliques,
                                   const graph::FoundCliqueList& found) {
-  // Compared as sets of the listing's ids: names of 32 KiB copied into sets of
-  // names would take as much memory again as the list's texts.
-  std::map<std::string_view, std::uint32_t> idOf;
-  for (std::uint32_t id = 0; id < cliques.Names().size(); ++id)
-    idOf.emplace(cliques.Names()[id], id);
-  constexpr std::uint32_t Unknown = UINT32_MAX;
-  const auto lookUp = [&](const std::string& name) {
-    const auto it = idOf.find(name);
-    return it == idOf.end() ? Unknown : it->second;
-  };
-  // The search makes every entry from one list of names; each is looked up once.
-  std::map<const platform::TextList*, std::vector<std::uint32_t>> idsOfNames;
   std::set<std::vector<std::uint32_t>> listed;
-  for (std::size_t i = 0; i < found.Count(); ++i) {
-    std::vector<std::uint32_t> ids;
-    if (const platform::TextList* names = found.MadeFrom(i)) {
-      auto [it, fresh] = idsOfNames.try_emplace(names);
-      if (fresh) {
-        for (const std::string& name : *names) it->second.push_back(lookUp(name));
-      }
-      for (const std::uint32_t member : found.MadeOf(i)) ids.push_back(it->second[member]);
-    } else {
-      for (const std::string& name : CliqueMembers(found[i])) ids.push_back(lookUp(name));
-    }
-    if (std::ranges::find(ids, Unknown) != ids.end()) continue;
-    std::ranges::sort(ids);
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    listed.insert(std::move(ids));
+  for (auto& ids : EntryMemberIds(cliques.Names(), found)) {
+    if (ids) listed.insert(std::move(*ids));
   }
   std::vector<bool> missing;
   missing.reserve(cliques.Count());

@@ -18,7 +18,8 @@ std::string Answer(bool yes) {
 }  // namespace
 
 GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextList& found,
-                         bool foundFitsGraph, std::optional<int> k) {
+                         const std::vector<bool>& cliqueNow, bool foundFitsGraph,
+                         std::optional<int> k) {
   GapSentences gap;
   if (exact.Count() == 0) return gap;
   const std::size_t largest = exact.LargestSize();
@@ -33,16 +34,42 @@ GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextLis
     return gap;
   }
   std::size_t listed = 0;
-  for (const std::string& entry : found) listed = std::max(listed, CliqueSize(entry));
+  std::size_t stale = 0;
+  for (std::size_t i = 0; i < found.Count(); ++i) {
+    if (cliqueNow[i]) {
+      listed = std::max(listed, CliqueSize(found[i]));
+    } else {
+      ++stale;
+    }
+  }
   gap.list = (listed == largest ? "Die Liste erreicht ebenfalls " : "Die Liste erreicht ") +
              std::to_string(listed) + ".";
+  if (stale > 0) {
+    gap.stale = std::to_string(stale) +
+                (stale == 1 ? " Eintrag der Liste ist" : " Einträge der Liste sind") +
+                " keine Clique mehr.";
+  }
   if (!k) return gap;
-  // As "Beantworten!" decides it from the list.
-  const std::optional<std::size_t> evidence = FirstOfAtLeast(found, *k);
+  // As "Beantworten!" decides it from the list, its cliques of this graph alone.
+  std::optional<std::size_t> evidence;
+  std::optional<std::size_t> misleading;
+  for (std::size_t i = 0; i < found.Count() && !evidence; ++i) {
+    if (!std::cmp_greater_equal(CliqueSize(found[i]), *k)) continue;
+    if (cliqueNow[i]) {
+      evidence = i;
+    } else if (!misleading) {
+      misleading = i;
+    }
+  }
   const bool listYes = evidence.has_value();
   gap.answer =
       forK + (listYes == exactYes ? ", laut Liste auch " : ", laut Liste ") + Answer(listYes) + ".";
-  if (evidence) gap.evidence = "Beleg aus der Liste: " + found[*evidence];
+  if (evidence) {
+    gap.evidence = "Beleg aus der Liste: ";
+    gap.evidence += found[*evidence];
+  } else if (misleading) {
+    gap.evidence = found[*misleading] + ": keine Clique des jetzigen Graphen";
+  }
   return gap;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ExactCliques.h"
 #include "platform/TextList.h"
@@ -14,13 +15,17 @@ namespace cliques {
 struct GapSentences {
   std::string largest;   // the size of the largest clique, with one of them
   std::string list;      // how far the list reaches, or why it is not compared
+  std::string stale;     // how many entries are no cliques of the graph as it is
   std::string answer;    // the answer for k, exact and by the list
-  std::string evidence;  // the entry of the list that "Beantworten!" takes as evidence
+  std::string evidence;  // the entry of the list that shows the answer, or one that cannot
 };
 
 // A list that is empty or was made from an earlier graph is named as such
-// instead of compared. Without a k, nothing is said about one.
+// instead of compared. Only the entries that cliqueNow marks as cliques of the
+// graph as it is count for the list; the first other one that "Beantworten!"
+// would take as evidence is named as no clique. Without a k, nothing is said about one.
 GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextList& found,
-                         bool foundFitsGraph, std::optional<int> k);
+                         const std::vector<bool>& cliqueNow, bool foundFitsGraph,
+                         std::optional<int> k);
 
 }  // namespace cliques

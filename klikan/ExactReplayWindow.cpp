@@ -86,6 +86,8 @@ void ExactReplayWindow::CreateControls() {
   StepLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 44, 352, 21);
   // Room for every move on fifteen nodes; long imported names scroll rather than being cut.
   MoveArea = Place(new QScrollArea(Panel), 8, 70, 360, 236);
+  platform::GiveRole(MoveArea, QAccessible::Pane);
+  MoveArea->setAccessibleName(QStringLiteral("Zug der Suche"));
   MoveArea->setFrameShape(QFrame::NoFrame);
   MoveArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MoveArea->setWidgetResizable(true);
@@ -136,20 +138,12 @@ void ExactReplayWindow::CreateControls() {
 
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  std::size_t nodes = 0;
-  {
-    // Gone before the greedy search is recorded: with long names each copy of
-    // them is megabytes.
-    const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
-    nodes = graph.names.size();
-    recording_.emplace(cliques::RecordExactSearch(graph));
-  }
+  const cliques::IdGraph& graph = current_.ExactGraph();
+  recording_.emplace(cliques::RecordExactSearch(graph));
   position_ = 0;
-  const std::size_t greedySteps = cliques::RecordSearch(store).Steps().size();
   QStringList work;
-  for (const std::string& line : cliques::WorkComparison(recording_->Calls(), greedySteps, nodes))
+  for (const std::string& line : cliques::WorkComparison(
+           recording_->Calls(), cliques::RecordSearch(store).Steps().size(), graph.names.size()))
     work << FromUtf8(line);
   if (!recording_->Complete()) {
     work << QStringLiteral("Gezeigt werden die ersten %1 Züge.")

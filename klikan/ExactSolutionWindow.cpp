@@ -13,6 +13,7 @@
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
+#include "cliques/FoundEntries.h"
 #include "cliques/GapSentences.h"
 #include "cliques/IdGraph.h"
 #include "platform/Accessible.h"
@@ -83,7 +84,7 @@ void ExactSolutionWindow::CreateControls() {
   MeaningLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 11}), 8, 30, 401, 17);
   platform::SetElidedText(MeaningLabel,
                           QStringLiteral("maximal: nicht erweiterbar; größte: die meisten Knoten"));
-  CliqueList = Place(new RowListView(Panel), 8, 50, 401, 276);
+  CliqueList = Place(new RowListView(Panel), 8, 50, 401, 258);
   CliqueRows = new ExactCliqueRows(CliqueList);
   CliqueList->setModel(CliqueRows);
   platform::NameAfter(CliqueList, HeadingLabel);
@@ -100,11 +101,12 @@ void ExactSolutionWindow::CreateControls() {
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
   };
-  LargestLabel = sentence(332);
-  ListLabel = sentence(352);
-  AnswerLabel = sentence(372);
-  EvidenceLabel = sentence(392);
-  MissingLabel = sentence(412);
+  LargestLabel = sentence(314);
+  ListLabel = sentence(334);
+  StaleLabel = sentence(354);
+  AnswerLabel = sentence(374);
+  EvidenceLabel = sentence(394);
+  MissingLabel = sentence(414);
   PlacesLabel = sentence(436);
   LetterCaseLabel = sentence(456);
   CloseButton =
@@ -114,7 +116,8 @@ void ExactSolutionWindow::CreateControls() {
 
 void ExactSolutionWindow::ShowSentence(const QString& sentence) {
   platform::SetElidedText(LargestLabel, sentence);
-  for (QLabel* label : {ListLabel, AnswerLabel, EvidenceLabel, MissingLabel, LetterCaseLabel}) {
+  for (QLabel* label :
+       {ListLabel, StaleLabel, AnswerLabel, EvidenceLabel, MissingLabel, LetterCaseLabel}) {
     platform::SetElidedText(label, QString());
   }
 }
@@ -122,10 +125,11 @@ void ExactSolutionWindow::ShowSentence(const QString& sentence) {
 void ExactSolutionWindow::ShowGap() {
   if (!listing_) return;
   const cliques::GapSentences gap =
-      cliques::DescribeGap(*listing_, current_.Store().CliqueList, current_.FoundListFitsGraph(),
-                           current_.AnsweredSize());
+      cliques::DescribeGap(*listing_, current_.Store().CliqueList, cliqueNow_,
+                           current_.FoundListFitsGraph(), current_.AnsweredSize());
   platform::SetElidedText(LargestLabel, platform::ToQString(gap.largest));
   platform::SetElidedText(ListLabel, platform::ToQString(gap.list));
+  platform::SetElidedText(StaleLabel, platform::ToQString(gap.stale));
   platform::SetElidedText(AnswerLabel, platform::ToQString(gap.answer));
   platform::SetElidedText(EvidenceLabel, platform::ToQString(gap.evidence));
 }
@@ -143,9 +147,7 @@ void ExactSolutionWindow::Refresh() {
   dropping_ = false;
   listing_.reset();
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   if (graph.names.empty()) {
     ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
     return;
@@ -158,8 +160,8 @@ void ExactSolutionWindow::Refresh() {
     ShowSentence(QStringLiteral("Der Graph hat für die exakte Lösung zu viele Knoten."));
     return;
   }
-  const bool likeNames = graph.likeNames;
-  listing_.emplace(std::move(graph));
+  listing_.emplace(graph);
+  cliqueNow_ = cliques::CliquesOfGraph(graph, store.CliqueList);
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
   missing_ = compared ? cliques::MissingFromList(*listing_, store.CliqueList)
@@ -175,9 +177,10 @@ void ExactSolutionWindow::Refresh() {
                                                   .arg(static_cast<qulonglong>(missingCount))
                                                   .arg(static_cast<qulonglong>(listing_->Count()))
                                             : QString());
-  platform::SetElidedText(
-      LetterCaseLabel,
-      likeNames ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche") : QString());
+  platform::SetElidedText(LetterCaseLabel,
+                          graph.likeNames
+                              ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
+                              : QString());
   ShowGap();
 }
 

@@ -46,6 +46,8 @@ class ExactSolutionWindow : public QWidget {
   ExactCliqueRows* CliqueRows;
   QLabel* LargestLabel;
   QLabel* ListLabel;
+  // How many entries of the list are no cliques of the graph as it is.
+  QLabel* StaleLabel;
   QLabel* AnswerLabel;
   QLabel* EvidenceLabel;
   QLabel* MissingLabel;
@@ -73,6 +75,8 @@ class ExactSolutionWindow : public QWidget {
   graph::CurrentGraph& current_;
   std::optional<cliques::MaximalCliqueList> listing_;
   std::vector<bool> missing_;
+  // Which entries of the found list are cliques of the graph as it is.
+  std::vector<bool> cliqueNow_;
   bool dropping_ = false;
   graph::CurrentGraph::Subscription subscription_;
 };

@@ -27,6 +27,7 @@
 #include "platform/Layout.h"
 #include "platform/ListReorder.h"
 #include "platform/QtColour.h"
+#include "platform/SaveReasons.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
@@ -131,6 +132,8 @@ void SearchReplayWindow::CreateControls() {
   // Wide and tall enough for every move of a step on fifteen nodes; long
   // imported names may need more, which then scrolls rather than being cut.
   ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 128);
+  platform::GiveRole(ExplanationArea, QAccessible::Pane);
+  ExplanationArea->setAccessibleName(QStringLiteral("Erklärung des Schritts"));
   ExplanationArea->setFrameShape(QFrame::NoFrame);
   ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplanationArea->setWidgetResizable(true);
@@ -304,9 +307,7 @@ void SearchReplayWindow::ProtocolClick() {
                                  : cliques::ProtocolCsv(recording, WholeName);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

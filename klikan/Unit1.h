@@ -39,6 +39,7 @@ class TForm6;
 }
 
 namespace platform {
+class Announcer;
 class Lamp;
 class Picture;
 class PictureBox;
@@ -193,6 +194,8 @@ class TForm1 : public QWidget {
 
   // Beyond the given window: the menu of the drawing and the list.
   ContextMenu* ContextMenu1;
+  // What a screen reader says when "Berechnen!" or "Beantworten!" is done.
+  platform::Announcer* Announcer1;
   // Its entries for the drawing, after those of the windows it opens: the
   // picture as shown for the handout, and in the build mode undo, removing and
   // the generators.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
 
 #include "GraphToBuild.h"
 #include "graph/Generators.h"
@@ -36,6 +37,15 @@ struct ViewContext {
   // "Graph erzeugen" of the drawing's menu, asked over parent; the build mode
   // is chosen first where the main window is not in it.
   std::function<void(graph::GeneratorKind, QWidget* parent)> generateInBuildMode;
+  // The main window's given controls, used as a teacher uses them: an item of
+  // the graph selection (loaded afresh where it is chosen already), the k
+  // spinner, "Berechnen!" and "Beantworten!".
+  std::function<void(int item)> chooseGraph;
+  std::function<void(int k)> chooseK;
+  std::function<void()> calculate;
+  std::function<void()> answer;
+  // Opens a registered window as its menu entry does, and gives it.
+  std::function<QWidget*(std::type_index kind)> openWindow;
 };
 
 }  // namespace klikan

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QProgressBar>
@@ -28,6 +29,7 @@
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
+#include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -186,10 +188,13 @@ void WorkGrowthWindow::CreateCharts() {
 
   WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, 546);
   QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, 546);
+  for (QChartView* view : {WorkChartView, QualityChartView})
+    platform::GiveRole(view, QAccessible::Graphic);
   for (QChartView* view : {WorkChartView, QualityChartView}) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(view->chart()->title());
   }
+  DescribeCharts();
   workAxisX_->setRange(SmallestGraph, LargestGraph);
   qualityAxisX_->setRange(SmallestGraph, LargestGraph);
   workAxisY_->setRange(1, 1000);
@@ -291,8 +296,31 @@ void WorkGrowthWindow::ShowPoint(const cliques::GrowthPoint& point) {
   gapAxis_->setRange(0, std::max(1.0, std::ceil(std::max(gapAxis_->max(), point.MeanGap()))));
 }
 
+void WorkGrowthWindow::DescribeCharts() {
+  const QLocale german(QLocale::German);
+  const auto number = [&german](double value) { return german.toString(value, 'g', 4); };
+  if (!growth_ || growth_->Points().empty()) {
+    for (QChartView* view : {WorkChartView, QualityChartView})
+      view->setAccessibleDescription(QStringLiteral("Noch keine Punkte."));
+    return;
+  }
+  const cliques::GrowthPoint& last = growth_->Points().back();
+  const QString range = QStringLiteral("n = %1 bis %2. Bei n = %2: ")
+                            .arg(growth_->Points().front().nodes)
+                            .arg(last.nodes);
+  WorkChartView->setAccessibleDescription(
+      range + QStringLiteral("Greedy %1 Adjazenztests, exakt %2 Aufrufe, 2ⁿ = %3.")
+                  .arg(number(last.MeanGreedyTests()), number(last.MeanExactCalls()),
+                       number(std::ldexp(1.0, last.nodes))));
+  QualityChartView->setAccessibleDescription(
+      range + QStringLiteral("Greedy findet die größte Clique in %1 % der Graphen, mittlere "
+                             "Lücke %2 Knoten.")
+                  .arg(number(last.FoundLargestPercent()), number(last.MeanGap())));
+}
+
 void WorkGrowthWindow::ShowStatus() {
   if (!growth_) return;
+  DescribeCharts();
   const int points = static_cast<int>(growth_->Points().size());
   if (growth_->Finished()) {
     StatusLabel->setText(QStringLiteral("Fertig: %1 Punkte, n = %2 bis %3.")
@@ -342,9 +370,7 @@ void WorkGrowthWindow::Save(platform::FileDialog& dialog, const QString& extensi
     path += platform::FromQString(extension);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

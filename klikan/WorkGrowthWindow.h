@@ -92,6 +92,8 @@ class WorkGrowthWindow : public QWidget {
   void SetRunning(bool running);
   void ShowPoint(const cliques::GrowthPoint& point);
   void ShowStatus();
+  // The charts' accessible descriptions: the range measured and its last point in words.
+  void DescribeCharts();
   // Writes the bytes to the chosen file, with the extension added where it is missing.
   void Save(platform::FileDialog& dialog, const QString& extension, const std::string& bytes);
 

@@ -26,7 +26,9 @@ struct GapCase {
   TextList found;
   bool fits;
   std::optional<int> k;
-  std::vector<std::string> sentences;  // how far the list reaches, the answer, the evidence
+  // How far the list reaches, how many entries are no cliques now, the answer, the evidence.
+  std::vector<std::string> sentences;
+  std::vector<bool> cliqueNow{};  // empty: every entry is a clique of the graph
 };
 
 TEST(GapSentences, SayHowFarTheListFallsShortForK) {
@@ -37,53 +39,72 @@ TEST(GapSentences, SayHowFarTheListFallsShortForK) {
        {"(0-1-2)", "(3-4-5-7)"},
        true,
        4,
-       {"Die Liste erreicht ebenfalls 4.", "Für k = 4: exakt Ja, laut Liste auch Ja.",
+       {"Die Liste erreicht ebenfalls 4.", "", "Für k = 4: exakt Ja, laut Liste auch Ja.",
         "Beleg aus der Liste: (3-4-5-7)"}},
       {"list below the truth, k between",
        {"(0-1-2)", "(3-4-5)", "(6-7)"},
        true,
        4,
-       {"Die Liste erreicht 3.", "Für k = 4: exakt Ja, laut Liste Nein.", ""}},
+       {"Die Liste erreicht 3.", "", "Für k = 4: exakt Ja, laut Liste Nein.", ""}},
       {"list below the truth, k at the list's",
        {"(6-7)", "(3-4-5)", "(0-1-2)"},
        true,
        3,
-       {"Die Liste erreicht 3.", "Für k = 3: exakt Ja, laut Liste auch Ja.",
+       {"Die Liste erreicht 3.", "", "Für k = 3: exakt Ja, laut Liste auch Ja.",
         "Beleg aus der Liste: (3-4-5)"}},
       {"list below the truth, k above both",
        {"(0-1-2)", "(3-4-5)"},
        true,
        5,
-       {"Die Liste erreicht 3.", "Für k = 5: exakt Nein, laut Liste auch Nein.", ""}},
+       {"Die Liste erreicht 3.", "", "Für k = 5: exakt Nein, laut Liste auch Nein.", ""}},
       {"list below the truth, k below both",
        {"(6-7)", "(0-1-2)"},
        true,
        1,
-       {"Die Liste erreicht 3.", "Für k = 1: exakt Ja, laut Liste auch Ja.",
+       {"Die Liste erreicht 3.", "", "Für k = 1: exakt Ja, laut Liste auch Ja.",
         "Beleg aus der Liste: (6-7)"}},
-      {"no k answered yet", {"(0-1-2)"}, true, std::nullopt, {"Die Liste erreicht 3.", "", ""}},
+      {"no k answered yet", {"(0-1-2)"}, true, std::nullopt, {"Die Liste erreicht 3.", "", "", ""}},
       {"list empty",
        {},
        true,
        4,
-       {"Die Liste ist noch leer: erst „Berechnen!“ drücken", "Für k = 4: exakt Ja.", ""}},
+       {"Die Liste ist noch leer: erst „Berechnen!“ drücken", "", "Für k = 4: exakt Ja.", ""}},
       {"list of an earlier graph, larger than the truth",
        {"(0-1-2-3-4)"},
        false,
        5,
-       {"Die Liste gehört zu einem früheren Graphen", "Für k = 5: exakt Nein.", ""}},
+       {"Die Liste gehört zu einem früheren Graphen", "", "Für k = 5: exakt Nein.", ""}},
+      {"an earlier run's entry, no clique now, is no evidence and does not count",
+       {"(3-4-5-7)", "(2-3-4-5-7)", "(0-1-2)"},
+       true,
+       5,
+       {"Die Liste erreicht ebenfalls 4.", "1 Eintrag der Liste ist keine Clique mehr.",
+        "Für k = 5: exakt Nein, laut Liste auch Nein.",
+        "(2-3-4-5-7): keine Clique des jetzigen Graphen"},
+       {true, false, true}},
+      {"a clique of the graph is the evidence before an earlier one",
+       {"(0-1-2-3)", "(2-3-4-5)", "(3-4-5)"},
+       true,
+       3,
+       {"Die Liste erreicht 3.", "2 Einträge der Liste sind keine Clique mehr.",
+        "Für k = 3: exakt Ja, laut Liste auch Ja.", "Beleg aus der Liste: (3-4-5)"},
+       {false, false, true}},
   };
   for (const GapCase& c : cases) {
-    const cliques::GapSentences gap = cliques::DescribeGap(listing, c.found, c.fits, c.k);
+    const std::vector<bool> cliqueNow =
+        c.cliqueNow.empty() ? std::vector<bool>(c.found.Count(), true) : c.cliqueNow;
+    const cliques::GapSentences gap =
+        cliques::DescribeGap(listing, c.found, cliqueNow, c.fits, c.k);
     EXPECT_EQ(gap.largest, largest) << c.what;
-    EXPECT_EQ((std::vector<std::string>{gap.list, gap.answer, gap.evidence}), c.sentences)
+    EXPECT_EQ((std::vector<std::string>{gap.list, gap.stale, gap.answer, gap.evidence}),
+              c.sentences)
         << c.what;
   }
 }
 
 TEST(GapSentences, NoGraphNoSentence) {
   const cliques::MaximalCliqueList empty(cliques::ReadIdGraph({}, {}, 0));
-  const cliques::GapSentences gap = cliques::DescribeGap(empty, {"(0-1)"}, true, 2);
+  const cliques::GapSentences gap = cliques::DescribeGap(empty, {"(0-1)"}, {true}, true, 2);
   EXPECT_TRUE(gap.largest.empty());
   EXPECT_TRUE(gap.list.empty());
   EXPECT_TRUE(gap.answer.empty());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "common/BuildMenu.h"
 #include "graph/ExamplePictures.h"
 #include "klikan/CliqueCheckWindow.h"
 #include "klikan/ContextMenu.h"
@@ -196,6 +197,41 @@ TEST_F(ExactSolution, SaysHowFarTheListFallsShortForTheKAnswered) {
   EXPECT_EQ(Window().AnswerLabel->text(), QStringLiteral("Für k = 5: exakt Nein."));
   EXPECT_EQ(Lines().front(), "(3-4-5-6)");
   EXPECT_TRUE(Window().MissingLabel->text().isEmpty());
+}
+
+// The found list keeps every run; an entry of a graph since undone is no
+// clique of the graph on screen and neither counts nor stands as evidence.
+TEST_F(ExactSolution, JudgesTheListOnTheGraphAsItIsAfterAnUndo) {
+  ChooseItem(2);
+  for (int position = 0; position < 8; ++position) PlaceNode(position);
+  Click(Form().BitBtn11);
+  const auto join = [this](std::initializer_list<std::pair<int, int>> edges) {
+    for (const auto& [first, second] : edges) JoinNodes(first, second);
+  };
+  join({{0, 7}, {1, 5}, {1, 6}, {2, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {5, 6}, {5, 7}, {6, 7}});
+  Open();
+  Click(Form().BitBtn6);
+  join({{2, 5}, {2, 6}, {2, 7}});
+  Click(Form().BitBtn6);
+  for (int i = 0; i < 3; ++i) Form().BuildMenu1->Undo->trigger();
+  ASSERT_EQ(Form().Store.EdgeList.Count(), 11);
+  Click(Form().BitBtn6);
+  StepTo(Form().UpDown1, 5);
+  Click(Form().BitBtn7);
+  Settle();
+  // The second run's six entries through 2-5 are no cliques now. The main
+  // window answers from its list as it always did.
+  EXPECT_EQ(Form().Edit2->text(), QStringLiteral("Ja"));
+  EXPECT_EQ(Form().Edit3->text(), QStringLiteral("5"));
+  EXPECT_EQ(Window().LargestLabel->text(),
+            QStringLiteral("Die größte Clique hat 4 Knoten, z. B. (3-5-6-7)."));
+  EXPECT_EQ(Window().ListLabel->text(), QStringLiteral("Die Liste erreicht 3."));
+  EXPECT_EQ(Window().StaleLabel->text(),
+            QStringLiteral("6 Einträge der Liste sind keine Clique mehr."));
+  EXPECT_EQ(Window().AnswerLabel->text(),
+            QStringLiteral("Für k = 5: exakt Nein, laut Liste auch Nein."));
+  EXPECT_EQ(Window().EvidenceLabel->text(),
+            QStringLiteral("(2-3-5-6-7): keine Clique des jetzigen Graphen"));
 }
 
 TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {

@@ -18,7 +18,7 @@
 #include <set>
 #include <string>
 
-#include "SavedFiles.h"
+#include "support/SavedFiles.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 
@@ -50,6 +50,8 @@ class SaveFile : public ::testing::Test {
   ~SaveFile() override { ::umask(oldMask_); }
 
   TempFolder folder;
+  TempFolder stateHome;
+  testsupport::StateFolderAt state{stateHome.Path("state")};
 
  private:
   mode_t oldMask_;
@@ -150,7 +152,7 @@ TEST_F(SaveFile, LinkLoopIsRefusedWithTheSystemsReason) {
   fs::create_symlink("a", folder.Path("b"));
   std::string error;
   EXPECT_FALSE(Save(folder.Path("a"), "x", &error));
-  EXPECT_EQ(error, "Too many levels of symbolic links");
+  EXPECT_EQ(error, "Die Verknüpfungen führen im Kreis oder sind zu viele.");
   EXPECT_TRUE(fs::is_symlink(folder.Path("a")));
   EXPECT_TRUE(fs::is_symlink(folder.Path("b")));
   EXPECT_EQ(fs::read_symlink(folder.Path("a")), "b");
@@ -169,6 +171,7 @@ TEST_F(SaveFile, OtherUsersWritableFileInAStickyFolderIsWrittenInPlace) {
   ::chmod(theirs.c_str(), 0666);
   const testsupport::FileFacts before = testsupport::FactsOf(theirs);
   fs::create_directory(folder.Path("mine"));
+  const testsupport::StateFolderAt mine(folder.Path("mine/state"));
   testsupport::AsUnprivilegedUser(folder.Path("mine"), [&] {
     std::string error;
     EXPECT_TRUE(Save(theirs, "new\r\n", &error)) << error;
@@ -221,16 +224,16 @@ struct NotAFile {
 
 const NotAFile NotFiles[] = {
     {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; },
-     "Ist ein Verzeichnis"},
+     "Das ist ein Ordner."},
     {"a named pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; },
-     "Keine gewöhnliche Datei"},
+     "Das ist keine gewöhnliche Datei."},
     // Only root may make a device; anyone else saves through a link to one.
     {"a device",
      [](const std::string& path) {
        return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 ||
               ::symlink("/dev/null", path.c_str()) == 0;
      },
-     "Keine gewöhnliche Datei"},
+     "Das ist keine gewöhnliche Datei."},
 };
 
 TEST_F(SaveFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
@@ -260,7 +263,7 @@ TEST_F(SaveFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
 TEST_F(SaveFile, MissingFolderIsReportedAndNothingMade) {
   std::string error;
   EXPECT_FALSE(Save(folder.Path("gone/x.txt"), "x", &error));
-  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_EQ(error, "Die Datei oder ihr Ordner fehlt.");
   EXPECT_TRUE(NamesIn(folder.Root()).empty());
 }
 
@@ -307,7 +310,7 @@ TEST_F(SaveFile, FailedWriteReportsAndLeavesTheOldFileAndNothingElse) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(error, "Die Datei wäre zu groß. Die alte Datei ist unverändert.");
     EXPECT_EQ(ReadBytes(here.Path("f.txt")), old);
     EXPECT_EQ(testsupport::FactsOf(here.Path("f.txt")), before);
     EXPECT_EQ(NamesIn(here.Root()), names);
@@ -317,7 +320,7 @@ TEST_F(SaveFile, FailedWriteReportsAndLeavesTheOldFileAndNothingElse) {
 TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
   fs::create_directory(folder.Path("locked"));
   WriteBytes(folder.Path("locked/f.txt"), "old content, longer than the new\r\n");
-  const testsupport::TemporaryFolderAt temporary(folder.Path("tmp"));
+  const testsupport::StateFolderAt ours(folder.Path("state"));
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("locked/f.txt").c_str(), 0640);
     ::chmod(folder.Path("locked").c_str(), 0555);
@@ -326,27 +329,33 @@ TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
     EXPECT_EQ(ReadBytes(folder.Path("locked/f.txt")), "new\r\n");
     EXPECT_EQ(ModeOf(folder.Path("locked/f.txt")), 0640u);
     EXPECT_EQ(InodeOf(folder.Path("locked/f.txt")), inode);
-    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
+    EXPECT_EQ(ours.Left(), std::set<std::string>{});
     std::string error;
     EXPECT_FALSE(Save(folder.Path("locked/new.txt"), "x", &error));
-    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(error, "Dafür fehlt dir die Berechtigung.");
     EXPECT_EQ(NamesIn(folder.Path("locked")), std::set<std::string>{"f.txt"});
+    ::chmod(folder.Path("locked").c_str(), 0755);
   });
 }
 
 TEST_F(SaveFile, FileWrittenInPlaceIsRefusedWhereNoCopyOfItCanBeKept) {
   fs::create_directory(folder.Path("locked"));
   WriteBytes(folder.Path("locked/f.txt"), "old\r\n");
-  const testsupport::TemporaryFolderAt temporary(folder.Path("tmp"));
+  fs::create_directory(folder.Path("state"));
+  const testsupport::StateFolderAt ours(folder.Path("state"));
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("locked").c_str(), 0555);
-    ::chmod(folder.Path("tmp").c_str(), 0555);
+    ::chmod(folder.Path("state").c_str(), 0555);
     std::string error;
     EXPECT_FALSE(Save(folder.Path("locked/f.txt"), "new\r\n", &error));
-    EXPECT_EQ(error, "keine Sicherungskopie möglich: Permission denied");
+    EXPECT_EQ(error,
+              "Es lässt sich keine Kopie der alten Datei anlegen. Dafür fehlt dir die "
+              "Berechtigung. Die alte Datei ist unverändert.");
     EXPECT_EQ(ReadBytes(folder.Path("locked/f.txt")), "old\r\n");
     EXPECT_EQ(NamesIn(folder.Path("locked")), std::set<std::string>{"f.txt"});
-    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
+    EXPECT_TRUE(NamesIn(folder.Path("state")).empty());
+    ::chmod(folder.Path("locked").c_str(), 0755);
+    ::chmod(folder.Path("state").c_str(), 0755);
   });
 }
 
@@ -356,7 +365,7 @@ TEST_F(SaveFile, ReadOnlyFileIsRefusedAndKeptAsItWas) {
     ::chmod(folder.Path("f.txt").c_str(), 0444);
     std::string error;
     EXPECT_FALSE(Save(folder.Path("f.txt"), "new\r\n", &error));
-    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(error, "Dafür fehlt dir die Berechtigung. Die alte Datei ist unverändert.");
     EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "protected\r\n");
     EXPECT_EQ(ModeOf(folder.Path("f.txt")), 0444u);
     EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"f.txt"});

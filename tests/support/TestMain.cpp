@@ -26,6 +26,15 @@ void EnsureRuntimeFolder() {
   if (::mkdtemp(pattern.data()) != nullptr) ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
 }
 
+// Saves keep their records and some copies in the state folder: one of the
+// run's own, so that no test writes into the user's.
+std::string OwnStateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "klik-state-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  ::setenv("XDG_STATE_HOME", pattern.c_str(), 1);
+  return pattern;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +42,10 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   EnsureRuntimeFolder();
   qInstallMessageHandler(DropPlatformNoise);
+  const std::string state = OwnStateFolder();
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::error_code ec;
+  if (!state.empty()) std::filesystem::remove_all(state, ec);
+  return result;
 }

@@ -21,7 +21,12 @@ struct Views {
             random,
             progress,
             [](const klikan::GraphToBuild&) {},
-            [](graph::GeneratorKind, QWidget*) {}};
+            [](graph::GeneratorKind, QWidget*) {},
+            [](int) {},
+            [](int) {},
+            [] {},
+            [] {},
+            [](std::type_index) -> QWidget* { return nullptr; }};
   }
 
   graph::AnalysisStore store;
