@@ -14,8 +14,9 @@ namespace testsupport {
 
 // One folder for everything a test process, and the programs and tools it
 // starts, would leave for the user: Qt's settings, caches, the saves' records,
-// temporary files and, unless the caller chose one, the runtime folder. It goes with the process, so
-// a run leaves the home folder and the temporary folder as it found them.
+// temporary files and, unless the caller chose one, the runtime folder. It
+// goes with the process, so a run leaves the home folder and the temporary
+// folder as it found them.
 class OwnUserFolders {
  public:
   OwnUserFolders() {
