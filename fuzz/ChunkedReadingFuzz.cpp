@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,14 @@ constexpr std::size_t FrontLine = 1024;  // letters and a line end
 
 const std::string& FilePath() {
   static const std::string path = [] {
-    std::string pattern = "/tmp/fuzz-chunked-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-chunked-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
     Require(fd >= 0);
     ::close(fd);
     return pattern;
   }();
+  // A run that ends leaves nothing behind; one that breaks keeps the input it read.
+  [[maybe_unused]] static const int removed = std::atexit([] { ::unlink(path.c_str()); });
   return path;
 }
 
