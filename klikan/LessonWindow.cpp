@@ -17,7 +17,6 @@
 #include "WindowRegistry.h"
 #include "WorkGrowthWindow.h"
 #include "cliques/ExactCliques.h"
-#include "cliques/IdGraph.h"
 #include "graph/CurrentGraph.h"
 #include "lesson/AnswerCheck.h"
 #include "lesson/DecidingStep.h"
@@ -276,9 +275,7 @@ void LessonWindow::OpenWindows(const lesson::SetUp& setUp) {
     }
     auto* replay = qobject_cast<SearchReplayWindow*>(window);
     if (replay == nullptr || !setUp.toDecidingStep) continue;
-    const graph::AnalysisStore& store = context_.current.Store();
-    const cliques::MaximalCliqueList exact(
-        cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count()));
+    const cliques::MaximalCliqueList exact(context_.current.ExactGraph());
     if (exact.Count() == 0) continue;
     const std::optional<lesson::DecidingStep> deciding =
         lesson::FindDecidingStep(replay->Replay().Recording(), exact.Members(0));
@@ -295,8 +292,9 @@ void LessonWindow::CheckClick() {
 }
 
 void LessonWindow::Check(const QString& answer) {
-  const lesson::Verdict verdict = lesson::CheckAnswer(
-      StationAt(station_).task, context_.current.Store(), platform::FromQString(answer));
+  const lesson::Verdict verdict =
+      lesson::CheckAnswer(StationAt(station_).task, context_.current.Store(),
+                          context_.current.ExactGraph(), platform::FromQString(answer));
   Progress& progress = progress_[station_];
   progress.answer = AnswerEdit->isVisible() ? answer : QString();
   progress.verdict = Text(verdict.message);
