@@ -23,6 +23,7 @@
 #include "lesson/GreedyTrap.h"
 #include "lesson/WindowGuide.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -142,6 +143,7 @@ void LessonWindow::CreateControls() {
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 863,
             177, 97, 25);
+  Announcer = new platform::Announcer(this);
   std::vector<QWidget*> order(StationButtons.begin(), StationButtons.end());
   for (QWidget* control : {static_cast<QWidget*>(TextArea), static_cast<QWidget*>(AnswerEdit),
                            static_cast<QWidget*>(TakeButton), static_cast<QWidget*>(YesButton),
@@ -189,6 +191,7 @@ void LessonWindow::ShowStation(std::size_t station) {
   NoButton->setVisible(yesNo);
   AnswerEdit->setText(progress_[station].answer);
   VerdictLabel->setText(progress_[station].verdict);
+  Announcer->Say(TitleLabel->text() + QStringLiteral(". ") + TaskLabel->text());
   BackButton->setEnabled(station > 0);
   NextButton->setEnabled(station + 1 < lesson::Stations().size());
   ShowProgress();
@@ -300,6 +303,7 @@ void LessonWindow::Check(const QString& answer) {
   progress.verdict = Text(verdict.message);
   if (verdict.right) progress.solved = true;
   VerdictLabel->setText(progress.verdict);
+  Announcer->Say(progress.verdict);
   platform::SetTextColour(VerdictLabel, verdict.right ? platform::clGreen : platform::clRed);
   ShowProgress();
 }

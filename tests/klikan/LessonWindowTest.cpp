@@ -22,6 +22,7 @@
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/WorkGrowthWindow.h"
 #include "lesson/WindowGuide.h"
+#include "platform/Announcer.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
 
@@ -166,8 +167,13 @@ TEST_F(Lesson, AnAnswerIsCheckedWithAHintAndTheProgressIsKeptWhileTheProgramRuns
   EXPECT_EQ(Window().StationButtons[0]->accessibleName(),
             QStringLiteral("Station 1: Was ist eine Clique?, gelöst"));
   EXPECT_EQ(Window().ProgressLabel->text(), QStringLiteral("Gelöst: 1 von 8"));
+  EXPECT_EQ(Window().Announcer->Said(),
+            QStringLiteral("Richtig: (0-1-4) ist eine Clique mit 3 Knoten."));
 
   Click(Window().NextButton);
+  EXPECT_EQ(Window().Announcer->Said(),
+            QStringLiteral("Station 2 von 8: Die gierige Suche. Wie viele Cliquen notiert die "
+                           "Suche auf diesem Graphen?"));
   EXPECT_EQ(Window().Station(), 1u);
   EXPECT_EQ(Window().AnswerEdit->text(), QString());
   EXPECT_EQ(Window().VerdictLabel->text(), QString());
