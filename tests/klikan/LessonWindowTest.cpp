@@ -102,6 +102,10 @@ TEST_F(Lesson, EachStationSetsUpTheGraphKAndTheWindowsItPromises) {
       {"reduction", [&] { return program.Windows->Find<klikan::ReductionWindow>(); }},
       {"growth", [&] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
   };
+  // The graph selection chosen already is loaded afresh: the list of this run goes.
+  ChooseItem(0);
+  Click(Form().BitBtn6);
+  ASSERT_EQ(Form().ListBox1->count(), 19);
   for (const StationCase& c : cases) {
     SCOPED_TRACE("station " + std::to_string(c.station));
     // Every window of the stations before is closed, so each one shown was opened by this one.
