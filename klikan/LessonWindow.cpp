@@ -67,18 +67,6 @@ std::type_index KindOf(lesson::LessonWindow window) {
   return typeid(WorkGrowthWindow);
 }
 
-GraphToBuild TrapToBuild() {
-  GraphToBuild graph;
-  for (const graph::EditStep& step : lesson::GreedyTrapSteps()) {
-    if (const auto* place = std::get_if<graph::PlaceNode>(&step)) {
-      graph.positions.push_back(place->position);
-    } else if (const auto* join = std::get_if<graph::JoinNodes>(&step)) {
-      graph.edges.emplace_back(join->first, join->second);
-    }
-  }
-  return graph;
-}
-
 QString StationName(std::size_t station) {
   return QStringLiteral("Station %1: %2").arg(station + 1).arg(Text(StationAt(station).title));
 }
@@ -261,7 +249,7 @@ void LessonWindow::SetUpGraph(const lesson::SetUp& setUp) {
       context_.chooseGraph(1);
       break;
     case lesson::LessonGraph::Trap:
-      context_.buildInBuildMode(TrapToBuild());
+      context_.buildInBuildMode(lesson::GreedyTrapSteps());
       break;
     case lesson::LessonGraph::Formula:
       // The reduction window builds the formula's graph itself.
