@@ -29,6 +29,7 @@
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
+#include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -369,9 +370,7 @@ void WorkGrowthWindow::Save(platform::FileDialog& dialog, const QString& extensi
     path += platform::FromQString(extension);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "WindowRegistry.h"
 #include "WorksheetSheet.h"
 #include "graph/Generators.h"
 #include "platform/Accessible.h"
@@ -20,6 +21,14 @@
 namespace klikan {
 
 using platform::Place;
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<WorksheetWindow>(
+    80, QStringLiteral("&Arbeitsblatt …"),
+    {{{1920, 1080}, {1223, 300}}, {{1366, 768}, {997, 300}}, {{1024, 768}, {655, 300}}})};
+
+}  // namespace
 
 WorksheetWindow::WorksheetWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(context.dialogs), random_(context.random) {
@@ -117,7 +126,7 @@ void WorksheetWindow::SaveClick() {
 
 void WorksheetWindow::PrintClick() {
   if (lesson::WorksheetProblem(Settings())) return;
-  common::PrintAsChosen(WorksheetSheet(lesson::MakeWorksheet(Settings())), Ask, this);
+  common::PrintAsChosen(WorksheetSheet(lesson::MakeWorksheet(Settings())), Ask, dialogs_, this);
 }
 
 }  // namespace klikan

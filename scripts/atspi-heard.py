@@ -53,7 +53,9 @@ class Heard:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.focused = []
+        self.announced = []
         pyatspi.Registry.registerEventListener(self.Focused, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.Shown, "object:state-changed:showing")
 
     def Focused(self, event):
         if not event.detail1:
@@ -62,6 +64,11 @@ class Heard:
         self.focused.append({"role": node.getRoleName(), "name": node.name,
                              "window": WindowOf(node), "active": WindowIsActive(node),
                              "path": Path(node)})
+
+    def Shown(self, event):
+        """A notification shown: what a screen reader says at once, wherever the focus is."""
+        if event.detail1 and event.source.getRoleName() == "notification":
+            self.announced.append(event.source.name)
 
     def Until(self, done, what):
         end = time.monotonic() + GIVE_UP_SECONDS
@@ -143,6 +150,15 @@ def TabThrough(heard, title, problems):
     return problems
 
 
+def AnnouncedAfter(heard, act, expected, problems, where):
+    """Acts, then waits for the announcement that ends the action, which must be the one expected."""
+    before = len(heard.announced)
+    act()
+    heard.Until(lambda: len(heard.announced) > before, "an announcement in " + where)
+    if heard.announced[-1] != expected:
+        problems.append("%s: announced %r, not %r" % (where, heard.announced[-1], expected))
+
+
 def Started(command):
     return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -157,6 +173,10 @@ def CheckKlikan(dump, heard, pyatspi, path):
         app = dump.Await(lambda: dump.Application(pyatspi, process.pid), path, GIVE_UP_SECONDS)
         heard.Until(Shown(dump, app, "Cliquen-Problem"), "klikan's main window")
         problems = TabThrough(heard, "Cliquen-Problem", [])
+        AnnouncedAfter(heard, lambda: dump.Press(app, "Berechnen!"), "19 Cliquen gefunden.",
+                       problems, "Berechnen!")
+        AnnouncedAfter(heard, lambda: dump.Press(app, "Beantworten!"),
+                       "Existenz: Ja, maximale Clique 4", problems, "Beantworten!")
         for button in ("Hilfe", "Version", "Heuristik"):
             dump.Press(app, button)
             title = "Cliquen-Problem: " + button

@@ -120,6 +120,9 @@ def Klikan(bus, pyatspi, path, main_only):
     process, app = Running(bus, pyatspi, path)
     try:
         Keys(*["Tab"] * 24)
+        for button in ("Berechnen!", "Beantworten!"):
+            bus.Press(app, button)
+            time.sleep(1)
         Keys("alt+h")
         Keys("Escape")
         if main_only:

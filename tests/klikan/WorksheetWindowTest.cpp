@@ -111,7 +111,8 @@ TEST_F(Worksheet, AFileThatCannotBeWrittenIsToldInAMessage) {
   ASSERT_EQ(views.dialogs.Messages().size(), 1u);
   EXPECT_EQ(views.dialogs.Messages()[0].caption, "Cliquen-Problem: Fehler");
   EXPECT_EQ(views.dialogs.Messages()[0].text,
-            "Das Bild konnte nicht gespeichert werden:\n" + folder.Path("fehlt/blatt.pdf"));
+            "Speichern gescheitert!\nDie Datei \"" + folder.Path("fehlt/blatt.pdf") +
+                "\" kann nicht geschrieben werden.\nDie Datei oder ihr Ordner fehlt.");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("fehlt")));
 }
 

@@ -13,9 +13,10 @@
 namespace testsupport {
 
 // One folder for everything a test process, and the programs and tools it
-// starts, would leave for the user: Qt's settings, caches, temporary files and,
-// unless the caller chose one, the runtime folder. It goes with the process, so
-// a run leaves the home folder and the temporary folder as it found them.
+// starts, would leave for the user: Qt's settings, caches, the saves' records,
+// temporary files and, unless the caller chose one, the runtime folder. It
+// goes with the process, so a run leaves the home folder and the temporary
+// folder as it found them.
 class OwnUserFolders {
  public:
   OwnUserFolders() {
@@ -27,6 +28,8 @@ class OwnUserFolders {
     ::chmod(root_.c_str(), 0755);
     Point("XDG_CONFIG_HOME", "config", 0700);
     Point("XDG_CACHE_HOME", "cache", 0700);
+    // Saves keep their records and some copies in the state folder.
+    Point("XDG_STATE_HOME", "state", 0700);
     Point("TMPDIR", "tmp", 01777);
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) Point("XDG_RUNTIME_DIR", "runtime", 0700);
   }
