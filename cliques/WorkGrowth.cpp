@@ -7,7 +7,7 @@
 #include "CliqueSearch.h"
 #include "ExactCliques.h"
 #include "IdGraph.h"
-#include "RandomGraphs.h"
+#include "graph/Generators.h"
 
 namespace cliques {
 
@@ -74,7 +74,7 @@ int WorkGrowth::GraphsInAll() const {
 
 void WorkGrowth::MeasureNextGraph() {
   if (Finished()) return;
-  graph::AnalysisStore store = RandomGraph(current_.nodes, settings_.percent, random_);
+  graph::AnalysisStore store = graph::RandomGraph(current_.nodes, settings_.percent, random_);
   const MaximalCliqueList exact(
       ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count()));
   ShowsNothing progress;

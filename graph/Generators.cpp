@@ -4,8 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "GraphStore.h"
-#include "platform/Random.h"
+#include <string>
 
 namespace graph {
 
@@ -24,15 +23,21 @@ EditSteps NodesThenErase(int nodes) {
   return steps;
 }
 
-// An edge between every pair of distinct nodes that the rule accepts, pairs in
+// Joins every pair of distinct nodes that the rule accepts, pairs in
 // lexicographic order.
-template <class Joined>
-void JoinPairs(EditSteps& steps, int nodes, Joined joined) {
+template <class Joined, class Join>
+void JoinPairs(int nodes, Joined joined, Join join) {
   for (int a = 0; a < nodes; ++a) {
     for (int b = a + 1; b < nodes; ++b) {
-      if (joined(a, b)) steps.push_back(JoinNodes{.first = a, .second = b});
+      if (joined(a, b)) join(a, b);
     }
   }
+}
+
+template <class Joined>
+void JoinPairs(EditSteps& steps, int nodes, Joined joined) {
+  JoinPairs(nodes, joined,
+            [&steps](int a, int b) { steps.push_back(JoinNodes{.first = a, .second = b}); });
 }
 
 // Every edge with the chance of percent in a hundred, drawn pair by pair.
@@ -91,6 +96,15 @@ std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorP
     return "Die Clique hat höchstens so viele Knoten wie der Graph!";
   }
   return std::nullopt;
+}
+
+AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random) {
+  AnalysisStore store;
+  for (int i = 0; i < nodes; ++i) store.NodeList.Add(std::to_string(i));
+  JoinPairs(nodes, RandomEdges(random, percent), [&store](int a, int b) {
+    store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
+  });
+  return store;
 }
 
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "EditSteps.h"
+#include "GraphStore.h"
+#include "platform/Random.h"
 
 namespace graph {
 
@@ -35,5 +37,10 @@ std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorP
 // 1, 2, ... in order of their numbers, the labels of the free positions erased,
 // then its edges. Parameters with a problem give no steps.
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p);
+
+// G(n, p) beyond the grid, by the rule of GeneratorKind::Random: nodes "0" to
+// n - 1, and each edge "i-j" (i < j, in ascending order) drawn with a chance of
+// percent in 100, one draw per pair.
+AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random);
 
 }  // namespace graph

@@ -125,7 +125,7 @@ void TForm1::OfferDrawingEntries() {
   connect(PrintPicture, &QAction::triggered, this,
           [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   menu.addSeparator();
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);

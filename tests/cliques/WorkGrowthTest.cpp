@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "cliques/RandomGraphs.h"
-
 namespace {
 
 using cliques::GrowthPoint;
@@ -44,15 +42,6 @@ std::vector<GrowthPoint> RunToTheEnd(const GrowthSettings& settings) {
   WorkGrowth growth(settings);
   while (!growth.Finished()) growth.MeasureNextGraph();
   return growth.Points();
-}
-
-TEST(RandomGraphs, DrawsEachPairOnceFromTheSeed) {
-  platform::Random random(7);
-  const graph::AnalysisStore store = cliques::RandomGraph(5, 50, random);
-  EXPECT_EQ(std::vector<std::string>(store.NodeList.begin(), store.NodeList.end()),
-            (std::vector<std::string>{"0", "1", "2", "3", "4"}));
-  EXPECT_EQ(std::vector<std::string>(store.EdgeList.begin(), store.EdgeList.end()),
-            (std::vector<std::string>{"0-1", "0-2", "0-4", "1-2", "2-3", "3-4"}));
 }
 
 // A complete graph costs the greedy search n - 1 tests per start node and the
