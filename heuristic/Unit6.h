@@ -115,8 +115,8 @@ class TForm6 : public QWidget {
   // The chart's accessible description: its counts, and the expected values while shown.
   void DescribeChart();
 
-  graph::AnalysisStore& store_;
-  const graph::CurrentGraph& current_;
+  const graph::AnalysisStore& store_;
+  graph::CurrentGraph& current_;
   platform::Progress& progress_;
   platform::Random& random_;
   platform::Dialogs& dialogs_;

@@ -73,11 +73,11 @@ std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
 
 }  // namespace
 
-TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
-               platform::Progress& progress, const CompanionWindows& windows,
-               std::string programFolder, QWidget* parent)
+TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
+               platform::Dialogs& dialogs, platform::Random& random, platform::Progress& progress,
+               const CompanionWindows& windows, std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      Store(current.Store()),
+      Store(store),
       current_(current),
       dialogs_(dialogs),
       random_(random),
