@@ -27,7 +27,7 @@ std::string CliqueOf(const ExactRecording& recording, std::span<const std::uint3
   return text + ")";
 }
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
+std::string Counted(std::uint64_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
@@ -95,14 +95,18 @@ std::string PowerOfTwo(std::size_t n) {
   return digits;
 }
 
-std::vector<std::string> WorkComparison(std::size_t exactCalls, std::size_t greedyTests,
-                                        std::size_t nodes) {
+std::vector<std::string> WorkComparison(const WorkOfThreeWays& work) {
+  const std::string subsetTests =
+      work.subsets.finished
+          ? Counted(work.subsets.adjacencyTests, "Verbindungstest", "Verbindungstests")
+          : "mehr als " + std::to_string(work.subsetBudget) + " Verbindungstests";
   return {
-      "Exakte Suche: " + Counted(exactCalls, "Aufruf", "Aufrufe") + ".",
-      "Suche von „Berechnen!“: " + Counted(greedyTests, "Verbindungstest", "Verbindungstests") +
-          ".",
-      "Jede Teilmenge prüfen: 2^" + std::to_string(nodes) + " = " + PowerOfTwo(nodes) +
-          " Teilmengen.",
+      "Exakte Suche: " + Counted(work.exactTests, "Verbindungstest", "Verbindungstests") + " in " +
+          Counted(work.exactCalls, "Aufruf", "Aufrufen") + ".",
+      "Suche von „Berechnen!“: " +
+          Counted(work.greedyTests, "Verbindungstest", "Verbindungstests") + ".",
+      "Jede Teilmenge prüfen: " + subsetTests + " (es gibt 2^" + std::to_string(work.nodes) +
+          " = " + PowerOfTwo(work.nodes) + " Teilmengen).",
   };
 }
 

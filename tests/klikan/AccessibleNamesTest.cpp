@@ -200,7 +200,7 @@ TEST_F(AccessibleNames, WindowsOfTheContextMenuNameTheirListsFieldsAndButtons) {
       {growth.StartButton, PushButton, QStringLiteral("Start")},
       {growth.StopButton, PushButton, QStringLiteral("Anhalten")},
       {growth.ProgressBar, ProgressBar, QStringLiteral("Fortschritt der Messung")},
-      {growth.WorkChartView, Client, QStringLiteral("Aufwand je Graph (Mittelwert)")},
+      {growth.WorkChartView, Client, QStringLiteral("Verbindungstests je Graph (Mittelwert)")},
       {growth.QualityChartView, Client, QStringLiteral("Wie gut ist die Greedy-Suche?")},
       {growth.SavePngButton, PushButton, QStringLiteral("Als PNG speichern …")},
       {growth.CloseButton, PushButton, QStringLiteral("Schließen")},
