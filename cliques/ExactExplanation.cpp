@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/GermanNumbers.h"
+
 namespace cliques {
 
 namespace {

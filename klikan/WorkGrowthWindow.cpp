@@ -58,6 +58,8 @@ QChart* MakeChart(const QString& title) {
   small.setPointSizeF(small.pointSizeF() * 0.85);
   chart->legend()->setFont(small);
   chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  chart->setLocalizeNumbers(true);
   return chart;
 }
 
@@ -70,6 +72,10 @@ void Attach(QChart* chart, QAbstractAxis* axis, Qt::Alignment side,
 // The work axis is drawn in powers of ten: each series holds the exponent of its count.
 double Exponent(double count) {
   return std::log10(count);
+}
+
+QString Count(std::uint64_t count) {
+  return QString::fromStdString(platform::GroupedNumber(count));
 }
 
 QString Decimal(double value, int decimals) {
@@ -164,14 +170,14 @@ void WorkGrowthWindow::CreateControls() {
 
 void WorkGrowthWindow::CreateCharts() {
   QChart* work = MakeChart(QStringLiteral("Verbindungstests je Graph (Mittelwert)"));
-  GreedySeries = Series(QStringLiteral("Greedy-Suche"), work);
-  ExactSeries = Series(QStringLiteral("Exakte Suche"), work);
-  SubsetSeries = Series(QStringLiteral("Alle Teilmengen prüfen"), work);
-  PowerSeries = Series(QStringLiteral("2ⁿ: so viele Teilmengen gibt es"), work);
+  GreedySeries = Series(QStringLiteral("Greedy"), work);
+  ExactSeries = Series(QStringLiteral("Exakt"), work);
+  SubsetSeries = Series(QStringLiteral("Alle Teilmengen"), work);
+  PowerSeries = Series(QStringLiteral("2ⁿ"), work);
   PowerSeries->setPen(QPen(Qt::gray, 1, Qt::DashLine));
   workAxisX_ = new QValueAxis(work);
   workAxisX_->setTitleText(QStringLiteral("Knoten n"));
-  workAxisX_->setLabelFormat(QStringLiteral("%d"));
+  workAxisX_->setLabelFormat(QStringLiteral("%.0f"));
   workAxisY_ = new QCategoryAxis(work);
   workAxisY_->setTitleText(QStringLiteral("Verbindungstests (logarithmisch)"));
   workAxisY_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -185,10 +191,11 @@ void WorkGrowthWindow::CreateCharts() {
   GapSeries = Series(QStringLiteral("mittlere Lücke (Knoten)"), quality);
   qualityAxisX_ = new QValueAxis(quality);
   qualityAxisX_->setTitleText(QStringLiteral("Knoten n"));
-  qualityAxisX_->setLabelFormat(QStringLiteral("%d"));
+  qualityAxisX_->setLabelFormat(QStringLiteral("%.0f"));
   auto* percentAxis = new QValueAxis(quality);
   percentAxis->setTitleText(QStringLiteral("Anteil der Graphen in Prozent"));
   percentAxis->setRange(0, 100);
+  percentAxis->setLabelFormat(QStringLiteral("%.0f"));
   gapAxis_ = new QValueAxis(quality);
   gapAxis_->setTitleText(QStringLiteral("Lücke in Knoten"));
   gapAxis_->setRange(0, 1);
@@ -196,8 +203,8 @@ void WorkGrowthWindow::CreateCharts() {
   Attach(quality, percentAxis, Qt::AlignLeft, {FoundSeries});
   Attach(quality, gapAxis_, Qt::AlignRight, {GapSeries});
 
-  WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, 546);
-  QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, 546);
+  WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, Charts->height());
+  QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, Charts->height());
   for (QChartView* view : {WorkChartView, QualityChartView}) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(view->chart()->title());
@@ -320,11 +327,11 @@ void WorkGrowthWindow::ShowPoint(const cliques::GrowthPoint& point) {
             ? QStringLiteral("Alle Teilmengen prüfen: schon bei n = %1 mehr als %2 "
                              "Verbindungstests je Graph, darum nicht weiter gemessen.")
                   .arg(point.nodes)
-                  .arg(cliques::EverySubsetBudget)
+                  .arg(Count(cliques::EverySubsetBudget))
             : QStringLiteral("Alle Teilmengen prüfen: gemessen bis n = %1, darüber mehr als %2 "
                              "Verbindungstests je Graph.")
                   .arg(growth_->LargestSubsetsChecked())
-                  .arg(cliques::EverySubsetBudget));
+                  .arg(Count(cliques::EverySubsetBudget)));
   }
   gapAxis_->setRange(0, std::max(1.0, std::ceil(std::max(gapAxis_->max(), point.MeanGap()))));
 }

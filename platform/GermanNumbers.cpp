@@ -32,6 +32,13 @@ std::string SpreadsheetNumber(double value) {
   return WithComma(text);
 }
 
+std::string GroupedNumber(std::uint64_t count) {
+  std::string digits = std::to_string(count);
+  if (digits.size() <= 4) return digits;
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ".");
+  return digits;
+}
+
 std::string PowerOfTenLabel(int exponent) {
   if (exponent >= 0 && exponent <= 3) return std::string(1, '1') + std::string(exponent, '0');
   if (exponent == 6) return "1 Mio.";

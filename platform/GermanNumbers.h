@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ std::string DecimalComma(double value, int decimals);
 // value as short as it stays exact to twelve digits, with a decimal comma:
 // 3,5, 100, 1267650600228,23 – as a German spreadsheet reads a number.
 std::string SpreadsheetNumber(double value);
+// A count with its digits in groups of three from 10 000 on: 9999, 30.000.000.
+std::string GroupedNumber(std::uint64_t count);
 // The label of a tick at 10^exponent: 1 to 1000 written out, then powers of
 // ten, with "1 Mio." and "1 Mrd." where a reader expects them.
 std::string PowerOfTenLabel(int exponent);

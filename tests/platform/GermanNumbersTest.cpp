@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ TEST(GermanNumbers, ShownWithADecimalComma) {
       {1267650600228229401496703205376.0, "1267650600228229401496703205376"},
   };
   for (const auto& [value, text] : spreadsheet) EXPECT_EQ(platform::SpreadsheetNumber(value), text);
+  const std::vector<std::pair<std::uint64_t, std::string>> counts{
+      {0, "0"}, {9999, "9999"}, {10000, "10.000"}, {123456, "123.456"}, {30000000, "30.000.000"}};
+  for (const auto& [count, text] : counts) EXPECT_EQ(platform::GroupedNumber(count), text);
 }
 
 TEST(GermanNumbers, TicksAtPowersOfTen) {
