@@ -15,6 +15,7 @@
 #include "graph/CurrentGraph.h"
 #include "graph/ExampleGraphs.h"
 #include "klikan/MenuWindows.h"
+#include "support/HiddenEdges.h"
 
 namespace {
 
@@ -68,9 +69,11 @@ TEST_F(Reduction, BuildsTheFormulasGraphInTheBuildModeAsOneAnnouncedChange) {
   EXPECT_TRUE(Form().Button2->isEnabled());
   EXPECT_EQ(Texts(Form().Store.NodeList), (std::vector<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(Texts(Form().Store.EdgeList), (std::vector<std::string>{"0-3", "1-2"}));
-  EXPECT_EQ(
-      (std::vector<int>(Form().Store.NodePosition.begin(), Form().Store.NodePosition.begin() + 4)),
-      (std::vector<int>{0, 5, 1, 6}));
+  // Drawn so that a literal and its negation are never seen joined.
+  EXPECT_EQ(testsupport::HiddenEdges(std::vector<int>(Form().Store.NodePosition.begin(),
+                                                      Form().Store.NodePosition.begin() + 4),
+                                     {{0, 3}, {1, 2}}),
+            std::vector<std::string>{});
   EXPECT_EQ(Window().FormulaEdit->text(), QStringLiteral("(a ∨ ¬b) ∧ (¬a ∨ b)"));
   EXPECT_EQ(Window().BuiltLabel->text(),
             QStringLiteral("Gebaut: 4 Knoten, 2 Kanten. Die Formel ist genau dann erfüllbar, "
@@ -82,6 +85,15 @@ TEST_F(Reduction, BuildsTheFormulasGraphInTheBuildModeAsOneAnnouncedChange) {
   Build(QStringLiteral("x1 ∧ x2"));
   EXPECT_EQ(Texts(Form().Store.NodeList), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(Texts(Form().Store.EdgeList), (std::vector<std::string>{"0-1"}));
+  EXPECT_EQ(Window().BuiltLabel->text(),
+            QStringLiteral("Gebaut: 2 Knoten, 1 Kante. Die Formel ist genau dann erfüllbar, "
+                           "wenn der Graph eine Clique aus 2 Knoten hat."));
+  // Five clauses of three literals fill the grid, and the window says what that hides.
+  Build(QStringLiteral("(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)"));
+  EXPECT_EQ(Window().BuiltLabel->text(),
+            QStringLiteral("Gebaut: 15 Knoten, 90 Kanten. Die Formel ist genau dann erfüllbar, "
+                           "wenn der Graph eine Clique aus 5 Knoten hat. Auf dem Raster laufen "
+                           "manche Kanten durch Knoten."));
 }
 
 TEST_F(Reduction, ReadsTheAssignmentBackFromACliqueChosenInTheFoundListOrFoundExactly) {
