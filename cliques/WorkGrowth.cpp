@@ -73,7 +73,7 @@ double GrowthPoint::MeanGap() const {
 }
 
 WorkGrowth::WorkGrowth(const GrowthSettings& settings, const platform::Clock& clock)
-    : settings_(settings), clock_(clock), random_(settings.seed) {
+    : settings_(settings), clock_(&clock), random_(settings.seed) {
   current_.nodes = settings.firstNodes;
 }
 
@@ -89,20 +89,20 @@ void WorkGrowth::MeasureNextGraph() {
   if (Finished()) return;
   graph::AnalysisStore store = RandomGraph(current_.nodes, settings_.percent, random_);
   const IdGraph graph = ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
-  const platform::Clock::TimePoint exactStart = clock_.Now();
+  const platform::Clock::TimePoint exactStart = clock_->Now();
   const MaximalCliqueList exact(graph);
-  const platform::Clock::TimePoint greedyStart = clock_.Now();
+  const platform::Clock::TimePoint greedyStart = clock_->Now();
   ShowsNothing progress;
   CountsAdjacencyTests counter;
   RunCliqueSearchOnEveryEdge(store, progress, counter);
-  const platform::Clock::TimePoint greedyEnd = clock_.Now();
+  const platform::Clock::TimePoint greedyEnd = clock_->Now();
   std::size_t greedyLargest = 0;
   for (const std::string& clique : store.CliqueList)
     greedyLargest = std::max(greedyLargest, CliqueMembers(clique).Count());
   if (!subsetsOverBudget_) {
-    const platform::Clock::TimePoint subsetStart = clock_.Now();
+    const platform::Clock::TimePoint subsetStart = clock_->Now();
     const EverySubsetResult subsets = CheckEverySubset(graph, settings_.subsetBudget);
-    current_.subsetTime += clock_.Now() - subsetStart;
+    current_.subsetTime += clock_->Now() - subsetStart;
     current_.subsetTests += subsets.adjacencyTests;
     subsetsOverBudget_ = !subsets.finished;
   }

@@ -77,7 +77,7 @@ class WorkGrowth {
 
  private:
   GrowthSettings settings_;
-  const platform::Clock& clock_;
+  const platform::Clock* clock_;
   platform::Random random_;
   bool subsetsOverBudget_ = false;
   int largestSubsetsChecked_ = 0;

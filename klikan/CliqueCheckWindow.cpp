@@ -12,9 +12,11 @@
 
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/CliqueCheck.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
+#include "cliques/LargestClique.h"
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
 #include "platform/Accessible.h"
@@ -32,10 +34,6 @@ using platform::Place;
 
 namespace {
 
-cliques::IdGraph ReadGraph(const graph::AnalysisStore& store) {
-  return cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
-}
-
 std::optional<std::size_t> IdOf(const cliques::IdGraph& graph, const std::string& name) {
   const auto found = std::find(graph.names.begin(), graph.names.end(), name);
   if (found == graph.names.end()) return std::nullopt;
@@ -45,6 +43,15 @@ std::optional<std::size_t> IdOf(const cliques::IdGraph& graph, const std::string
 QString Text(const std::string& text) {
   return platform::ToQString(text);
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<CliqueCheckWindow>(
+    40, QStringLiteral("&Clique prüfen …"),
+    {{{1920, 1080}, {1223, 600}}, {{1366, 768}, {917, 467}}, {{1024, 768}, {575, 467}}},
+    &CliqueCheckWindow::StartOver)};
 
 }  // namespace
 
@@ -115,7 +122,7 @@ void CliqueCheckWindow::Typed() {
   // Names apart by blanks, commas or "-", so that a clique text may be typed as well.
   static const QRegularExpression Separators(QStringLiteral("[\\s,;()\\-]+"));
   const QStringList words = NodesEdit->text().split(Separators, Qt::SkipEmptyParts);
-  const cliques::IdGraph graph = ReadGraph(current_.Store());
+  const cliques::IdGraph& graph = current_.ExactGraph();
   chosen_.clear();
   for (const QString& word : words) {
     const std::string name = platform::FromQString(word);
@@ -134,7 +141,7 @@ void CliqueCheckWindow::Typed() {
 }
 
 void CliqueCheckWindow::Tidy() {
-  const cliques::IdGraph graph = ReadGraph(current_.Store());
+  const cliques::IdGraph& graph = current_.ExactGraph();
   std::vector<std::string> kept;
   for (const std::string& name : graph.names) {
     if (std::find(chosen_.begin(), chosen_.end(), name) != chosen_.end()) kept.push_back(name);
@@ -144,19 +151,18 @@ void CliqueCheckWindow::Tidy() {
 
 std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
   if (!largest_ || largestRevision_ != current_.GraphRevision()) {
-    const cliques::IdGraph graph = ReadGraph(current_.Store());
+    const cliques::IdGraph& graph = current_.ExactGraph();
     if (graph.names.size() > cliques::ExactNodeLimit) return std::nullopt;
-    largest_ = cliques::MaximalCliqueList(graph).LargestSize();
+    largest_ = cliques::LargestCliqueSize(graph);
     largestRevision_ = current_.GraphRevision();
   }
   return largest_;
 }
 
 void CliqueCheckWindow::Check() {
-  const graph::AnalysisStore& store = current_.Store();
   platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
-  const cliques::IdGraph graph = ReadGraph(store);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   if (graph.names.empty()) {
     current_.ClearChoice(this);
     platform::SetElidedText(SetLabel, QStringLiteral("Es ist kein Graph vorhanden."));

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayFollowing.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/AdjacencyTests.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/ExactExplanation.h"
@@ -45,6 +47,15 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ExactReplayWindow>(
+    30, QStringLiteral("E&xakte Suche Schritt für Schritt …"),
+    {{{1920, 1080}, {1253, 526}}, {{1366, 768}, {718, 214}}, {{1024, 768}, {376, 214}}},
+    &ExactReplayWindow::StartOver)};
+
+}  // namespace
+
 ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), current_(context.current) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Exakte Suche Schritt für Schritt"));
@@ -60,11 +71,8 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   platform::CloseOnEscape(this);
   StartOver();
   ShowPlaces();
-  // A hidden window starts over when it is opened again.
-  subscription_ = current_.Subscribe([this](graph::Changes what) {
-    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
-    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
-  });
+  subscription_ = FollowForReplay(
+      *this, current_, [this] { StartOver(); }, [this] { ShowPlaces(); });
 }
 
 void ExactReplayWindow::CreateControls() {
@@ -77,6 +85,8 @@ void ExactReplayWindow::CreateControls() {
   StepLabel = Place(Text(QString(), Panel, {.pixels = 15}), 8, 44, 352, 21);
   // Room for every move on fifteen nodes; long imported names scroll rather than being cut.
   MoveArea = Place(new QScrollArea(Panel), 8, 70, 360, 236);
+  platform::GiveRole(MoveArea, QAccessible::Pane);
+  MoveArea->setAccessibleName(QStringLiteral("Zug der Suche"));
   MoveArea->setFrameShape(QFrame::NoFrame);
   MoveArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MoveArea->setWidgetResizable(true);
@@ -127,9 +137,7 @@ void ExactReplayWindow::CreateControls() {
 
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   recording_.emplace(cliques::RecordExactSearch(graph));
   position_ = 0;
   QStringList work;

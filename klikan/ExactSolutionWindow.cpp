@@ -12,6 +12,7 @@
 #include "ExactSolutionMenu.h"
 #include "MarkColours.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/FoundEntries.h"
 #include "cliques/GapSentences.h"
 #include "cliques/IdGraph.h"
@@ -26,6 +27,15 @@ namespace klikan {
 
 using platform::CourierNew;
 using platform::Place;
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ExactSolutionWindow>(
+    10, QStringLiteral("&Exakte Lösung …"),
+    {{{1920, 1080}, {1223, 0}}, {{1366, 768}, {917, 0}}, {{1024, 768}, {575, 0}}},
+    &ExactSolutionWindow::Refresh)};
+
+}  // namespace
 
 ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), current_(context.current) {
@@ -137,9 +147,7 @@ void ExactSolutionWindow::Refresh() {
   dropping_ = false;
   listing_.reset();
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   if (graph.names.empty()) {
     ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
     return;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
 
 #include "ViewContext.h"
+#include "WindowRegistry.h"
 
 namespace klikan {
 
@@ -21,17 +21,18 @@ class MenuWindows {
   explicit MenuWindows(const ViewContext& context);
   ~MenuWindows();
 
-  // Adds one entry per window, in the menu's order.
+  // Adds one entry per registered window, in the menu's order.
   void OfferIn(ContextMenu& menu);
 
+  // Opens the registered window of that kind as its entry does; none where
+  // no window of that kind is registered.
+  QWidget* Open(std::type_index kind);
+
   // The window of that kind, if it has been opened.
+  QWidget* Find(std::type_index kind) const;
   template <class Window>
   Window* Find() const {
-    for (const Made& made : made_) {
-      if (made.kind == std::type_index(typeid(Window)))
-        return static_cast<Window*>(made.window.get());
-    }
-    return nullptr;
+    return static_cast<Window*>(Find(std::type_index(typeid(Window))));
   }
 
  private:
@@ -40,10 +41,8 @@ class MenuWindows {
     std::unique_ptr<QWidget> window;
   };
 
-  // An entry that opens the window, made on first use; opened is run on it
-  // before it is shown, each time.
-  template <class Window>
-  void Offer(ContextMenu& menu, const QString& caption, std::function<void(Window&)> opened);
+  // Makes the window on first use and runs its opening step each time.
+  void Open(const WindowDescriptor& descriptor);
 
   ViewContext context_;
   std::vector<Made> made_;

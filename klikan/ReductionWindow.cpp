@@ -12,10 +12,12 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "MarkColours.h"
-#include "cliques/ExactCliques.h"
+#include "WindowRegistry.h"
 #include "cliques/IdGraph.h"
+#include "cliques/LargestClique.h"
 #include "graph/Grid.h"
 #include "platform/Accessible.h"
 #include "platform/BitBtn.h"
@@ -70,6 +72,14 @@ QString ValueText(reduction::Value value) {
   }
   return QStringLiteral("frei");
 }
+
+}  // namespace
+
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<ReductionWindow>(
+    50, QStringLiteral("&Reduktion: Formel → Graph …"),
+    {{{1920, 1080}, {1223, 100}}, {{1366, 768}, {806, 72}}, {{1024, 768}, {464, 72}}})};
 
 }  // namespace
 
@@ -146,9 +156,12 @@ void ReductionWindow::BuildButtonClick() {
   }
   formula_ = std::get<reduction::CnfFormula>(read);
   graph_ = reduction::ReduceToGraph(*formula_);
-  GraphToBuild steps;
-  for (const reduction::LiteralNode& node : graph_->nodes) steps.positions.push_back(node.position);
-  steps.edges = graph_->edges;
+  graph::EditSteps steps;
+  for (const reduction::LiteralNode& node : graph_->nodes)
+    steps.push_back(graph::PlaceNode{.position = node.position, .number = node.number});
+  steps.push_back(graph::EraseLabels{});
+  for (const auto& [first, second] : graph_->edges)
+    steps.push_back(graph::JoinNodes{.first = first, .second = second});
   build_(steps);
   FormulaEdit->setText(ToQString(reduction::FormulaText(*formula_)));
   const std::size_t m = formula_->clauses.size();
@@ -278,13 +291,15 @@ void ReductionWindow::ExactButtonClick() {
   platform::TextList edges;
   for (const reduction::LiteralNode& node : graph_->nodes) nodes.Add(std::to_string(node.number));
   for (const auto& [first, second] : graph_->edges) edges.Add(EdgeText(first, second));
-  const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
-  if (listing.Count() == 0 || listing.LargestSize() < formula_->clauses.size()) {
+  const cliques::IdGraph graph = cliques::ReadIdGraph(nodes, edges, edges.Count());
+  const std::vector<std::uint32_t> largest = cliques::FirstLargestClique(graph);
+  if (largest.size() < formula_->clauses.size()) {
     current_.ClearChoice(this);
-    ShowUnsatisfiable(listing.Count() == 0 ? 0 : listing.LargestSize());
+    ShowUnsatisfiable(largest.size());
     return;
   }
-  const platform::TextList members = listing.Members(0);
+  platform::TextList members;
+  for (const std::uint32_t id : largest) members.Add(graph.names[id]);
   current_.Choose(this, {{members, ExactMark}});
   ReadBack(members);
 }

@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayFollowing.h"
 #include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
+#include "WindowRegistry.h"
 #include "cliques/NodeOrder.h"
 #include "cliques/SearchExplanation.h"
 #include "cliques/SearchProtocol.h"
@@ -26,6 +28,7 @@
 #include "platform/Layout.h"
 #include "platform/ListReorder.h"
 #include "platform/QtColour.h"
+#include "platform/SaveReasons.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
@@ -69,6 +72,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<SearchReplayWindow>(
+    20, QStringLiteral("&Suche Schritt für Schritt …"),
+    {{{1920, 1080}, {1223, 526}}, {{1366, 768}, {718, 214}}, {{1024, 768}, {376, 214}}},
+    &SearchReplayWindow::StartOver)};
+
+}  // namespace
+
 SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window),
       current_(context.current),
@@ -85,11 +97,8 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
   Handout = OfferReplayHandout(*this, context);
   StartOver();
   ShowPlaces();
-  // A hidden window starts over when it is opened again.
-  subscription_ = current_.Subscribe([this](graph::Changes what) {
-    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
-    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
-  });
+  subscription_ = FollowForReplay(
+      *this, current_, [this] { StartOver(); }, [this] { ShowPlaces(); });
 }
 
 void SearchReplayWindow::CreateControls() {
@@ -121,6 +130,8 @@ void SearchReplayWindow::CreateControls() {
   // Wide and tall enough for every move of a step on fifteen nodes; long
   // imported names may need more, which then scrolls rather than being cut.
   ExplanationArea = Place(new QScrollArea(Panel), 8, 216, 600, 128);
+  platform::GiveRole(ExplanationArea, QAccessible::Pane);
+  ExplanationArea->setAccessibleName(QStringLiteral("Erklärung des Schritts"));
   ExplanationArea->setFrameShape(QFrame::NoFrame);
   ExplanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ExplanationArea->setWidgetResizable(true);
@@ -294,9 +305,7 @@ void SearchReplayWindow::ProtocolClick() {
                                  : cliques::ProtocolCsv(recording, WholeName);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

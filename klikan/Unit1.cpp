@@ -35,6 +35,7 @@
 #include "graph/RecognisedNodes.h"
 #include "heuristic/Unit6.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/AppIcon.h"
 #include "platform/BitBtn.h"
 #include "platform/FileIo.h"
@@ -47,6 +48,7 @@
 #include "platform/Progress.h"
 #include "platform/RadioGroup.h"
 #include "platform/Random.h"
+#include "platform/SaveReasons.h"
 #include "platform/TypedCharacter.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFront.h"
@@ -88,6 +90,7 @@ TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platfor
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, -5, 262, 1220, 679);
   CreateControls();
+  Announcer1 = new platform::Announcer(this);
   NameControls();
   OrderTabs();
   editTools_ = {.positionSelector = UpDown4,
@@ -120,7 +123,7 @@ void TForm1::OfferDrawingEntries() {
   connect(SavePicture, &QAction::triggered, this,
           [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
   connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, this); });
+          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   menu.addSeparator();
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
@@ -490,6 +493,10 @@ void TForm1::BitBtn6Click() {
   graph::Changes what = graph::Change::FoundList | graph::Change::Search;
   if (Store.NodeList.Count() != nodes) what |= graph::Change::Graph;
   current_.Announce(what);
+  const int found = ListBox1->count();
+  Announcer1->Say(found == 0   ? QStringLiteral("Keine Clique gefunden.")
+                  : found == 1 ? QStringLiteral("1 Clique gefunden.")
+                               : QStringLiteral("%1 Cliquen gefunden.").arg(found));
 }
 
 void TForm1::BitBtn1Click() {
@@ -539,9 +546,7 @@ void TForm1::BitBtn9Click() {
   const std::string path = *chosen + ".txt";
   std::string error;
   if (!Store.CliqueList.SaveToFile(path, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 
@@ -559,6 +564,8 @@ void TForm1::BitBtn7Click() {
   const cliques::CliqueAnswer answer = cliques::DecideClique(Store.CliqueList, k, progress_);
   Edit3->setText(QString::number(answer.maximum));
   Edit2->setText(answer.exists ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+  Announcer1->Say(
+      QStringLiteral("Existenz: %1, maximale Clique %2").arg(Edit2->text(), Edit3->text()));
   // The evidence for "Ja", the first clique listed that is large enough, is
   // marked on the drawing; the list's selection and scroll stay as they were.
   const std::optional<std::size_t> evidence = cliques::FirstOfAtLeast(Store.CliqueList, k);
@@ -601,7 +608,7 @@ void TForm1::Button2Click() {
   }
 }
 
-void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
+void TForm1::BuildInBuildMode(const graph::EditSteps& steps) {
   const graph::CurrentGraph::Batch batch(current_);
   // Choosing the item it is on already would not start the build mode afresh.
   constexpr int BuildItem = 2;
@@ -610,19 +617,8 @@ void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
   } else {
     RadioGroup1->SetItemIndex(BuildItem);
   }
-  for (const int position : graph.positions) {
-    UpDown4->SetPosition(position);
-    UpDown4Click();
-    Button1Click();
-  }
-  BitBtn11Click();
-  for (const auto& [first, second] : graph.edges) {
-    UpDown2->SetPosition(first);
-    UpDown2Click();
-    UpDown3->SetPosition(second);
-    UpDown3Click();
-    Button2Click();
-  }
+  history_->Build(steps);
+  BuiltAnew();
 }
 
 void TForm1::GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent) {

@@ -12,6 +12,7 @@
 
 #include "HelpText.h"
 #include "QuestionMark.h"
+#include "platform/Accessible.h"
 #include "platform/BitBtn.h"
 #include "platform/Layout.h"
 #include "platform/Memo.h"
@@ -31,6 +32,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   Panel1 = Place(platform::MakePanel(this), 8, 8, 657, 353);
   Panel1->setFont(platform::CourierNew({.pixels = 11}));
   ScrollBox1 = Place(new QScrollArea(Panel1), 8, 8, 505, 305);
+  // The box is a stop of its own: a screen reader calls it by what it scrolls.
+  platform::GiveRole(ScrollBox1, QAccessible::Pane);
+  ScrollBox1->setAccessibleName(QStringLiteral("Hilfe"));
   TMemo1 = Place(platform::MakeMemo(HelpTextLines(), ScrollBox1,
                                     [this](QKeyEvent* event) { return TMemo1KeyPress(event); }),
                  0, 0, 481, 985);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "WorkGrowthWindow.h"
+#include "WindowRegistry.h"
 
 #include <QBuffer>
 #include <QCategoryAxis>
@@ -12,12 +13,12 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSvgGenerator>
-#include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
+#include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -87,8 +89,16 @@ constexpr int CaptionHeight = 40;
 
 }  // namespace
 
+namespace {
+
+const WindowRegistration Registration{DescribeWindow<WorkGrowthWindow>(
+    60, QStringLiteral("&Wie wächst der Aufwand? …"),
+    {{{1920, 1080}, {60, 20}}, {{1366, 768}, {60, 20}}, {{1024, 768}, {60, 20}}})};
+
+}  // namespace
+
 WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(context.dialogs), timer_(new QTimer(this)) {
+    : QWidget(parent, Qt::Window), dialogs_(context.dialogs) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 60, 20, 900, 740);
@@ -96,8 +106,6 @@ WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
   CreateCharts();
   // A new seed for every window, shown so that a run can be repeated.
   SeedSpin->setValue(static_cast<int>(1 + context.random.Below(999999)));
-  timer_->setInterval(0);
-  connect(timer_, &QTimer::timeout, this, &WorkGrowthWindow::MeasureSlice);
   connect(ChanceSpin, &QDoubleSpinBox::valueChanged, this, &WorkGrowthWindow::ChanceSpinChange);
   connect(StartButton, &QPushButton::clicked, this, &WorkGrowthWindow::StartButtonClick);
   connect(StopButton, &QPushButton::clicked, this, &WorkGrowthWindow::StopButtonClick);
@@ -205,10 +213,13 @@ void WorkGrowthWindow::CreateCharts() {
 
   WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, Charts->height());
   QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, Charts->height());
+  for (QChartView* view : {WorkChartView, QualityChartView})
+    platform::GiveRole(view, QAccessible::Graphic);
   for (QChartView* view : {WorkChartView, QualityChartView}) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(view->chart()->title());
   }
+  DescribeCharts();
   SetXRange(SmallestGraph, LargestGraph);
   SetWorkTop(3);
 }
@@ -251,7 +262,7 @@ void WorkGrowthWindow::ChanceSpinChange() {
 }
 
 bool WorkGrowthWindow::Running() const {
-  return timer_->isActive();
+  return running_;
 }
 
 void WorkGrowthWindow::SetRunning(bool running) {
@@ -261,11 +272,15 @@ void WorkGrowthWindow::SetRunning(bool running) {
        std::initializer_list<QWidget*>{FirstSpin, LastSpin, ChanceSpin, GraphsSpin, SeedSpin}) {
     setting->setEnabled(!running);
   }
-  if (running) {
-    timer_->start();
-  } else {
-    timer_->stop();
-  }
+  running_ = running;
+}
+
+void WorkGrowthWindow::MeasureByHand() {
+  allowedAtStart_ = 0;
+}
+
+void WorkGrowthWindow::AllowGraphs(int graphs) {
+  if (run_) run_->Allow(graphs);
 }
 
 void WorkGrowthWindow::StartButtonClick() {
@@ -275,6 +290,11 @@ void WorkGrowthWindow::StartButtonClick() {
                .graphsPerPoint = GraphsSpin->value(),
                .seed = static_cast<std::uint32_t>(SeedSpin->value())};
   growth_ = std::make_unique<cliques::WorkGrowth>(settings_, *MeasuringClock);
+  std::erase_if(endingRuns_, [](const std::unique_ptr<GrowthRun>& run) { return run->Ended(); });
+  if (run_) endingRuns_.push_back(std::move(run_));
+  run_ = std::make_unique<GrowthRun>(
+      *growth_, [this](const cliques::WorkGrowth& measured) { ShowMeasured(measured); },
+      allowedAtStart_);
   pointsShown_ = 0;
   stopped_ = false;
   for (QLineSeries* series :
@@ -293,13 +313,13 @@ void WorkGrowthWindow::StartButtonClick() {
 void WorkGrowthWindow::StopButtonClick() {
   if (!Running()) return;
   stopped_ = true;
+  run_->Stop();
   SetRunning(false);
   ShowStatus();
 }
 
-void WorkGrowthWindow::MeasureSlice() {
-  if (!growth_ || growth_->Finished()) return;
-  growth_->MeasureNextGraph();
+void WorkGrowthWindow::ShowMeasured(const cliques::WorkGrowth& measured) {
+  *growth_ = measured;
   while (pointsShown_ < growth_->Points().size()) ShowPoint(growth_->Points()[pointsShown_++]);
   ProgressBar->setValue(growth_->GraphsMeasured());
   if (growth_->Finished()) SetRunning(false);
@@ -336,8 +356,35 @@ void WorkGrowthWindow::ShowPoint(const cliques::GrowthPoint& point) {
   gapAxis_->setRange(0, std::max(1.0, std::ceil(std::max(gapAxis_->max(), point.MeanGap()))));
 }
 
+void WorkGrowthWindow::DescribeCharts() {
+  const QLocale german(QLocale::German);
+  const auto number = [&german](double value) { return german.toString(value, 'g', 4); };
+  if (!growth_ || growth_->Points().empty()) {
+    for (QChartView* view : {WorkChartView, QualityChartView})
+      view->setAccessibleDescription(QStringLiteral("Noch keine Punkte."));
+    return;
+  }
+  const cliques::GrowthPoint& last = growth_->Points().back();
+  const QString range = QStringLiteral("n = %1 bis %2. Bei n = %2: ")
+                            .arg(growth_->Points().front().nodes)
+                            .arg(last.nodes);
+  const QString subsets =
+      last.subsetsChecked
+          ? QStringLiteral(", alle Teilmengen %1").arg(number(last.MeanSubsetTests()))
+          : QString();
+  WorkChartView->setAccessibleDescription(
+      range + QStringLiteral("Verbindungstests: Greedy %1, exakt %2%3; 2ⁿ = %4.")
+                  .arg(number(last.MeanGreedyTests()), number(last.MeanExactTests()), subsets,
+                       number(std::ldexp(1.0, last.nodes))));
+  QualityChartView->setAccessibleDescription(
+      range + QStringLiteral("Greedy findet die größte Clique in %1 % der Graphen, mittlere "
+                             "Lücke %2 Knoten.")
+                  .arg(number(last.FoundLargestPercent()), number(last.MeanGap())));
+}
+
 void WorkGrowthWindow::ShowStatus() {
   if (!growth_) return;
+  DescribeCharts();
   const int points = static_cast<int>(growth_->Points().size());
   if (growth_->Finished()) {
     StatusLabel->setText(QStringLiteral("Fertig: %1 Punkte, n = %2 bis %3.")
@@ -418,9 +465,7 @@ void WorkGrowthWindow::Save(platform::FileDialog& dialog, const QString& extensi
     path += platform::FromQString(extension);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

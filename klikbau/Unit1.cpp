@@ -15,6 +15,7 @@
 #include "common/BuildMenu.h"
 #include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
+#include "graph/DrawingDescription.h"
 #include "graph/GraphFiles.h"
 #include "graph/Grid.h"
 #include "platform/Accessible.h"
@@ -24,6 +25,7 @@
 #include "platform/Layout.h"
 #include "platform/MenuKey.h"
 #include "platform/PictureBox.h"
+#include "platform/ShownText.h"
 #include "platform/UpDown.h"
 
 namespace klikbau {
@@ -65,13 +67,14 @@ void TForm1::CreateContextMenu() {
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(*ContextMenu1);
+  connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::DescribeDrawing);
   ContextMenu1->addSeparator();
   SavePicture = ContextMenu1->addAction(QStringLiteral("Bild speichern …"));
   PrintPicture = ContextMenu1->addAction(QStringLiteral("Drucken …"));
   connect(SavePicture, &QAction::triggered, this,
           [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
   connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, this); });
+          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { OpenContextMenu(place); });
@@ -134,6 +137,8 @@ void TForm1::CreateControls() {
 
 void TForm1::NameControls() {
   Image1->setAccessibleName(QStringLiteral("Darstellung des Graphen"));
+  // Reached with Tab, so that a screen reader reads the graph out.
+  Image1->setFocusPolicy(Qt::TabFocus);
   NameAfter(Edit1, StaticText3);
   UpDown1->NameArrows(QStringLiteral("Position"));
   NameAfter(Edit2, StaticText4);
@@ -170,6 +175,7 @@ void TForm1::FormCreate() {
   graph::BuildGrid(Store);
   platform::Canvas canvas = Image1->DrawOnPicture();
   graph::DrawPositionLabels(Store, canvas);
+  DescribeDrawing();
 }
 
 void TForm1::BitBtn2Click() {
@@ -191,6 +197,7 @@ void TForm1::BitBtn2Click() {
   UpDown2->setEnabled(false);
   UpDown3->setEnabled(false);
   history_->Begun();
+  DescribeDrawing();
 }
 
 void TForm1::UpDown1Click() {
@@ -200,11 +207,13 @@ void TForm1::UpDown1Click() {
 void TForm1::BitBtn4Click() {
   history_->Follow();
   history_->Record(common::AddNode(editTools_, Store, *Image1, dialogs_));
+  DescribeDrawing();
 }
 
 void TForm1::BitBtn6Click() {
   history_->Follow();
   history_->Record(common::DeleteFreePositions(editTools_, Store, *Image1));
+  DescribeDrawing();
 }
 
 void TForm1::UpDown2Click() {
@@ -218,6 +227,12 @@ void TForm1::UpDown3Click() {
 void TForm1::BitBtn5Click() {
   history_->Follow();
   history_->Record(common::AddEdge(editTools_, Store, *Image1, dialogs_));
+  DescribeDrawing();
+}
+
+void TForm1::DescribeDrawing() {
+  Image1->setAccessibleDescription(QString::fromStdString(
+      graph::DescribeDrawing(Store.NodeList, Store.EdgeList, nullptr, platform::ShownName)));
 }
 
 void TForm1::BitBtn3Click() {

@@ -102,6 +102,8 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   void CreateContextMenu();
   void OpenContextMenu(std::optional<QPoint> place);
+  // The drawing's accessible description: the graph in words.
+  void DescribeDrawing();
 
   platform::Dialogs& dialogs_;
   common::EditTools editTools_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <initializer_list>
 
@@ -15,6 +16,10 @@ QString WithoutAccessKey(const QString& text);
 // A screen reader announces the control by the label a sighted user reads
 // beside it, not by the group box around both.
 void NameAfter(QWidget* control, const QLabel* label);
+
+// The role a screen reader is told, where Qt's own for the widget's class
+// would mislead it; given before anything asked for the widget's role.
+void GiveRole(QWidget* widget, QAccessible::Role role);
 
 // Tab goes from each control to the next, in the order a sighted user reads them.
 void TabInOrder(std::initializer_list<QWidget*> controls);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "Accessible.h"
 #include "QtColour.h"
 
 namespace platform {
@@ -23,6 +24,10 @@ int FitAlong(int start, int length, int areaStart, int areaLength) {
 
 QFrame* MakePanel(QWidget* parent) {
   auto* panel = new QFrame(parent);
+  // A screen reader takes an object of the role "frame" for a window of its
+  // own and, since that one is never the active window, drops every focus
+  // event inside it. The panel only groups the window's controls.
+  GiveRole(panel, QAccessible::Pane);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   return panel;

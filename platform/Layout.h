@@ -20,7 +20,8 @@ W* Place(W* widget, int x, int y, int width, int height) {
   return widget;
 }
 
-// A raised panel, the classic window's frame for its controls.
+// A raised panel, the classic window's frame for its controls; a screen
+// reader hears it as a plain group of them, not as a window of its own.
 QFrame* MakePanel(QWidget* parent);
 
 // Places a top-level window by its designed outer size: the frame of the

@@ -3,9 +3,13 @@
 
 #include <QPainter>
 
+#include "Accessible.h"
+
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  GiveRole(this, QAccessible::Graphic);
+}
 
 Picture PictureBox::PictureOrBlank() const {
   return picture_ ? *picture_ : Picture(width(), height());

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the benchmarks and prints the speed table of the README: each program
-# figure beside its plain reference, measured in the same run, as the fastest of
-# interleaved repetitions. bench.sh [repetitions]
+# Builds the benchmarks and prints the speed table of docs/BENCHMARKS.md: each
+# program figure beside its plain reference, measured in the same run, as the
+# fastest of interleaved repetitions. bench.sh [repetitions]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 repetitions="${1:-20}"

@@ -149,6 +149,28 @@ std::string LicenceText(const std::string& copyright, const std::string& licence
 
 // The folder the manual pages name for klikan's files, where the Debian package
 // puts them.
+// The README and the pages in docs/ it links; a page in docs/ links its pictures
+// by their bare names.
+struct ProjectPage {
+  std::string text;
+  std::string pictureFolder;
+};
+
+std::vector<ProjectPage> ProjectPages() {
+  std::vector<ProjectPage> pages{{ReadBytes(KLIK_SOURCE_FOLDER "/README.md"), "docs/"}};
+  for (const auto& entry : fs::directory_iterator(KLIK_SOURCE_FOLDER "/docs")) {
+    if (entry.path().extension() == ".md") pages.push_back({ReadBytes(entry.path().string()), ""});
+  }
+  return pages;
+}
+
+bool PictureIsShown(const std::vector<ProjectPage>& pages, const std::string& picture) {
+  return std::ranges::any_of(pages, [&](const ProjectPage& page) {
+    return picture.starts_with("docs/") &&
+           page.text.find("](" + page.pictureFolder + picture.substr(5) + ")") != std::string::npos;
+  });
+}
+
 const std::string DocumentedDataFolder = "/usr/share/cliquen/";
 
 // The folder an installed klikan reads its files from, as it finds it.
@@ -293,7 +315,7 @@ TEST_F(InstalledTree, ManualPagesRenderAndNameTheFilesAndTheDataFolder) {
 }
 
 TEST_F(InstalledTree, MetainfoIsValidAndAgreesWithTheMenuEntries) {
-  const std::string readme = ReadBytes(KLIK_SOURCE_FOLDER "/README.md");
+  const std::vector<ProjectPage> pages = ProjectPages();
   for (const std::string& program : Programs) {
     const std::string id = "org.example.cliquen." + program;
     const fs::path file = prefix / "share/metainfo" / (id + ".metainfo.xml");
@@ -317,13 +339,13 @@ TEST_F(InstalledTree, MetainfoIsValidAndAgreesWithTheMenuEntries) {
     EXPECT_EQ(categories, EntryValue(entry, "Categories"));
 
     // A software centre loads the screenshot from the project's pages, which publish
-    // the README with its pictures.
+    // the README and its pages with their pictures.
     const std::string homepage = FirstValue(values, "component/url");
     const std::string image = FirstValue(values, "component/screenshots/screenshot/image");
     EXPECT_TRUE(homepage.starts_with("https://")) << homepage;
     ASSERT_TRUE(image.starts_with(homepage + "/docs/")) << image;
     const std::string picture = image.substr(homepage.size() + 1);
-    EXPECT_NE(readme.find("](" + picture + ")"), std::string::npos) << picture;
+    EXPECT_TRUE(PictureIsShown(pages, picture)) << picture;
     EXPECT_TRUE(fs::is_regular_file(fs::path(KLIK_SOURCE_FOLDER) / picture)) << picture;
   }
 }
@@ -423,12 +445,13 @@ TEST(Uninstall, OfAPrefixWithNothingInstalledSaysSoAndRemovesNothing) {
 }
 
 // Lintian as a Debian maintainer runs it, its informational and pedantic tags
-// included; the README names the same command.
+// included; docs/INSTALL.md names the same command.
 const QStringList LintianChecks{"--display-info", "--pedantic"};
 
-// The README's commands and names that a test can hold it to.
+// The README's and its pages' commands and names that a test can hold them to.
 TEST(Readme, NamesScriptsThatExistAndThePackageAndLintianAsTheTestsMakeAndRunThem) {
-  const std::string readme = ReadBytes(KLIK_SOURCE_FOLDER "/README.md");
+  std::string readme;
+  for (const ProjectPage& page : ProjectPages()) readme += page.text;
   ASSERT_FALSE(readme.empty());
   std::set<std::string> scripts;
   for (std::size_t at = readme.find("scripts/"); at != std::string::npos;
@@ -581,14 +604,14 @@ std::set<std::string> FortifiableFunctions() {
 TEST_F(DebianPackage, ProgramsAreHardenedAsDebianBuildsAndCarryNoToolchainNotes) {
   const std::set<std::string> fortifiable = FortifiableFunctions();
   ASSERT_FALSE(fortifiable.empty()) << "lintian installed?";
-  // The plain calls the compiler kept, which lintian's override explains: reads of
-  // exactly as many bytes as their buffer holds.
+  // The plain calls the compiler may keep: reads of exactly as many bytes as
+  // their buffer holds, which it proves in bounds.
   const std::set<std::string> provenInBounds{"pread", "read"};
   struct Expected {
     std::string program;
     bool callsCheckedForms;
   };
-  for (const Expected& expected : {Expected{"klikan", true}, Expected{"klikbau", false}}) {
+  for (const Expected& expected : {Expected{"klikan", true}, Expected{"klikbau", true}}) {
     const Elf elf = ReadElf(Unpacked() / "usr/bin" / expected.program);
     EXPECT_NE(elf.dynamic.find("(FLAGS)              BIND_NOW"), std::string::npos)
         << expected.program << "\n"
@@ -605,7 +628,7 @@ TEST_F(DebianPackage, ProgramsAreHardenedAsDebianBuildsAndCarryNoToolchainNotes)
     EXPECT_EQ(!checked.empty(), expected.callsCheckedForms) << expected.program;
     EXPECT_TRUE(
         std::includes(provenInBounds.begin(), provenInBounds.end(), plain.begin(), plain.end()))
-        << expected.program << " calls more plain forms than the override explains";
+        << expected.program << " calls plain forms not proven in bounds";
   }
 }
 

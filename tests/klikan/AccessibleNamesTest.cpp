@@ -83,7 +83,7 @@ TEST_F(AccessibleNames, MainWindowAnnouncesEveryControlByWhatStandsBesideIt) {
   ExpectAnnounced({
       {f.RadioGroup1->Item(0), RadioButton, QStringLiteral("Beispiel-Graph (1): 9 Knoten")},
       {f.RadioGroup1->Item(2), RadioButton, QStringLiteral("Graph erstellen: max. 15 Knoten")},
-      {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
+      {f.Image1, Graphic, QStringLiteral("Darstellung des Graphen")},
       {f.GroupBox7, Grouping, QStringLiteral("Graphen-Werkzeuge")},
       {f.Edit6, EditableText, QStringLiteral("Position:")},
       {f.UpDown4, SpinBox, QStringLiteral("Position")},
@@ -132,7 +132,7 @@ TEST_F(AccessibleNames, HelpVersionAndProgressWindowsNameTheirControls) {
   using enum QAccessible::Role;
   ExpectAnnounced({
       {help.TMemo1, EditableText, QStringLiteral("Hilfetext")},
-      {help.Image1, Client, QStringLiteral("Fragezeichen")},
+      {help.Image1, Graphic, QStringLiteral("Fragezeichen")},
       {help.BitBtn1, PushButton, QStringLiteral("Schließen")},
       {version.Memo1, EditableText, QStringLiteral("Versionshinweise")},
       {version.BitBtn1, PushButton, QStringLiteral("Schließen")},
@@ -144,7 +144,7 @@ TEST_F(AccessibleNames, HeuristicWindowNamesItsChartSpinnersAndLamp) {
   heuristic::TForm6& h = *program.Form6;
   using enum QAccessible::Role;
   ExpectAnnounced({
-      {h.Image1, Client, QStringLiteral("Balkendiagramm")},
+      {h.Image1, Graphic, QStringLiteral("Balkendiagramm")},
       {h.TrackBar1, Slider, QStringLiteral("Zehnerpotenz:")},
       {h.UpDown2, SpinBox, QStringLiteral("Zehnerpotenz")},
       {h.UpDown2->UpButton(), PushButton, QStringLiteral("Zehnerpotenz erhöhen")},
@@ -200,8 +200,8 @@ TEST_F(AccessibleNames, WindowsOfTheContextMenuNameTheirListsFieldsAndButtons) {
       {growth.StartButton, PushButton, QStringLiteral("Start")},
       {growth.StopButton, PushButton, QStringLiteral("Anhalten")},
       {growth.ProgressBar, ProgressBar, QStringLiteral("Fortschritt der Messung")},
-      {growth.WorkChartView, Client, QStringLiteral("Verbindungstests je Graph (Mittelwert)")},
-      {growth.QualityChartView, Client, QStringLiteral("Wie gut ist die Greedy-Suche?")},
+      {growth.WorkChartView, Graphic, QStringLiteral("Verbindungstests je Graph (Mittelwert)")},
+      {growth.QualityChartView, Graphic, QStringLiteral("Wie gut ist die Greedy-Suche?")},
       {growth.SavePngButton, PushButton, QStringLiteral("Als PNG speichern …")},
       {growth.CloseButton, PushButton, QStringLiteral("Schließen")},
   });

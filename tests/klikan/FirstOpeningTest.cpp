@@ -9,20 +9,17 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "heuristic/Unit6.h"
 #include "klikan/ContextMenu.h"
-#include "klikan/ExactReplayWindow.h"
-#include "klikan/ExactSolutionWindow.h"
 #include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
-#include "klikan/ReductionWindow.h"
-#include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
-#include "klikan/WorkGrowthWindow.h"
+#include "klikan/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -46,7 +43,7 @@ struct FirstOpening : ::testing::Test {
 
   void TriggerMenuEntry(const QString& text) {
     for (QAction* action : program.Form1->ContextMenu1->Menu().actions()) {
-      if (QString(action->text()).remove(QLatin1Char('&')) == text) action->trigger();
+      if (action->text() == text) action->trigger();
     }
   }
 
@@ -61,7 +58,7 @@ TEST_F(FirstOpening, EachWindowStandsAsOneMadeOnItsOwnAndStaysTheOneWindow) {
     std::function<std::unique_ptr<QWidget>()> madeOnItsOwn;
     std::function<QWidget*()> held;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {QStringLiteral("Cliquen-Problem: Hilfe"),
        [this] { QTest::mouseClick(program.Form1->BitBtn1, Qt::LeftButton); },
        [] { return std::make_unique<klikan::TForm2>(); }, [this] { return program.Form2.get(); }},
@@ -75,27 +72,13 @@ TEST_F(FirstOpening, EachWindowStandsAsOneMadeOnItsOwnAndStaysTheOneWindow) {
                                                     dialogs);
        },
        [this] { return program.Form6.get(); }},
-      {QStringLiteral("Cliquen-Problem: Exakte Lösung"),
-       [this] { TriggerMenuEntry(QStringLiteral("Exakte Lösung …")); },
-       [this] { return std::make_unique<klikan::ExactSolutionWindow>(program.Context()); },
-       [this] { return program.Windows->Find<klikan::ExactSolutionWindow>(); }},
-      {QStringLiteral("Cliquen-Problem: Suche Schritt für Schritt"),
-       [this] { TriggerMenuEntry(QStringLiteral("Suche Schritt für Schritt …")); },
-       [this] { return std::make_unique<klikan::SearchReplayWindow>(program.Context()); },
-       [this] { return program.Windows->Find<klikan::SearchReplayWindow>(); }},
-      {QStringLiteral("Cliquen-Problem: Exakte Suche Schritt für Schritt"),
-       [this] { TriggerMenuEntry(QStringLiteral("Exakte Suche Schritt für Schritt …")); },
-       [this] { return std::make_unique<klikan::ExactReplayWindow>(program.Context()); },
-       [this] { return program.Windows->Find<klikan::ExactReplayWindow>(); }},
-      {QStringLiteral("Cliquen-Problem: Reduktion"),
-       [this] { TriggerMenuEntry(QStringLiteral("Reduktion: Formel → Graph …")); },
-       [this] { return std::make_unique<klikan::ReductionWindow>(program.Context()); },
-       [this] { return program.Windows->Find<klikan::ReductionWindow>(); }},
-      {QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"),
-       [this] { TriggerMenuEntry(QStringLiteral("Wie wächst der Aufwand? …")); },
-       [this] { return std::make_unique<klikan::WorkGrowthWindow>(program.Context()); },
-       [this] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
   };
+  for (const klikan::WindowDescriptor& descriptor : klikan::RegisteredWindows()) {
+    cases.push_back({descriptor.make(program.Context())->windowTitle(),
+                     [this, &descriptor] { TriggerMenuEntry(descriptor.caption); },
+                     [this, &descriptor] { return descriptor.make(program.Context()); },
+                     [this, &descriptor] { return program.Windows->Find(descriptor.kind); }});
+  }
   for (const Case& c : cases) {
     c.open();
     QWidget* opened = OnlyVisibleWindowTitled(c.title);

@@ -12,19 +12,19 @@
 #include <QSpinBox>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
+#include <string>
 
 #include "heuristic/Unit6.h"
-#include "klikan/CliqueCheckWindow.h"
 #include "klikan/ExactReplayWindow.h"
 #include "klikan/ExactSolutionWindow.h"
 #include "klikan/Program.h"
-#include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
-#include "klikan/WorkGrowthWindow.h"
+#include "klikan/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -34,20 +34,16 @@ namespace {
 // else moved just far enough onto the screen.
 struct Placement {
   QSize screen;
-  QPoint main, help, version, progress, heuristic, exact, replay, exactReplay, reduction, growth,
-      check;
+  QPoint main, help, version, progress, heuristic;
 };
 
 const Placement Placements[] = {
     {QSize(1920, 1080), QPoint(0, 262), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(1223, 0), QPoint(1223, 526), QPoint(1253, 526), QPoint(1223, 100),
-     QPoint(60, 20), QPoint(1223, 600)},
+     QPoint(167, 157)},
     {QSize(1366, 768), QPoint(0, 89), QPoint(399, 167), QPoint(192, 125), QPoint(637, 335),
-     QPoint(167, 157), QPoint(917, 0), QPoint(718, 214), QPoint(718, 214), QPoint(806, 72),
-     QPoint(60, 20), QPoint(917, 467)},
+     QPoint(167, 157)},
     {QSize(1024, 768), QPoint(0, 89), QPoint(335, 167), QPoint(192, 125), QPoint(520, 335),
-     QPoint(0, 157), QPoint(575, 0), QPoint(376, 214), QPoint(376, 214), QPoint(464, 72),
-     QPoint(60, 20), QPoint(575, 467)},
+     QPoint(0, 157)},
 };
 
 TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
@@ -66,15 +62,32 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   EXPECT_EQ(program.Form3->pos(), expected->version);
   EXPECT_EQ(program.Form4->pos(), expected->progress);
   EXPECT_EQ(program.Form6->pos(), expected->heuristic);
-  EXPECT_EQ(klikan::ExactSolutionWindow(program.Context()).pos(), expected->exact);
-  EXPECT_EQ(klikan::SearchReplayWindow(program.Context()).pos(), expected->replay);
-  EXPECT_EQ(klikan::ExactReplayWindow(program.Context()).pos(), expected->exactReplay);
-  EXPECT_EQ(klikan::ReductionWindow(program.Context()).pos(), expected->reduction);
-  EXPECT_EQ(klikan::WorkGrowthWindow(program.Context()).pos(), expected->growth);
-  EXPECT_EQ(klikan::CliqueCheckWindow(program.Context()).pos(), expected->check);
   // Moved, never resized.
   EXPECT_EQ(program.Form1->size(), QSize(1204, 640));
   EXPECT_EQ(program.Form2->size(), QSize(673, 371));
+}
+
+// The windows of the menu stand where their registrations say for this screen,
+// wholly on it.
+TEST(ScreenFit, EachWindowOfTheMenuStandsAtItsPlaceForTheScreenAndFitsIt) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  testsupport::ScriptedDialogs dialogs;
+  klikan::Program program{&dialogs};
+  ASSERT_FALSE(klikan::RegisteredWindows().empty());
+  for (const klikan::WindowDescriptor& descriptor : klikan::RegisteredWindows()) {
+    const std::string caption = descriptor.caption.toStdString();
+    const klikan::WindowPlace* place = nullptr;
+    for (const klikan::WindowPlace& p : descriptor.places) {
+      if (p.screen == available.size()) place = &p;
+    }
+    ASSERT_NE(place, nullptr) << caption << ": no place for " << available.width() << "x"
+                              << available.height();
+    const std::unique_ptr<QWidget> window = descriptor.make(program.Context());
+    EXPECT_EQ(window->pos(), place->topLeft) << caption;
+    // The outer frame as designed: 8 pixels at each side, 31 above.
+    EXPECT_TRUE(available.contains(QRect(window->pos(), window->size() + QSize(16, 39))))
+        << caption;
+  }
 }
 
 // Where a control stands on the screen, its window placed as it opens.

@@ -17,11 +17,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "BuildModeFixture.h"
 #include "klikan/MenuWindows.h"
+#include "support/GiveUp.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -43,6 +45,16 @@ class WorkGrowth : public testsupport::BuildModeTest {
   }
 
   klikan::WorkGrowthWindow& Window() { return *program.Windows->Find<klikan::WorkGrowthWindow>(); }
+
+  // The run measures on a thread of its own; its graphs reach the window
+  // through the event loop.
+  bool AwaitEnd() {
+    return QTest::qWaitFor([this] { return !Window().Running(); }, testsupport::GiveUpMs);
+  }
+  bool AwaitShown(int graphs) {
+    return QTest::qWaitFor([this, graphs] { return Window().ProgressBar->value() == graphs; },
+                           testsupport::GiveUpMs);
+  }
 
   std::vector<double> Ns(const QLineSeries* series) {
     std::vector<double> ns;
@@ -74,11 +86,15 @@ class WorkGrowth : public testsupport::BuildModeTest {
 
 TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   EXPECT_EQ(Window().windowTitle(), QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
+  Window().MeasureByHand();
   Click(Window().StartButton);
   EXPECT_TRUE(Window().Running());
   EXPECT_FALSE(Window().SeedSpin->isEnabled());
-  // Two points and one graph of the third, then stopped.
-  for (int slice = 0; slice < 5; ++slice) Window().MeasureSlice();
+  // Two points and one graph of the third, then stopped. No graph is measured
+  // in the handler: each is shown once the event loop brings it.
+  Window().AllowGraphs(5);
+  EXPECT_EQ(Window().ProgressBar->value(), 0);
+  ASSERT_TRUE(AwaitShown(5));
   Click(Window().StopButton);
   EXPECT_FALSE(Window().Running());
   EXPECT_TRUE(Window().StartButton->isEnabled());
@@ -91,14 +107,20 @@ TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
         Window().FoundSeries, Window().GapSeries})
     EXPECT_EQ(Ns(series), (std::vector<double>{5, 6})) << series->name().toStdString();
   EXPECT_EQ(Window().CsvText(), header + firstTwoRows);
-  // Events after the stop measure nothing more.
+  // A stopped run measures nothing more.
+  Window().AllowGraphs(3);
   QCoreApplication::processEvents();
   EXPECT_EQ(Window().ProgressBar->value(), 5);
+  // Started again, it measures from the start.
+  Click(Window().StartButton);
+  Window().AllowGraphs(2);
+  ASSERT_TRUE(AwaitShown(2));
+  EXPECT_EQ(Window().CsvText(), header + firstTwoRows.substr(0, firstTwoRows.find('\n') + 1));
 }
 
 TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
   EXPECT_EQ(Ns(Window().ExactSeries), (std::vector<double>{5, 6, 7, 8}));
   // All three in one unit, drawn as powers of ten: 2^8 = 10^2.408.
@@ -127,13 +149,13 @@ TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxe
   // The same seed gives the same run.
   const std::string first = Window().CsvText();
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   EXPECT_EQ(Window().CsvText(), first);
 }
 
 TEST_F(WorkGrowth, SavesTheChartsAsPngAndSvgAndTheNumbersAsCsv) {
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   const testsupport::TempFolder folder;
   dialogs.Answer(folder.Path("aufwand"));
   Click(Window().SaveCsvButton);

@@ -29,7 +29,7 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
   klikbau::TForm1 f{dialogs};
   using enum QAccessible::Role;
   const std::vector<Announced> table{
-      {f.Image1, Client, QStringLiteral("Darstellung des Graphen")},
+      {f.Image1, Graphic, QStringLiteral("Darstellung des Graphen")},
       {f.Edit1, EditableText, QStringLiteral("Position:")},
       {f.UpDown1, SpinBox, QStringLiteral("Position")},
       {f.UpDown1->UpButton(), PushButton, QStringLiteral("Position erhöhen")},
@@ -48,6 +48,29 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
       {f.BitBtn1, PushButton, QStringLiteral("Schließen")},
   };
   ExpectAnnounced(table);
+}
+
+// The drawing says the graph in words after every step that changes it.
+TEST(BuilderAccessibleNames, TheDrawingSaysTheGraphAsItIsBuilt) {
+  testsupport::ScriptedDialogs dialogs;
+  klikbau::TForm1 f{dialogs};
+  const auto said = [&f] {
+    return QAccessible::queryAccessibleInterface(f.Image1)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(said(), QStringLiteral("Keine Knoten. Keine Kanten."));
+  for (const int position : {0, 1}) {
+    f.UpDown1->SetPosition(position);
+    f.UpDown1Click();
+    f.BitBtn4Click();
+  }
+  EXPECT_EQ(said(), QStringLiteral("2 Knoten: 0, 1. Keine Kanten."));
+  f.BitBtn6Click();
+  f.UpDown3->SetPosition(1);
+  f.UpDown3Click();
+  f.BitBtn5Click();
+  EXPECT_EQ(said(), QStringLiteral("2 Knoten: 0, 1. 1 Kante: 0-1."));
+  f.BitBtn2Click();
+  EXPECT_EQ(said(), QStringLiteral("Keine Knoten. Keine Kanten."));
 }
 
 TEST(BuilderAccessibleNames, TheGeneratorDialogNamesEveryFieldByItsLabel) {

@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Checks what a screen reader hears of klikan and klikbau, through AT-SPI's events.
+
+    atspi-heard.py [--bin FOLDER]
+
+On a display, an accessibility bus and a window manager of its own (as
+atspi-dump.py starts them), it tabs through every window of both programs and
+fails where a focus event names an object without a role or a name, or one
+whose window, as a screen reader finds it (the nearest frame, dialog or window
+above it), is not the active one: a screen reader drops such an event and says
+nothing. Nothing here is timed: it waits for every event it expects, giving up
+only after a minute.
+"""
+import argparse
+import importlib.util
+import os
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GIVE_UP_SECONDS = 60
+# The roles a screen reader takes for a window of their own.
+WINDOW_ROLES = {"frame", "dialog", "window", "alert"}
+MENU_WINDOWS = (("e", "Exakte Lösung"), ("s", "Suche Schritt für Schritt"),
+                ("x", "Exakte Suche Schritt für Schritt"), ("c", "Clique prüfen"),
+                ("r", "Reduktion"), ("w", "Wie wächst der Aufwand?"))
+
+
+def Dump():
+    spec = importlib.util.spec_from_file_location("atspi_dump",
+                                                  os.path.join(ROOT, "scripts", "atspi-dump.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", default=os.path.join(ROOT, "build", "default", "bin"))
+    args = parser.parse_args()
+    dump = Dump()
+    if os.environ.get("ATSPI_DUMP_ON_BUS") != "1":
+        sys.exit(dump.OnOwnBus())
+    sys.exit(CheckAll(dump, os.path.abspath(args.bin)))
+
+
+class Heard:
+    """The events of the bus as they come, read at once: their objects change later."""
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.focused = []
+        self.announced = []
+        pyatspi.Registry.registerEventListener(self.Focused, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.Shown, "object:state-changed:showing")
+
+    def Focused(self, event):
+        if not event.detail1:
+            return
+        node = event.source
+        self.focused.append({"role": node.getRoleName(), "name": node.name,
+                             "window": WindowOf(node), "active": WindowIsActive(node),
+                             "path": Path(node)})
+
+    def Shown(self, event):
+        """A notification shown: what a screen reader says at once, wherever the focus is."""
+        if event.detail1 and event.source.getRoleName() == "notification":
+            self.announced.append(event.source.name)
+
+    def Until(self, done, what):
+        end = time.monotonic() + GIVE_UP_SECONDS
+        while time.monotonic() < end:
+            while self.context.pending():
+                self.context.iteration(False)
+            if done():
+                return
+            time.sleep(0.02)
+        raise SystemExit("waited in vain for " + what)
+
+
+def Path(node):
+    """The object and everything above it, as a screen reader's log names them."""
+    names = []
+    while node is not None:
+        names.append("%s %r" % (node.getRoleName(), node.name))
+        node = node.parent
+    return " < ".join(names)
+
+
+def WindowAbove(node):
+    """The window a screen reader finds above an object: the nearest object of a
+    window's role, or else the one right below the application."""
+    while node is not None and node.parent is not None:
+        if node.getRoleName() in WINDOW_ROLES or node.parent.getRoleName() == "application":
+            return node
+        node = node.parent
+    return node
+
+
+def WindowOf(node):
+    top = node
+    while top.parent is not None and top.parent.getRoleName() != "application":
+        top = top.parent
+    return top.name
+
+
+def WindowIsActive(node):
+    import pyatspi
+    window = WindowAbove(node)
+    return window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def Key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "20"] + list(keys), check=True)
+
+
+def XWindow(title):
+    pattern = "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in title)
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % pattern],
+                          capture_output=True, text=True).stdout.split()
+
+
+def Activate(heard, title):
+    heard.Until(lambda: XWindow(title), "the window " + title + " on the display")
+    subprocess.run(["xdotool", "windowactivate", "--sync", XWindow(title)[0]], check=True)
+
+
+def TabThrough(heard, title, problems):
+    """Tabs until the focus is back where it was first, each Tab awaited."""
+    Activate(heard, title)
+    seen = []
+    for _ in range(40):
+        before = len(heard.focused)
+        Key("Tab")
+        heard.Until(lambda: len(heard.focused) > before, "the focus after Tab in " + title)
+        event = heard.focused[-1]
+        key = (event["role"], event["name"])
+        if seen and key == seen[0]:
+            break
+        seen.append(key)
+        if not event["role"] or event["role"] in ("unknown", "filler") or not event["name"].strip():
+            problems.append("%s: the focus on a %s without a name: %s"
+                            % (title, event["role"], event["path"]))
+        if not event["active"] or event["window"] != title:
+            problems.append("%s: the focus on %s %r outside the active window"
+                            % (title, event["role"], event["name"]))
+    return problems
+
+
+def AnnouncedAfter(heard, act, expected, problems, where):
+    """Acts, then waits for the announcement that ends the action, which must be the one expected."""
+    before = len(heard.announced)
+    act()
+    heard.Until(lambda: len(heard.announced) > before, "an announcement in " + where)
+    if heard.announced[-1] != expected:
+        problems.append("%s: announced %r, not %r" % (where, heard.announced[-1], expected))
+
+
+def Started(command):
+    return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def Shown(dump, app, title):
+    return lambda: any(window.name == title for window in dump.Children(app))
+
+
+def CheckKlikan(dump, heard, pyatspi, path):
+    process = Started([path])
+    try:
+        app = dump.Await(lambda: dump.Application(pyatspi, process.pid), path, GIVE_UP_SECONDS)
+        heard.Until(Shown(dump, app, "Cliquen-Problem"), "klikan's main window")
+        problems = TabThrough(heard, "Cliquen-Problem", [])
+        AnnouncedAfter(heard, lambda: dump.Press(app, "Berechnen!"), "19 Cliquen gefunden.",
+                       problems, "Berechnen!")
+        AnnouncedAfter(heard, lambda: dump.Press(app, "Beantworten!"),
+                       "Existenz: Ja, maximale Clique 4", problems, "Beantworten!")
+        for button in ("Hilfe", "Version", "Heuristik"):
+            dump.Press(app, button)
+            title = "Cliquen-Problem: " + button
+            heard.Until(Shown(dump, app, title), "the window " + title)
+            TabThrough(heard, title, problems)
+        for key, name in MENU_WINDOWS:
+            Activate(heard, "Cliquen-Problem")
+            Key("Menu", key)
+            title = "Cliquen-Problem: " + name
+            heard.Until(Shown(dump, app, title), "the window " + title)
+            TabThrough(heard, title, problems)
+        return problems
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def CheckKlikbau(dump, heard, pyatspi, path):
+    process = Started([path])
+    try:
+        app = dump.Await(lambda: dump.Application(pyatspi, process.pid), path, GIVE_UP_SECONDS)
+        title = "Cliquen-Problem: Graphen erstellen"
+        heard.Until(Shown(dump, app, title), "klikbau's window")
+        return TabThrough(heard, title, [])
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def CheckAll(dump, folder):
+    helpers = [Started(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]),
+               Started(["openbox"])]
+    try:
+        dump.AwaitAccessibilityBus()
+        import pyatspi
+        heard = Heard(pyatspi)
+        problems = CheckKlikan(dump, heard, pyatspi, os.path.join(folder, "klikan"))
+        problems += CheckKlikbau(dump, heard, pyatspi, os.path.join(folder, "klikbau"))
+        for problem in problems:
+            print("UNGEHÖRT:", problem, file=sys.stderr)
+        return 1 if problems else 0
+    finally:
+        for helper in reversed(helpers):
+            helper.terminate()
+            helper.wait()
+
+
+if __name__ == "__main__":
+    main()
