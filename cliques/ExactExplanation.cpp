@@ -58,7 +58,8 @@ std::string ExplainExactStep(const ExactRecording& recording, std::size_t i,
                " verbunden, also bekommt jeder einen eigenen Zweig.";
       }
       return "Pivot ist " + node + ". Jede maximale Clique enthält " + node +
-             " oder einen Knoten, der nicht mit " + node + " verbunden ist. Darum bekommen " +
+             " oder einen Knoten, der nicht mit " + node + " verbunden ist. Darum " +
+             (step.others.size() == 1 ? "bekommt " : "bekommen ") +
              Listed(recording, step.others, nameText) + " (mit " + node +
              " verbunden) keinen eigenen Zweig.";
     case ExactStep::Kind::Branch:

@@ -152,6 +152,12 @@ void ReductionWindow::BuildButtonClick() {
                      "Cliquen-Problem: Fehler");
     FormulaEdit->setFocus();
     FormulaEdit->setSelection(static_cast<int>(error->place) - 1, error->found.empty() ? 0 : 1);
+    // What was said about the formula before belongs to it, not to the text now in the field.
+    formula_.reset();
+    graph_.reset();
+    BuiltLabel->clear();
+    LiteralList->clear();
+    ClearReading();
     return;
   }
   formula_ = std::get<reduction::CnfFormula>(read);

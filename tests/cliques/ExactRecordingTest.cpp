@@ -105,7 +105,7 @@ TEST(ExactRecording, EveryMoveOfATriangleWithATailExplained) {
           "Zweig mit 2: R wird {2}" + neighbours + "2.",
           "Aufruf 2: R = {2} soll wachsen, mit den Kandidaten P = {0, 1, 3}; X = {}" + known,
           "Pivot ist 0. Jede maximale Clique enthält 0 oder einen Knoten, der nicht mit 0 "
-          "verbunden ist. Darum bekommen 1 (mit 0 verbunden) keinen eigenen Zweig.",
+          "verbunden ist. Darum bekommt 1 (mit 0 verbunden) keinen eigenen Zweig.",
           "Zweig mit 0: R wird {0, 2}" + neighbours + "0.",
           "Aufruf 3: R = {0, 2} soll wachsen, mit den Kandidaten P = {1}; X = {}" + known,
           "Pivot ist 1. Kein Kandidat ist mit 1 verbunden, also bekommt jeder einen eigenen "

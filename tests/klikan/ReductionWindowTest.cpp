@@ -158,8 +158,8 @@ TEST_F(Reduction, WithoutACliqueOfOneNodePerClauseShowsThatNoAssignmentWorks) {
             QStringLiteral("Der Graph hat keine Clique aus 3 Knoten; die größte hat 2 Knoten."));
   EXPECT_EQ(
       Lines(Window().CheckList),
-      (std::vector<std::string>{"a  b    falsch ist", "f  f    Klausel 1", "w  f    Klausel 2",
-                                "f  w    Klausel 3", "w  w    Klausel 2"}));
+      (std::vector<std::string>{"a  b    falsch ist", "f  f    Klausel 1", "f  w    Klausel 3",
+                                "w  f    Klausel 2", "w  w    Klausel 2"}));
   EXPECT_EQ(Window().VerdictLabel->text(),
             QStringLiteral("Die Formel ist nicht erfüllbar: keine der 4 Belegungen erfüllt sie."));
   // Five variables: too many rows for the list, the count says it.
@@ -187,6 +187,16 @@ TEST_F(Reduction, AFormulaItCannotReadIsPointedAtAndNothingIsBuilt) {
   EXPECT_EQ(MessageTexts().back(),
             "Die Formel ist an Stelle 7 nicht lesbar.\nErwartet wird „∨“ oder „)“.\nDort endet "
             "die Formel.");
+  // A formula refused after one built takes the earlier one's result off the window.
+  Build(QStringLiteral("(a ∨ b) ∧ ¬a"));
+  Click(Window().ExactButton);
+  ASSERT_FALSE(Window().AssignmentLabel->text().isEmpty());
+  Build(QStringLiteral("(a ∨"));
+  EXPECT_TRUE(Window().BuiltLabel->text().isEmpty());
+  EXPECT_EQ(Window().LiteralList->count(), 0);
+  EXPECT_TRUE(Window().AssignmentLabel->text().isEmpty());
+  EXPECT_EQ(Window().CheckList->count(), 0);
+  EXPECT_TRUE(Window().VerdictLabel->text().isEmpty());
 }
 
 TEST_F(Reduction, KnowsWhenTheGraphIsNoLongerTheFormulas) {
