@@ -17,13 +17,7 @@ namespace klikan {
 using platform::CourierNew;
 using platform::Place;
 
-namespace {
-
-const SteadyClock TheSteadyClock;
-
-}  // namespace
-
-TForm4::TForm4(QWidget* parent) : TForm4(TheSteadyClock, parent) {}
+TForm4::TForm4(QWidget* parent) : TForm4(platform::TheSteadyClock, parent) {}
 
 TForm4::TForm4(const Clock& clock, QWidget* parent) : QWidget(parent, Qt::Window), clock_(clock) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Fortschritt"));
