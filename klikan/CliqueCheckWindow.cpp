@@ -20,6 +20,7 @@
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -65,6 +66,7 @@ CliqueCheckWindow::CliqueCheckWindow(const ViewContext& context, QWidget* parent
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 1223, 600, 449, 301);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
   connect(NodesEdit, &QLineEdit::textEdited, this, &CliqueCheckWindow::Typed);
@@ -136,6 +138,7 @@ void CliqueCheckWindow::Typed() {
       current_.ClearChoice(this);
       platform::SetElidedText(SetLabel, QStringLiteral("Den Knoten „%1“ gibt es nicht.").arg(word));
       for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
+      SayVerdict();
       return;
     }
     if (std::find(chosen_.begin(), chosen_.end(), name) == chosen_.end()) chosen_.push_back(name);
@@ -164,6 +167,20 @@ std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
 }
 
 void CliqueCheckWindow::Check() {
+  ShowVerdict();
+  SayVerdict();
+}
+
+void CliqueCheckWindow::SayVerdict() {
+  const bool judged = !CliqueLabel->text().isEmpty();
+  if (judged) {
+    ResultAnnouncer->SayShown({CliqueLabel, MissingLabel, MaximalLabel, LargestLabel});
+  } else {
+    ResultAnnouncer->SayShown({SetLabel});
+  }
+}
+
+void CliqueCheckWindow::ShowVerdict() {
   const graph::AnalysisStore& store = current_.Store();
   platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();

@@ -12,6 +12,10 @@
 #include "reduction/CnfFormula.h"
 #include "reduction/FormulaGraph.h"
 
+namespace platform {
+class Announcer;
+}  // namespace platform
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -48,6 +52,9 @@ class ReductionWindow : public QWidget {
   QLabel* VerdictLabel;
   QPushButton* CloseButton;
 
+  // What a screen reader says when the graph is built or the answer appears.
+  platform::Announcer* ResultAnnouncer;
+
  private:
   void CreateControls();
   void Heard(graph::Changes what);
@@ -57,6 +64,8 @@ class ReductionWindow : public QWidget {
   void ClearReading();
   void ReadBack(const platform::TextList& members);
   void ShowUnsatisfiable(std::size_t largest);
+  // "Größte Clique exakt" without saying it.
+  void ShowExactAnswer();
 
   graph::CurrentGraph& current_;
   platform::Dialogs& dialogs_;

@@ -17,6 +17,7 @@
 
 #include "common/HandoutEntries.h"
 #include "graph/ExampleGraphs.h"
+#include "platform/Announcer.h"
 #include "platform/Lamp.h"
 #include "platform/PictureBox.h"
 #include "platform/Random.h"
@@ -221,6 +222,15 @@ TEST_F(HeuristicWindow, RunDrawsTheChartOfTheCurrentGraph) {
   Click(form.BitBtn1);
   EXPECT_EQ(form.Image1->PictureOrBlank().Pixel(300, 319), platform::clBlack);
   EXPECT_EQ(store.NodeCount, 5);
+}
+
+// The end of a walk is said at once: on a path the middle node is visited every other step.
+TEST_F(HeuristicWindow, SaysTheWalksLengthAndItsMostVisitedNode) {
+  store.NodeList = {"0", "1", "2"};
+  store.EdgeList = {"0-1", "1-2"};
+  Click(form.BitBtn1);
+  EXPECT_EQ(form.ResultAnnouncer->Said().toStdString(),
+            "Fertig: 100 Iterationen, am häufigsten besucht: Knoten 1.");
 }
 
 TEST_F(HeuristicWindow, ExpectedValuesAreOffAtStartAndLeaveTheChartAsItIs) {

@@ -13,13 +13,17 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "BuildModeFixture.h"
 #include "klikan/MenuWindows.h"
+#include "platform/Announcer.h"
 #include "support/TempFolder.h"
+#include "support/TestClock.h"
 
 namespace {
 
@@ -79,6 +83,38 @@ TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   // Events after the stop measure nothing more.
   QCoreApplication::processEvents();
   EXPECT_EQ(Window().ProgressBar->value(), 5);
+}
+
+// However fast the graphs are measured, the bar and the status change a few
+// times a second, so that a screen reader is not flooded; the end is shown
+// and said at once. Here a graph takes 20 ms, so 250 ms hold every 13th.
+TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
+  testsupport::TestClock clock;
+  Window().StatusPace = platform::Pace(clock, std::chrono::milliseconds(250));
+  Window().GraphsSpin->setValue(10);
+  Click(Window().StartButton);
+  QSignalSpy values(Window().ProgressBar, &QProgressBar::valueChanged);
+  std::vector<std::string> statuses;
+  for (int graph = 1; graph <= 40 && Window().Running(); ++graph) {
+    clock.At(std::chrono::milliseconds(20 * graph));
+    const QString before = Window().StatusLabel->text();
+    Window().MeasureSlice();
+    if (Window().StatusLabel->text() != before)
+      statuses.push_back(Window().StatusLabel->text().toStdString());
+  }
+  ASSERT_FALSE(Window().Running());
+  // At 20, 280 and 540 ms, and at the end.
+  EXPECT_EQ(values.count(), 4);
+  EXPECT_EQ(statuses, (std::vector<std::string>{
+                          "Misst n = 5: Graph 2 von 10 …", "Misst n = 6: Graph 5 von 10 …",
+                          "Misst n = 7: Graph 8 von 10 …", "Fertig: 4 Punkte, n = 5 bis 8."}));
+  EXPECT_EQ(Window().ResultAnnouncer->Said(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
+
+  Click(Window().StartButton);
+  Window().MeasureSlice();
+  Click(Window().StopButton);
+  EXPECT_EQ(Window().ResultAnnouncer->Said(),
+            QStringLiteral("Angehalten, bevor ein Punkt fertig war."));
 }
 
 TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {
