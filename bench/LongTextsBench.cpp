@@ -5,6 +5,7 @@
 // session beside the bytes of the texts its lists hold.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,7 +14,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -148,6 +153,7 @@ class Session {
   }
 
   klikan::TForm1& Form() { return *program_.Form1; }
+  klikan::Program& Program() { return program_; }
   graph::AnalysisStore& Store() { return program_.Store; }
   testsupport::ScriptedDialogs& Dialogs() { return dialogs_; }
   std::string Path(const std::string& name) { return folder_.Path(name); }
@@ -303,6 +309,75 @@ int PeakMemorySession(std::size_t i) {
   return 0;
 }
 
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The first click of each kind in a fresh process, as a student makes it after
+// the import: "Berechnen!" to the list painted, "Exakte Lösung …" to its rows,
+// the replay to its first step, "Ausführen" to its chart. Prints the four
+// times in milliseconds and the minor page faults of "Berechnen!".
+int FirstClicksSession(std::size_t i) {
+  Session session(InputAt(i), false);
+  MadeInputs()[i].reset();
+  auto start = std::chrono::steady_clock::now();
+  const long faults = MinorFaults();
+  session.Berechnen();
+  const double berechnen = MsSince(start);
+  const long berechnenFaults = MinorFaults() - faults;
+  start = std::chrono::steady_clock::now();
+  session.OpenExact().CliqueList->viewport()->repaint();
+  const double exact = MsSince(start);
+  start = std::chrono::steady_clock::now();
+  klikan::SearchReplayWindow& replay = session.OpenReplay();
+  replay.StepButton->click();
+  replay.repaint();
+  const double replayed = MsSince(start);
+  session.Form().BitBtn10->click();
+  Session::Settle();
+  heuristic::TForm6& heuristic = *session.Program().Form6;
+  start = std::chrono::steady_clock::now();
+  heuristic.BitBtn1->click();
+  heuristic.Image1->repaint();
+  const double walked = MsSince(start);
+  std::printf("%f %f %f %f %ld\n", berechnen, exact, replayed, walked, berechnenFaults);
+  return 0;
+}
+
+// Each round a fresh process; the counters give the median and the slowest round.
+void FirstClicks(benchmark::State& state, std::size_t input) {
+  std::vector<std::vector<double>> times(5);
+  for (auto _ : state) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first-clicks-of=%1").arg(input)});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+      state.SkipWithError("the session ended badly");
+      return;
+    }
+    std::istringstream line(child.readAllStandardOutput().toStdString());
+    for (std::vector<double>& kind : times) {
+      double value = 0;
+      line >> value;
+      kind.push_back(value);
+    }
+  }
+  const char* names[] = {"berechnen", "exact", "replay", "ausfuehren", "berechnen_faults"};
+  for (std::size_t k = 0; k < times.size(); ++k) {
+    std::vector<double>& kind = times[k];
+    std::sort(kind.begin(), kind.end());
+    state.counters[std::string(names[k]) + "_median"] = kind[kind.size() / 2];
+    state.counters[std::string(names[k]) + "_worst"] = kind.back();
+  }
+}
+
 void PeakMemory(benchmark::State& state, std::size_t input) {
   std::size_t peak = 0;
   std::size_t lists = 0;
@@ -338,6 +413,10 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(("BM_ImportedWalkSetUp_" + name).c_str(),
                                  [&input](benchmark::State& s) { WalkSetUp(s, input); })
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_FirstClicks_" + name).c_str(),
+                                 [i](benchmark::State& s) { FirstClicks(s, i); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     benchmark::RegisterBenchmark(("BM_PeakMemory_" + name).c_str(),
                                  [i](benchmark::State& s) { PeakMemory(s, i); })
         ->Unit(benchmark::kMillisecond)
@@ -354,6 +433,10 @@ int main(int argc, char** argv) {
   const std::string peakFlag = "--peak-memory-of=";
   if (argc == 2 && std::string(argv[1]).rfind(peakFlag, 0) == 0)
     return PeakMemorySession(std::stoul(std::string(argv[1]).substr(peakFlag.size())) % InputCount);
+  const std::string firstFlag = "--first-clicks-of=";
+  if (argc == 2 && std::string(argv[1]).rfind(firstFlag, 0) == 0)
+    return FirstClicksSession(std::stoul(std::string(argv[1]).substr(firstFlag.size())) %
+                              InputCount);
   RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -19,6 +19,7 @@
 #include "klikan/Unit4.h"
 #include "platform/Random.h"
 #include "platform/UpDown.h"
+#include "platform/VectorState.h"
 #include "support/CollidingNames.h"
 #include "support/ScriptedDialogs.h"
 
@@ -100,6 +101,8 @@ std::vector<std::uint64_t> PlainWalk(const Adjacency& graph,
   const std::uint32_t* first = graph.first.data();
   const std::uint32_t* targets = graph.targets.data();
   const std::uint16_t* rows = table.data();
+  // A plain program paints nothing, so it runs with the vector state clear.
+  platform::ClearWideVectorState();
   std::vector<std::uint32_t> arrivals(Nodes, 0);
   const std::uint32_t start = random.Below(Nodes);
   std::uint32_t row = start << TopBits;

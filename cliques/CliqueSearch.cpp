@@ -7,6 +7,7 @@
 
 #include "NodeSet.h"
 #include "graph/NodeLinks.h"
+#include "platform/VectorState.h"
 
 namespace cliques {
 
@@ -169,6 +170,7 @@ template <Texts texts = Texts::Made, class Observer>
 void Search(graph::AnalysisStore& store, const TextList& edges, std::size_t edgesRead,
             platform::Progress& progress, Observer& observer) {
   progress.Show();
+  platform::ClearWideVectorState();
   const NodeLinks links(store.NodeList, edges, edgesRead);
   // The nodes without edges are deleted.
   std::vector<std::uint32_t> kept;
@@ -190,6 +192,7 @@ void Search(graph::AnalysisStore& store, const TextList& edges, std::size_t edge
   for (int s = 0; s < store.NodeCount; ++s) {
     rounds.GrowFrom(static_cast<std::uint32_t>(s));
     progress.SetPosition(s + 1);
+    platform::ClearWideVectorState();
   }
   progress.Close();
 }

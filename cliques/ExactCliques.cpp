@@ -12,6 +12,7 @@
 #include "ExactObserver.h"
 #include "FoundEntries.h"
 #include "graph/GraphText.h"
+#include "platform/VectorState.h"
 
 namespace cliques {
 
@@ -244,8 +245,9 @@ std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls) {
 
 }  // namespace
 
-MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
-    : names_(graph.names), words_((names_.size() + WordBits - 1) / WordBits) {
+MaximalCliqueList::MaximalCliqueList(IdGraph graph)
+    : words_((graph.names.size() + WordBits - 1) / WordBits) {
+  platform::ClearWideVectorState();
   switch (words_) {
     case 1:
       sets_ = SortedForListing<1>(graph, calls_);
@@ -262,6 +264,7 @@ MaximalCliqueList::MaximalCliqueList(const IdGraph& graph)
     default:
       break;
   }
+  names_ = std::move(graph.names);
 }
 
 std::size_t MaximalCliqueList::Count() const {

@@ -20,8 +20,9 @@ inline constexpr std::size_t ExactNodeLimit = 256;
 // their members' places in NodeList. A node without edges is a clique of its own.
 class MaximalCliqueList {
  public:
-  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes.
-  explicit MaximalCliqueList(const IdGraph& graph);
+  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes. Keeps
+  // the graph's names, which are moved in where the caller needs them no more.
+  explicit MaximalCliqueList(IdGraph graph);
 
   std::size_t Count() const;
   std::size_t LargestSize() const;

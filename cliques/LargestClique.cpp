@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "ExactCliques.h"
+#include "platform/VectorState.h"
 
 namespace cliques {
 
@@ -166,6 +167,7 @@ template <class Result, template <std::size_t> class Run>
 Result ByWidth(const IdGraph& graph) {
   const std::size_t n = graph.names.size();
   if (n == 0 || n > ExactNodeLimit) return Result{};
+  platform::ClearWideVectorState();
   switch ((n + WordBits - 1) / WordBits) {
     case 1:
       return Run<1>::Of(graph);

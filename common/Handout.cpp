@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "Handout.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QtMath>
 #include <algorithm>
 
+#include "platform/FileIo.h"
+#include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
 
 namespace common {
@@ -19,6 +21,18 @@ namespace common {
 namespace {
 
 constexpr const char* FailureCaption = "Cliquen-Problem: Fehler";
+
+// The file is written only once the whole picture is painted into memory.
+std::optional<std::string> SaveHandoutBytes(const std::optional<std::string>& bytes,
+                                            const std::string& fileName) {
+  std::string error = "Das Bild lässt sich nicht zeichnen.";
+  if (bytes && platform::SaveFile(fileName, *bytes, &error)) return std::nullopt;
+  return platform::SaveFailedMessage(fileName, error);
+}
+
+// What the print dialog's "print to file" asks for: the pages as the printer
+// would lay them out, as a PDF.
+bool WritePrinterPdf(const HandoutSheet& sheet, const QPrinter& printer, QIODevice& file);
 
 // Page after page from the top, as wide as a page, never larger than at the
 // handout's scale.
@@ -47,6 +61,17 @@ bool WritePdf(const HandoutSheet& sheet, QIODevice& file) {
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   const bool painted = PaintOnPages(painter, writer, sheet, HandoutDotsPerInch);
+  return painter.end() && painted;
+}
+
+bool WritePrinterPdf(const HandoutSheet& sheet, const QPrinter& printer, QIODevice& file) {
+  QPdfWriter writer(&file);
+  writer.setPageLayout(printer.pageLayout());
+  writer.setResolution(printer.resolution());
+  writer.setCreator(QStringLiteral("Cliquen-Problem"));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  const bool painted = PaintOnPages(painter, writer, sheet, printer.resolution());
   return painter.end() && painted;
 }
 
@@ -99,20 +124,23 @@ QImage HandoutImage(const QImage& shown) {
   return image;
 }
 
+std::optional<std::string> HandoutBytes(const HandoutSheet& sheet, HandoutFormat format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const bool painted = format == HandoutFormat::Svg   ? WriteSvg(sheet, buffer)
+                       : format == HandoutFormat::Pdf ? WritePdf(sheet, buffer)
+                                                      : WritePng(sheet, buffer);
+  if (!painted) return std::nullopt;
+  return bytes.toStdString();
+}
+
 std::optional<std::string> SaveHandout(const HandoutSheet& sheet, std::string fileName) {
-  const bool svg = NameEndsWith(fileName, ".svg");
-  const bool pdf = NameEndsWith(fileName, ".pdf");
-  if (!svg && !pdf && !NameEndsWith(fileName, ".png")) fileName += ".png";
-  const QString name = platform::ToQString(fileName);
-  // Written whole or not at all: an earlier file of that name stays until the new one is complete.
-  QSaveFile file(name);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       (svg   ? WriteSvg(sheet, file)
-                        : pdf ? WritePdf(sheet, file)
-                              : WritePng(sheet, file)) &&
-                       file.commit();
-  if (written) return std::nullopt;
-  return "Das Bild konnte nicht gespeichert werden:\n" + fileName;
+  const HandoutFormat format = NameEndsWith(fileName, ".svg")   ? HandoutFormat::Svg
+                               : NameEndsWith(fileName, ".pdf") ? HandoutFormat::Pdf
+                                                                : HandoutFormat::Png;
+  if (format == HandoutFormat::Png && !NameEndsWith(fileName, ".png")) fileName += ".png";
+  return SaveHandoutBytes(HandoutBytes(sheet, format), fileName);
 }
 
 std::optional<std::string> SaveHandout(const QImage& shown, std::string fileName) {
@@ -148,14 +176,31 @@ bool AskInPrintDialog(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, QWidget* parent) {
+void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, platform::Dialogs& dialogs,
+                   QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  if (ask(printer, parent)) PrintHandout(printer, sheet);
+  if (!ask(printer, parent)) return;
+  if (printer.outputFileName().isEmpty()) {
+    PrintHandout(printer, sheet);
+    return;
+  }
+  // Into a file the pages go as every file goes, never by the printer's own writing.
+  const std::string fileName = platform::FromQString(printer.outputFileName());
+  printer.setOutputFileName(QString());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const std::optional<std::string> pdf =
+      WritePrinterPdf(sheet, printer, buffer) ? std::optional(bytes.toStdString()) : std::nullopt;
+  if (const std::optional<std::string> failure = SaveHandoutBytes(pdf, fileName)) {
+    dialogs.Message(*failure, FailureCaption);
+  }
 }
 
-void PrintAsChosen(const QImage& shown, const AskPrinter& ask, QWidget* parent) {
-  PrintAsChosen(HandoutSheet{shown, {}}, ask, parent);
+void PrintAsChosen(const QImage& shown, const AskPrinter& ask, platform::Dialogs& dialogs,
+                   QWidget* parent) {
+  PrintAsChosen(HandoutSheet{shown, {}}, ask, dialogs, parent);
 }
 
 bool NameEndsWith(const std::string& name, const std::string& ending) {

@@ -23,9 +23,13 @@ inline constexpr int HandoutDotsPerInch = 300;
 // The picture as it goes into a file or onto paper.
 QImage HandoutImage(const QImage& shown);
 
-// Writes the sheet as PNG, SVG or PDF (A4 pages), by the name's ending; a
-// name with none of them gets ".png". A picture, PNG or SVG, holds one page.
-// The message of a failure, or nothing.
+enum class HandoutFormat { Png, Svg, Pdf };
+// The sheet as the bytes of a file: PNG, SVG or PDF (A4 pages). A picture, PNG
+// or SVG, holds one page. Nothing where it cannot be painted.
+std::optional<std::string> HandoutBytes(const HandoutSheet& sheet, HandoutFormat format);
+
+// Saves the sheet as PNG, SVG or PDF by the name's ending; a name with none of
+// them gets ".png". The message of a failure, or nothing.
 std::optional<std::string> SaveHandout(const HandoutSheet& sheet, std::string fileName);
 std::optional<std::string> SaveHandout(const QImage& shown, std::string fileName);
 // The sheet on the printer's pages from the top, as wide as a page allows.
@@ -42,9 +46,12 @@ void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
 // scripted answer in its place.
 using AskPrinter = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool AskInPrintDialog(QPrinter& printer, QWidget* parent);
-// "Drucken …": the print dialog, then the pages.
-void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, QWidget* parent);
-void PrintAsChosen(const QImage& shown, const AskPrinter& ask, QWidget* parent);
+// "Drucken …": the print dialog, then the pages; printed into a file, they are
+// saved as a PDF, and a failure is told in a message.
+void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, platform::Dialogs& dialogs,
+                   QWidget* parent);
+void PrintAsChosen(const QImage& shown, const AskPrinter& ask, platform::Dialogs& dialogs,
+                   QWidget* parent);
 
 // Whether a file's name ends so, letter case ignored.
 bool NameEndsWith(const std::string& name, const std::string& ending);

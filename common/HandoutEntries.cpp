@@ -13,7 +13,8 @@ HandoutEntries::HandoutEntries(QWidget& window, platform::Dialogs& dialogs, Sour
   Print = new QAction(QStringLiteral("Drucken …"), this);
   connect(Save, &QAction::triggered, this,
           [this] { SaveHandoutAsChosen(source_(), dialogs_, Dialog); });
-  connect(Print, &QAction::triggered, this, [this] { PrintAsChosen(source_(), Ask, &window_); });
+  connect(Print, &QAction::triggered, this,
+          [this] { PrintAsChosen(source_(), Ask, dialogs_, &window_); });
 }
 
 void HandoutEntries::AddTo(QMenu& menu) {

@@ -108,8 +108,10 @@ SheetPages LayOutSheet(const HandoutSheet& sheet, double pageHeight, int mostPag
   };
   for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
     const double height = QFontMetricsF(LineFont(sheet.lines[i])).lineSpacing();
+    bool pageBreak = sheet.lines[i].newPage && y > 0;
     for (auto& pieces : BreakIntoRows(sheet.lines[i], laid.width)) {
-      if (y + height > pageHeight && !laid.pages.back().lines.empty()) {
+      if (pageBreak || (y + height > pageHeight && !laid.pages.back().lines.empty())) {
+        pageBreak = false;
         if (static_cast<int>(laid.pages.size()) == mostPages) {
           endWithNote(i);
           return laid;

@@ -28,6 +28,8 @@ struct HandoutLine {
   int pixels = 13;
   bool bold = false;
   bool underline = false;
+  // Begins a page of its own, as the solutions of a worksheet do.
+  bool newPage = false;
 };
 
 HandoutLine PlainLine(const QString& text, int pixels = 13, QColor colour = Qt::black);

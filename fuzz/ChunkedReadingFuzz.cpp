@@ -24,13 +24,16 @@ using platform::TextList;
 constexpr std::size_t PieceBytes = 64 * 1024;
 constexpr std::size_t FrontLine = 1024;  // letters and a line end
 
+// The file is removed as soon as it is made and reached through the descriptor
+// kept open, so no run, not even one that crashes, leaves it behind.
 const std::string& FilePath() {
   static const std::string path = [] {
-    std::string pattern = "/tmp/fuzz-chunked-XXXXXX";
+    const char* folder = std::getenv("TMPDIR");
+    std::string pattern = std::string(folder != nullptr ? folder : "/tmp") + "/fuzz-chunked-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     Require(fd >= 0);
-    ::close(fd);
-    return pattern;
+    ::unlink(pattern.c_str());
+    return "/proc/self/fd/" + std::to_string(fd);
   }();
   return path;
 }

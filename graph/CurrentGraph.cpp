@@ -45,6 +45,26 @@ CurrentGraph::CurrentGraph(AnalysisStore& store)
 
 CurrentGraph::~CurrentGraph() = default;
 
+std::size_t CurrentGraph::EdgesRead() const {
+  return static_cast<std::uint8_t>(store_.EdgeList.Count());
+}
+
+const NodeLinks& CurrentGraph::Links() const {
+  if (!links_ || linksRevision_ != graphRevision_) {
+    links_.emplace(store_.NodeList, store_.EdgeList, EdgesRead());
+    linksRevision_ = graphRevision_;
+  }
+  return *links_;
+}
+
+const cliques::IdGraph& CurrentGraph::ExactGraph() const {
+  if (!exactGraph_ || exactGraphRevision_ != graphRevision_) {
+    exactGraph_.emplace(cliques::ReadIdGraph(Links(), store_.NodeList));
+    exactGraphRevision_ = graphRevision_;
+  }
+  return *exactGraph_;
+}
+
 void CurrentGraph::Announce(Changes what) {
   if (what.Has(Change::Graph)) ++graphRevision_;
   if (what.Has(Change::Search)) foundListRevision_ = graphRevision_;

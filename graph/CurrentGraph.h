@@ -11,6 +11,8 @@
 
 #include "GraphStore.h"
 #include "NodeLayout.h"
+#include "NodeLinks.h"
+#include "cliques/IdGraph.h"
 #include "platform/Colours.h"
 #include "platform/Overlay.h"
 #include "platform/TextList.h"
@@ -133,6 +135,15 @@ class CurrentGraph {
 
   // Counts every change of the graph; a view can tell by it that what it shows is stale.
   std::uint64_t GraphRevision() const { return graphRevision_; }
+
+  // How many edge texts every reading of the graph takes: the one-byte count as
+  // "Berechnen!" and the walk refresh it before they read, whatever the cached
+  // count says now.
+  std::size_t EdgesRead() const;
+  // The one integer reading of the graph as it is now, made once per revision.
+  const NodeLinks& Links() const;
+  // The graph the exact listing answers about, made from that reading once per revision.
+  const cliques::IdGraph& ExactGraph() const;
   // Whether the found list was made by a search of the graph as it is now.
   bool FoundListFitsGraph() const { return foundListRevision_ == graphRevision_; }
 
@@ -159,6 +170,10 @@ class CurrentGraph {
   GridPlaces recognised_ = NoGridPlaces();
   std::uint64_t graphRevision_ = 0;
   std::uint64_t foundListRevision_ = 0;
+  mutable std::optional<NodeLinks> links_;
+  mutable std::uint64_t linksRevision_ = 0;
+  mutable std::optional<cliques::IdGraph> exactGraph_;
+  mutable std::uint64_t exactGraphRevision_ = 0;
   Choice choice_;
   std::optional<int> answeredSize_;
   Changes pending_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ExampleGraphs.h"
+#include "platform/SaveReasons.h"
 
 namespace graph {
 
@@ -21,8 +22,7 @@ std::string Quoted(const std::string& path) {
 }
 
 void ReportUnwritable(Dialogs& dialogs, const std::string& path, const std::string& error) {
-  dialogs.Message("Die Datei " + Quoted(path) + " kann nicht geschrieben werden: " + error,
-                  FailureCaption);
+  dialogs.Message(platform::SaveFailedMessage(path, error), FailureCaption);
 }
 
 void ExportPicture(const platform::Picture& picture, Dialogs& dialogs, FileDialog& dialog) {

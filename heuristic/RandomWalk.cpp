@@ -9,6 +9,7 @@
 
 #include "StepTable.h"
 #include "WalkNeighbours.h"
+#include "platform/VectorState.h"
 
 namespace heuristic {
 
@@ -41,6 +42,7 @@ std::vector<std::uint64_t> Walk(const WalkNeighbours& neighbours, std::uint32_t 
   std::int32_t s = 0;
   std::int32_t due = 0;
   while (s < iterations) {
+    platform::ClearWideVectorState();
     const std::int32_t last = std::min(due, iterations - 1);
     while (s <= last && !stays) {
       const std::span<const std::uint32_t> pending = random.Pending();

@@ -64,6 +64,7 @@ TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platf
                platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(current.Store()),
+      current_(current),
       progress_(progress),
       random_(random),
       dialogs_(dialogs) {
@@ -243,7 +244,7 @@ void TForm6::DescribeChart() {
 }
 
 void TForm6::MarkExpectedValues(const platform::TextList& visitCounts, std::uint32_t start) {
-  const ExpectedVisits expected = ExpectedVisitShares(WalkNeighbours(store_), start);
+  const ExpectedVisits expected = ExpectedVisitShares(WalkNeighbours(current_.Links()), start);
   chartExpected_ = expected;
   Image1->SetMarks([names = store_.NodeList, visitCounts, steps = Iterations,
                     expected](platform::Canvas& canvas) {

@@ -125,6 +125,7 @@ class TForm6 : public QWidget {
   void SayWalkDone();
 
   graph::AnalysisStore& store_;
+  const graph::CurrentGraph& current_;
   platform::Progress& progress_;
   platform::Random& random_;
   platform::Dialogs& dialogs_;

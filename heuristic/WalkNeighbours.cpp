@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "WalkNeighbours.h"
 
-#include "graph/NodeLinks.h"
-
 namespace heuristic {
 
-WalkNeighbours::WalkNeighbours(const graph::AnalysisStore& store) {
-  const graph::NodeLinks links(store.NodeList, store.EdgeList, store.EdgeCount);
+WalkNeighbours::WalkNeighbours(const graph::AnalysisStore& store)
+    : WalkNeighbours(graph::NodeLinks(store.NodeList, store.EdgeList, store.EdgeCount)) {}
+
+WalkNeighbours::WalkNeighbours(const graph::NodeLinks& links) {
   first_.reserve(links.NodeCount() + 1);
   first_.push_back(0);
   for (std::uint32_t node = 0; node < links.NodeCount(); ++node) {

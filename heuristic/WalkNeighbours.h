@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph/GraphStore.h"
+#include "graph/NodeLinks.h"
 
 namespace heuristic {
 
@@ -15,6 +16,8 @@ namespace heuristic {
 // here instead of at every step.
 class WalkNeighbours {
  public:
+  explicit WalkNeighbours(const graph::NodeLinks& links);
+  // From the store's counted edges, as a walk reads them.
   explicit WalkNeighbours(const graph::AnalysisStore& store);
 
   std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(first_.size() - 1); }

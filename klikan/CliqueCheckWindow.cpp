@@ -35,10 +35,6 @@ using platform::Place;
 
 namespace {
 
-cliques::IdGraph ReadGraph(const graph::AnalysisStore& store) {
-  return cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
-}
-
 std::optional<std::size_t> IdOf(const cliques::IdGraph& graph, const std::string& name) {
   const auto found = std::find(graph.names.begin(), graph.names.end(), name);
   if (found == graph.names.end()) return std::nullopt;
@@ -128,7 +124,7 @@ void CliqueCheckWindow::Typed() {
   // Names apart by blanks, commas or "-", so that a clique text may be typed as well.
   static const QRegularExpression Separators(QStringLiteral("[\\s,;()\\-]+"));
   const QStringList words = NodesEdit->text().split(Separators, Qt::SkipEmptyParts);
-  const cliques::IdGraph graph = ReadGraph(current_.Store());
+  const cliques::IdGraph& graph = current_.ExactGraph();
   chosen_.clear();
   for (const QString& word : words) {
     const std::string name = platform::FromQString(word);
@@ -148,7 +144,7 @@ void CliqueCheckWindow::Typed() {
 }
 
 void CliqueCheckWindow::Tidy() {
-  const cliques::IdGraph graph = ReadGraph(current_.Store());
+  const cliques::IdGraph& graph = current_.ExactGraph();
   std::vector<std::string> kept;
   for (const std::string& name : graph.names) {
     if (std::find(chosen_.begin(), chosen_.end(), name) != chosen_.end()) kept.push_back(name);
@@ -158,7 +154,7 @@ void CliqueCheckWindow::Tidy() {
 
 std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
   if (!largest_ || largestRevision_ != current_.GraphRevision()) {
-    const cliques::IdGraph graph = ReadGraph(current_.Store());
+    const cliques::IdGraph& graph = current_.ExactGraph();
     if (graph.names.size() > cliques::ExactNodeLimit) return std::nullopt;
     largest_ = cliques::LargestCliqueSize(graph);
     largestRevision_ = current_.GraphRevision();
@@ -181,10 +177,9 @@ void CliqueCheckWindow::SayVerdict() {
 }
 
 void CliqueCheckWindow::ShowVerdict() {
-  const graph::AnalysisStore& store = current_.Store();
   platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
-  const cliques::IdGraph graph = ReadGraph(store);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   if (graph.names.empty()) {
     current_.ClearChoice(this);
     platform::SetElidedText(SetLabel, QStringLiteral("Es ist kein Graph vorhanden."));

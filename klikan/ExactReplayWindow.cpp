@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayFollowing.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
 #include "cliques/ExactExplanation.h"
@@ -71,11 +72,8 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   platform::CloseOnEscape(this);
   StartOver();
   ShowPlaces();
-  // A hidden window starts over when it is opened again.
-  subscription_ = current_.Subscribe([this](graph::Changes what) {
-    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
-    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
-  });
+  subscription_ = FollowForReplay(
+      *this, current_, [this] { StartOver(); }, [this] { ShowPlaces(); });
 }
 
 void ExactReplayWindow::CreateControls() {
@@ -140,9 +138,7 @@ void ExactReplayWindow::CreateControls() {
 
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   recording_.emplace(cliques::RecordExactSearch(graph));
   position_ = 0;
   QStringList work;

@@ -10,6 +10,7 @@
 #include "common/BuildMenu.h"
 #include "platform/Labels.h"
 #include "platform/QtColour.h"
+#include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -61,9 +62,7 @@ void ExactSolutionMenu::SaveListClick() {
   // As the main window's "Speichern" writes its list: each text's own bytes, CR LF.
   std::string error;
   if (!window_.FullTexts().SaveToFile(path, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

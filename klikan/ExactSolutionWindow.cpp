@@ -147,9 +147,7 @@ void ExactSolutionWindow::Refresh() {
   dropping_ = false;
   listing_.reset();
   const graph::AnalysisStore& store = current_.Store();
-  // The count as the next reader of it would refresh it; the store stays untouched.
-  const auto edgeCount = static_cast<std::uint8_t>(store.EdgeList.Count());
-  const cliques::IdGraph graph = cliques::ReadIdGraph(store.NodeList, store.EdgeList, edgeCount);
+  const cliques::IdGraph& graph = current_.ExactGraph();
   if (graph.names.empty()) {
     ShowSentence(QStringLiteral("Es ist kein Graph vorhanden."));
     return;

@@ -22,6 +22,15 @@ QWidget* MenuWindows::Find(std::type_index kind) const {
   return nullptr;
 }
 
+QWidget* MenuWindows::Open(std::type_index kind) {
+  for (const WindowDescriptor& descriptor : RegisteredWindows()) {
+    if (descriptor.kind != kind) continue;
+    Open(descriptor);
+    return Find(kind);
+  }
+  return nullptr;
+}
+
 void MenuWindows::Open(const WindowDescriptor& descriptor) {
   QWidget* window = Find(descriptor.kind);
   if (window == nullptr) {

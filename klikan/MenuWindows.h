@@ -24,6 +24,10 @@ class MenuWindows {
   // Adds one entry per registered window, in the menu's order.
   void OfferIn(ContextMenu& menu);
 
+  // Opens the registered window of that kind as its entry does; none where
+  // no window of that kind is registered.
+  QWidget* Open(std::type_index kind);
+
   // The window of that kind, if it has been opened.
   QWidget* Find(std::type_index kind) const;
   template <class Window>

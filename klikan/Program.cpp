@@ -10,6 +10,8 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "heuristic/Unit6.h"
+#include "platform/RadioGroup.h"
+#include "platform/UpDown.h"
 
 namespace klikan {
 
@@ -50,15 +52,38 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
 Program::~Program() = default;
 
 ViewContext Program::Context() {
-  const auto build = [this](const GraphToBuild& graph) { Form1->BuildInBuildMode(graph); };
+  const auto build = [this](const graph::EditSteps& steps) { Form1->BuildInBuildMode(steps); };
   const auto generate = [this](graph::GeneratorKind kind, QWidget* parent) {
     Form1->GenerateInBuildMode(kind, parent);
   };
-  return {Current, *Form1->Image1, *dialogs_, Random, *Form4, build, generate};
+  const auto chooseGraph = [this](int item) {
+    if (Form1->RadioGroup1->ItemIndex() == item) {
+      Form1->RadioGroup1Click();
+    } else {
+      Form1->RadioGroup1->SetItemIndex(item);
+    }
+  };
+  const auto chooseK = [this](int k) {
+    Form1->UpDown1->SetPosition(k);
+    Form1->UpDown1Click();
+  };
+  return {Current,
+          *Form1->Image1,
+          *dialogs_,
+          Random,
+          *Form4,
+          build,
+          generate,
+          chooseGraph,
+          chooseK,
+          [this] { Form1->BitBtn6Click(); },
+          [this] { Form1->BitBtn7Click(); },
+          [this](std::type_index kind) { return Windows->Open(kind); }};
 }
 
 void Program::ShowMainWindow() {
   Form1->show();
+  Recovery.emplace(*dialogs_);
 }
 
 }  // namespace klikan

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayFollowing.h"
 #include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
@@ -28,6 +29,7 @@
 #include "platform/Layout.h"
 #include "platform/ListReorder.h"
 #include "platform/QtColour.h"
+#include "platform/SaveReasons.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
@@ -97,11 +99,8 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
   Handout = OfferReplayHandout(*this, context);
   StartOver();
   ShowPlaces();
-  // A hidden window starts over when it is opened again.
-  subscription_ = current_.Subscribe([this](graph::Changes what) {
-    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
-    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
-  });
+  subscription_ = FollowForReplay(
+      *this, current_, [this] { StartOver(); }, [this] { ShowPlaces(); });
 }
 
 void SearchReplayWindow::CreateControls() {
@@ -308,9 +307,7 @@ void SearchReplayWindow::ProtocolClick() {
                                  : cliques::ProtocolCsv(recording, WholeName);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

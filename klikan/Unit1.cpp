@@ -48,6 +48,7 @@
 #include "platform/Progress.h"
 #include "platform/RadioGroup.h"
 #include "platform/Random.h"
+#include "platform/SaveReasons.h"
 #include "platform/TypedCharacter.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFront.h"
@@ -122,7 +123,7 @@ void TForm1::OfferDrawingEntries() {
   connect(SavePicture, &QAction::triggered, this,
           [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
   connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, this); });
+          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   menu.addSeparator();
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
@@ -545,9 +546,7 @@ void TForm1::BitBtn9Click() {
   const std::string path = *chosen + ".txt";
   std::string error;
   if (!Store.CliqueList.SaveToFile(path, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 
@@ -609,7 +608,7 @@ void TForm1::Button2Click() {
   }
 }
 
-void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
+void TForm1::BuildInBuildMode(const graph::EditSteps& steps) {
   const graph::CurrentGraph::Batch batch(current_);
   // Choosing the item it is on already would not start the build mode afresh.
   constexpr int BuildItem = 2;
@@ -618,19 +617,8 @@ void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
   } else {
     RadioGroup1->SetItemIndex(BuildItem);
   }
-  for (const int position : graph.positions) {
-    UpDown4->SetPosition(position);
-    UpDown4Click();
-    Button1Click();
-  }
-  BitBtn11Click();
-  for (const auto& [first, second] : graph.edges) {
-    UpDown2->SetPosition(first);
-    UpDown2Click();
-    UpDown3->SetPosition(second);
-    UpDown3Click();
-    Button2Click();
-  }
+  history_->Build(steps);
+  BuiltAnew();
 }
 
 void TForm1::GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent) {

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
 
-#include "GraphToBuild.h"
+#include "graph/EditStep.h"
 #include "graph/Generators.h"
 
 class QWidget;
@@ -30,12 +31,21 @@ struct ViewContext {
   platform::Dialogs& dialogs;
   platform::Random& random;
   platform::Progress& progress;
-  // Builds a graph in the main window's build mode through its own controls,
-  // as clicks would, announced as one change.
-  std::function<void(const GraphToBuild&)> buildInBuildMode;
+  // Builds a graph anew in the main window's build mode by these steps, as a
+  // generator of the drawing's menu does, announced as one change.
+  std::function<void(const graph::EditSteps&)> buildInBuildMode;
   // "Graph erzeugen" of the drawing's menu, asked over parent; the build mode
   // is chosen first where the main window is not in it.
   std::function<void(graph::GeneratorKind, QWidget* parent)> generateInBuildMode;
+  // The main window's given controls, used as a teacher uses them: an item of
+  // the graph selection (loaded afresh where it is chosen already), the k
+  // spinner, "Berechnen!" and "Beantworten!".
+  std::function<void(int item)> chooseGraph;
+  std::function<void(int k)> chooseK;
+  std::function<void()> calculate;
+  std::function<void()> answer;
+  // Opens a registered window as its menu entry does, and gives it.
+  std::function<QWidget*(std::type_index kind)> openWindow;
 };
 
 }  // namespace klikan

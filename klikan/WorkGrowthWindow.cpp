@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSvgGenerator>
-#include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -31,6 +30,7 @@
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
+#include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -89,8 +89,7 @@ const WindowRegistration Registration{DescribeWindow<WorkGrowthWindow>(
 WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window),
       StatusPace(TheSteadyClock, StatusInterval),
-      dialogs_(context.dialogs),
-      timer_(new QTimer(this)) {
+      dialogs_(context.dialogs) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 60, 20, 900, 740);
@@ -99,8 +98,6 @@ WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
   CreateCharts();
   // A new seed for every window, shown so that a run can be repeated.
   SeedSpin->setValue(static_cast<int>(1 + context.random.Below(999999)));
-  timer_->setInterval(0);
-  connect(timer_, &QTimer::timeout, this, &WorkGrowthWindow::MeasureSlice);
   connect(ChanceSpin, &QDoubleSpinBox::valueChanged, this, &WorkGrowthWindow::ChanceSpinChange);
   connect(StartButton, &QPushButton::clicked, this, &WorkGrowthWindow::StartButtonClick);
   connect(StopButton, &QPushButton::clicked, this, &WorkGrowthWindow::StopButtonClick);
@@ -227,7 +224,7 @@ void WorkGrowthWindow::ChanceSpinChange() {
 }
 
 bool WorkGrowthWindow::Running() const {
-  return timer_->isActive();
+  return running_;
 }
 
 void WorkGrowthWindow::SetRunning(bool running) {
@@ -237,11 +234,15 @@ void WorkGrowthWindow::SetRunning(bool running) {
        std::initializer_list<QWidget*>{FirstSpin, LastSpin, ChanceSpin, GraphsSpin, SeedSpin}) {
     setting->setEnabled(!running);
   }
-  if (running) {
-    timer_->start();
-  } else {
-    timer_->stop();
-  }
+  running_ = running;
+}
+
+void WorkGrowthWindow::MeasureByHand() {
+  allowedAtStart_ = 0;
+}
+
+void WorkGrowthWindow::AllowGraphs(int graphs) {
+  if (run_) run_->Allow(graphs);
 }
 
 void WorkGrowthWindow::StartButtonClick() {
@@ -251,6 +252,11 @@ void WorkGrowthWindow::StartButtonClick() {
                .graphsPerPoint = GraphsSpin->value(),
                .seed = static_cast<std::uint32_t>(SeedSpin->value())};
   growth_ = std::make_unique<cliques::WorkGrowth>(settings_);
+  std::erase_if(endingRuns_, [](const std::unique_ptr<GrowthRun>& run) { return run->Ended(); });
+  if (run_) endingRuns_.push_back(std::move(run_));
+  run_ = std::make_unique<GrowthRun>(
+      *growth_, [this](const cliques::WorkGrowth& measured) { ShowMeasured(measured); },
+      allowedAtStart_);
   pointsShown_ = 0;
   stopped_ = false;
   for (QLineSeries* series : {GreedySeries, ExactSeries, PowerSeries, FoundSeries, GapSeries})
@@ -268,14 +274,14 @@ void WorkGrowthWindow::StartButtonClick() {
 void WorkGrowthWindow::StopButtonClick() {
   if (!Running()) return;
   stopped_ = true;
+  run_->Stop();
   SetRunning(false);
   ShowStatus();
   ResultAnnouncer->SayShown({StatusLabel});
 }
 
-void WorkGrowthWindow::MeasureSlice() {
-  if (!growth_ || growth_->Finished()) return;
-  growth_->MeasureNextGraph();
+void WorkGrowthWindow::ShowMeasured(const cliques::WorkGrowth& measured) {
+  *growth_ = measured;
   while (pointsShown_ < growth_->Points().size()) ShowPoint(growth_->Points()[pointsShown_++]);
   if (!growth_->Finished()) {
     if (StatusPace.Due()) ShowStatus();
@@ -377,9 +383,7 @@ void WorkGrowthWindow::Save(platform::FileDialog& dialog, const QString& extensi
     path += platform::FromQString(extension);
   std::string error;
   if (!platform::SaveFile(path, bytes, &error)) {
-    dialogs_.Message("Speichern gescheitert!\nDie Datei \"" + path +
-                         "\" kann nicht geschrieben werden (" + error + ").",
-                     "Cliquen-Problem: Fehler");
+    dialogs_.Message(platform::SaveFailedMessage(path, error), "Cliquen-Problem: Fehler");
   }
 }
 

@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "GrowthRun.h"
 #include "ViewContext.h"
 #include "cliques/WorkGrowth.h"
 #include "platform/Dialogs.h"
@@ -22,15 +24,14 @@ class QLogValueAxis;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 class QValueAxis;
 
 namespace klikan {
 
 // How the work of the greedy search and of the exact listing grows with the
 // size of random graphs, and how often the greedy answer falls short. A run
-// measures one graph per turn of the event loop, so the window stays usable
-// and can be stopped, keeping every point completed.
+// measures its graphs on a thread of its own and shows each as it comes, so
+// the window stays usable and can be stopped, keeping every point completed.
 class WorkGrowthWindow : public QWidget {
   Q_OBJECT
 
@@ -42,8 +43,12 @@ class WorkGrowthWindow : public QWidget {
   void ChanceSpinChange();
   void StartButtonClick();
   void StopButtonClick();
-  // One graph of a run; the timer calls it while the run goes on.
-  void MeasureSlice();
+  // Shows where the run stands after one more graph; the run calls it.
+  void ShowMeasured(const cliques::WorkGrowth& measured);
+  // For tests: the runs started from now on measure only the graphs that
+  // AllowGraphs lets them.
+  void MeasureByHand();
+  void AllowGraphs(int graphs);
   void SavePngClick();
   void SaveSvgClick();
   void SaveCsvClick();
@@ -103,11 +108,16 @@ class WorkGrowthWindow : public QWidget {
   void Save(platform::FileDialog& dialog, const QString& extension, const std::string& bytes);
 
   platform::Dialogs& dialogs_;
+  // Where the run stands, as last shown.
   std::unique_ptr<cliques::WorkGrowth> growth_;
+  std::unique_ptr<GrowthRun> run_;
+  // Stopped runs finish the graph they were measuring before they go.
+  std::vector<std::unique_ptr<GrowthRun>> endingRuns_;
+  int allowedAtStart_ = GrowthRun::Unlimited;
+  bool running_ = false;
   cliques::GrowthSettings settings_;
   std::size_t pointsShown_ = 0;
   bool stopped_ = false;
-  QTimer* timer_;
   QValueAxis* workAxisX_;
   QLogValueAxis* workAxisY_;
   QValueAxis* qualityAxisX_;

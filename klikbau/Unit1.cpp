@@ -74,7 +74,7 @@ void TForm1::CreateContextMenu() {
   connect(SavePicture, &QAction::triggered, this,
           [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
   connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, this); });
+          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { OpenContextMenu(place); });

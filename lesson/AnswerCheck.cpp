@@ -34,7 +34,7 @@ std::vector<std::string> NamesIn(std::string_view answer) {
   std::vector<std::string> names;
   std::string name;
   for (const char c : answer) {
-    if (c == ' ' || c == ',' || c == '-' || c == ';' || c == '\t') {
+    if (c == ' ' || c == ',' || c == '-' || c == ';' || c == '(' || c == ')' || c == '\t') {
       if (!name.empty()) names.push_back(std::move(name));
       name.clear();
     } else {

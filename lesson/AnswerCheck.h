@@ -16,7 +16,8 @@ struct Verdict {
 };
 
 // The student's answer to the task on the graph as it is now: node names
-// apart by blanks, commas or "-", a number, or "Ja" / "Nein".
+// apart by blanks, commas or "-" as "Clique prüfen" reads them, a number,
+// or "Ja" / "Nein".
 Verdict CheckAnswer(const Task& task, const graph::AnalysisStore& store, std::string_view answer);
 
 // The answer the program expects, for the number and yes-or-no tasks.

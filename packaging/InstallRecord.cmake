@@ -1,15 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Run by the install, which notes what it puts into its prefix for scripts/uninstall.sh,
-# and adds what only the Debian package holds.
-
-# A staged install (DESTDIR) is a packager's, CPack's among them: it gets what only
-# a package holds, and no record, since no uninstall undoes it.
-function(klik_install_into_package file destination name)
-  if(NOT "$ENV{DESTDIR}" STREQUAL "")
-    file(INSTALL "${file}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${destination}"
-         RENAME "${name}")
-  endif()
-endfunction()
+# Run by the install, which notes what it puts into its prefix for scripts/uninstall.sh.
 
 # The record of the installs into the present prefix, in the given folder: the
 # prefix on its first line, then "file PATH" and "folder PATH" lines.

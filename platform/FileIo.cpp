@@ -2,401 +2,379 @@
 #include "FileIo.h"
 
 #include <fcntl.h>
-#include <limits.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
+#include <utility>
 #include <vector>
+
+#include "SaveCalls.h"
+#include "SaveReasons.h"
 
 namespace platform {
 
 namespace {
 
 namespace fs = std::filesystem;
+using Pieces = std::span<const std::string_view>;
+using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-// Small pieces, so that a full disk or a stopped save can strike in the middle.
-constexpr std::size_t ChunkBytes = 64 * 1024;
+constexpr const char* OldKept = " Die alte Datei ist unverändert.";
+
+// The file flags a user may give a file, which a new file takes over.
+constexpr int KeptFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL |
+                          FS_NOATIME_FL | FS_NOCOMP_FL | FS_NOCOW_FL;
 
 void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
-std::string ErrnoText(int number = errno) {
-  return std::strerror(number);
-}
-
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
-
 // Where a chain of symbolic links ends; a dangling link names the file to create.
-fs::path ResolveLinks(fs::path path) {
+std::string ResolveLinks(std::string path) {
   for (int depth = 0; depth < 40; ++depth) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
     const fs::path target = fs::read_symlink(path, ec);
     if (ec) return path;
-    path = target.is_absolute() ? target : path.parent_path() / target;
+    path = (target.is_absolute() ? target : fs::path(path).parent_path() / target).string();
   }
   return path;  // a loop of links: looking at it reports it
 }
 
-std::string FolderOf(const fs::path& file) {
-  const std::string folder = file.parent_path().string();
-  return folder.empty() ? "." : folder;
+FileId IdOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino};
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+off_t SizeOf(Pieces pieces) {
+  off_t size = 0;
+  for (const std::string_view piece : pieces) size += static_cast<off_t>(piece.size());
+  return size;
 }
 
-// A free name in folder, made of the file's name, a dot, six random letters and
-// the ending; the file's name is shortened so that it stays within the system's limit.
-std::string TemporaryName(const std::string& folder, const fs::path& file,
-                          std::string_view ending) {
-  constexpr std::size_t Letters = 6;
-  const std::string name = file.filename().string();
-  std::string pattern =
-      (fs::path(folder) / name.substr(0, NAME_MAX - 1 - Letters - ending.size())).string();
-  static std::mt19937 random(std::random_device{}());
-  static constexpr char Alphabet[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  pattern += '.';
-  for (std::size_t i = 0; i < Letters; ++i) pattern += Alphabet[random() % (sizeof Alphabet - 1)];
-  pattern += ending;
-  return pattern;
+std::string NameOf(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
-bool HasExtendedAttributes(const std::string& path) {
-  return ::listxattr(path.c_str(), nullptr, 0) > 0;
-}
-
-// The bytes of a save, in pieces that follow one another: a list of hundreds of
-// megabytes is written line by line, never copied into one text first.
-struct Pieces {
-  std::span<const std::string_view> parts;
-  std::size_t Size() const {
-    std::size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
-    return size;
+// A file's extended attributes, its access list among them.
+bool ReadAttributes(const std::string& path, Attributes& attributes) {
+  const ssize_t length = ::listxattr(path.c_str(), nullptr, 0);
+  if (length < 0) return errno == ENOTSUP;
+  std::vector<char> names(static_cast<std::size_t>(length));
+  const ssize_t got = ::listxattr(path.c_str(), names.data(), names.size());
+  if (got < 0) return false;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+    const char* name = names.data() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t size = ::getxattr(path.c_str(), name, nullptr, 0);
+    if (size < 0) return false;
+    std::string value(static_cast<std::size_t>(size), '\0');
+    const ssize_t read = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (read < 0) return false;
+    value.resize(static_cast<std::size_t>(read));
+    attributes.emplace_back(name, std::move(value));
   }
-};
+  return true;
+}
 
-// The calls of one save, each asked of the hook first.
+const std::string* ValueOf(const Attributes& attributes, const std::string& name) {
+  for (const auto& [key, value] : attributes) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+int FlagsOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  int flags = 0;
+  if (fd < 0) return 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) flags = 0;
+  ::close(fd);
+  return flags;
+}
+
+bool NoNamelessFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+bool Refused(int error) {
+  return error == EACCES || error == EPERM;
+}
+
+// The steps of one save.
 class Saver {
  public:
-  explicit Saver(const SaveHook& hook) : hook_(hook) {}
+  explicit Saver(const SaveHook& hook) : calls_(hook) {}
 
   bool Save(const std::string& path, Pieces bytes, std::string* error);
 
  private:
   enum class Outcome { Saved, Failed, InPlace };
 
-  bool Allowed(SaveStep step) {
-    if (!hook_) return true;
-    const int refusal = hook_(step);
-    if (refusal == 0) return true;
-    errno = refusal;
-    return false;
-  }
-  template <class Call>
-  bool Do(SaveStep step, Call call) {
-    return Allowed(step) && call() == 0;
-  }
-  int Open(SaveStep step, const std::string& path, int flags, mode_t mode = 0) {
-    return Allowed(step) ? ::open(path.c_str(), flags | O_CLOEXEC, mode) : -1;
-  }
+  bool TakeOver(int fd, const std::string& target, const struct stat& old);
+  Outcome Replace(const std::string& target, Pieces bytes, const struct stat* old, int& why);
+  int KeepCopy(int fd, off_t size, const SaveRecord& record);
+  bool WriteInPlace(const std::string& target, Pieces bytes, const struct stat& old,
+                    std::string* error);
 
-  bool WriteAt(int fd, std::string_view bytes, off_t offset);
-  bool WriteAt(int fd, Pieces bytes);
-  bool Copy(int from, int to, off_t size);
-  int CreateNamed(const std::string& folder, const fs::path& target, std::string_view ending,
-                  int flags, mode_t mode, std::string& name);
-  bool LinkOver(int fd, const std::string& target);
-  bool TakeOver(int fd, const struct stat& old);
-  Outcome Replace(const fs::path& target, Pieces bytes, const struct stat* old, mode_t mode,
-                  std::string* error);
-  std::string KeepCopy(int fd, off_t size, const fs::path& target, int& copyFd,
-                       std::string& reason);
-  bool WriteInPlace(const fs::path& target, Pieces bytes, std::string* error);
-
-  const SaveHook& hook_;
+  SaveCalls calls_;
 };
 
-bool Saver::WriteAt(int fd, std::string_view bytes, off_t offset) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    if (!Allowed(SaveStep::Write)) return false;
-    const std::size_t piece = std::min(ChunkBytes, bytes.size() - done);
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, piece, offset + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
+// Gives the new file everything of the old one but its content; false where
+// the system does not let it, and the old file is written in place instead.
+bool Saver::TakeOver(int fd, const std::string& target, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      !calls_.Own(fd, old.st_uid, old.st_gid)) {
+    return false;
+  }
+  // A folder's default access list would otherwise give the new file one the old lacks.
+  Attributes theirs;
+  Attributes ours;
+  if (!ReadAttributes(target, theirs) || !ReadAttributes(NameOf(fd), ours)) return false;
+  for (const auto& [name, value] : ours) {
+    if (!ValueOf(theirs, name) && !calls_.DropAttribute(fd, name.c_str())) return false;
+  }
+  for (const auto& [name, value] : theirs) {
+    const std::string* present = ValueOf(ours, name);
+    if ((!present || *present != value) &&
+        !calls_.Attribute(fd, name.c_str(), value.data(), value.size())) {
       return false;
     }
-    done += static_cast<std::size_t>(n);
   }
-  return true;
-}
-
-bool Saver::WriteAt(int fd, Pieces bytes) {
-  off_t offset = 0;
-  for (const std::string_view part : bytes.parts) {
-    if (!WriteAt(fd, part, offset)) return false;
-    offset += static_cast<off_t>(part.size());
-  }
-  return true;
-}
-
-bool Saver::Copy(int from, int to, off_t size) {
-  std::vector<char> buffer(ChunkBytes);
-  off_t done = 0;
-  while (done < size) {
-    if (!Allowed(SaveStep::Read)) return false;
-    const ssize_t n = ::pread(from, buffer.data(), buffer.size(), done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;  // the file was cut short while we read it
+  if (const int flags = FlagsOf(target) & KeptFlags) {
+    int current = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &current) != 0 || !calls_.Flags(fd, current | flags)) {
       return false;
     }
-    if (!WriteAt(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)), done)) {
-      return false;
-    }
-    done += n;
   }
-  return true;
+  // After the owner: a change of owner takes the set-group-id bit away.
+  if (!calls_.Permit(fd, old.st_mode & 07777) || ::fstat(fd, &now) != 0) return false;
+  return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+         (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
-int Saver::CreateNamed(const std::string& folder, const fs::path& target, std::string_view ending,
-                       int flags, mode_t mode, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = TemporaryName(folder, target, ending);
-    const int fd = Open(SaveStep::OpenNamed, name, flags | O_CREAT | O_EXCL, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The new content goes to a nameless file, which takes the target's name once
+// whole. A name it has on the way (a temporary one before the rename) is in the
+// record, so that the next start removes it if the save ends there.
+Saver::Outcome Saver::Replace(const std::string& target, Pieces bytes, const struct stat* old,
+                              int& why) {
+  const std::string folder = FolderOf(target);
+  const mode_t mode = old ? 0600 : 0666;
+  SaveRecord record;
+  record.target = target;
+  std::string named;
+  int fd = calls_.OpenNameless(folder, O_RDWR, mode);
+  if (fd < 0 && NoNamelessFiles(errno)) {
+    named = TemporaryName(folder, target, "");
+    record.temporary = named;
+    calls_.StartRecord(record);
+    fd = calls_.CreateNamed(named, O_RDWR, mode);
   }
+  if (fd < 0) {
+    why = errno;
+    calls_.EndRecord();
+    return old && Refused(why) ? Outcome::InPlace : Outcome::Failed;
+  }
+  const auto discard = [&](Outcome outcome) {
+    why = errno;
+    ::close(fd);
+    if (!named.empty()) ::unlink(named.c_str());
+    calls_.EndRecord();
+    return outcome;
+  };
+  if (old && !TakeOver(fd, target, *old)) return discard(Outcome::InPlace);
+  struct stat made {};
+  if (!calls_.Write(fd, bytes) || !calls_.Sync(fd) || ::fstat(fd, &made) != 0) {
+    return discard(Outcome::Failed);
+  }
+  if (named.empty() && !old) {
+    // Nothing has the name yet: the link gives the whole file its name at once.
+    if (!calls_.Link(fd, target)) return discard(Outcome::Failed);
+    ::close(fd);
+    return Outcome::Saved;
+  }
+  if (named.empty()) {
+    record.temporary = TemporaryName(folder, target, "");
+    record.written = IdOf(made);
+    // Without a state folder the save goes on; only a stop right here would leave the temporary.
+    calls_.StartRecord(record);
+    if (!calls_.Link(fd, record.temporary)) return discard(Outcome::Failed);
+    named = record.temporary;
+  } else {
+    calls_.MarkWritten(IdOf(made));
+  }
+  if (!calls_.Rename(named, target)) {
+    return discard(old && Refused(errno) ? Outcome::InPlace : Outcome::Failed);
+  }
+  ::close(fd);
+  calls_.EndRecord();
+  return Outcome::Saved;
+}
+
+// The old content, whole and synced, under the copy's name; its descriptor, or -1.
+int Saver::KeepCopy(int fd, off_t size, const SaveRecord& record) {
+  const std::string folder = FolderOf(record.copy);
+  bool nameless = true;
+  int copyFd = calls_.OpenNameless(folder, O_RDWR, 0600);
+  if (copyFd < 0 && NoNamelessFiles(errno)) {
+    nameless = false;
+    copyFd = calls_.CreateNamed(record.part, O_RDWR, 0600);
+  }
+  if (copyFd < 0) return -1;
+  const bool kept =
+      calls_.Copy(fd, copyFd, size) && calls_.Sync(copyFd) &&
+      (nameless ? calls_.Link(copyFd, record.copy) : calls_.Rename(record.part, record.copy));
+  if (kept) return copyFd;
+  const int why = errno;
+  ::close(copyFd);
+  if (!nameless) ::unlink(record.part.c_str());
+  errno = why;
   return -1;
 }
 
-// Gives the finished nameless file the target's name, replacing what was there.
-bool Saver::LinkOver(int fd, const std::string& target) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (!Allowed(SaveStep::Link)) return false;
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-    return true;
-  }
-  if (errno != EEXIST) return false;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string temp = TemporaryName(FolderOf(target), target, "");
-    if (!Allowed(SaveStep::Link)) return false;
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      if (errno == EEXIST) continue;
-      return false;
-    }
-    if (Do(SaveStep::Rename, [&] { return ::rename(temp.c_str(), target.c_str()); })) return true;
-    const int renameError = errno;
-    ::unlink(temp.c_str());
-    errno = renameError;
+// The record comes first, then the copy of the old content, then the new
+// content; the record is marked when that is synced, and goes last.
+bool Saver::WriteInPlace(const std::string& target, Pieces bytes, const struct stat& old,
+                         std::string* error) {
+  const int fd = calls_.Open(SaveStep::OpenTarget, target, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || IdOf(st) != IdOf(old) || !S_ISREG(st.st_mode)) {
+    const int why = fd < 0 ? errno : NotARegularFile;
+    if (fd >= 0) ::close(fd);
+    SetError(error, ReasonText(why) + OldKept);
     return false;
+  }
+  const auto noCopy = [&](int why) {
+    ::close(fd);
+    calls_.EndRecord();
+    SetError(error,
+             "Es lässt sich keine Kopie der alten Datei anlegen. " + ReasonText(why) + OldKept);
+    return false;
+  };
+  const std::string folder = FolderOf(target);
+  const std::string copyFolder =
+      ::access(folder.c_str(), W_OK | X_OK) == 0 ? folder : StateFolder();
+  if (copyFolder.empty()) return noCopy(ENOENT);
+  if (!MakeFolders(copyFolder)) return noCopy(errno);
+  SaveRecord record;
+  record.target = target;
+  record.file = IdOf(st);
+  record.part = TemporaryName(copyFolder, target, "~~");
+  record.copy = record.part.substr(0, record.part.size() - 1);
+  if (!calls_.StartRecord(record)) return noCopy(errno);
+  const int copyFd = KeepCopy(fd, st.st_size, record);
+  if (copyFd < 0) return noCopy(errno);
+
+  const off_t size = SizeOf(bytes);
+  // Room first, so that a full disk shows before a byte of the old content is overwritten.
+  if (calls_.Reserve(fd, size) && calls_.Write(fd, bytes) && calls_.Truncate(fd, size) &&
+      calls_.Sync(fd)) {
+    const bool marked = calls_.MarkWritten(record.file);
+    const bool copyGone = calls_.Remove(record.copy);
+    if (copyGone || marked) {
+      ::close(fd);
+      ::close(copyFd);
+      // A copy left with the mark: the next start removes it and keeps the new content.
+      if (copyGone) {
+        calls_.EndRecord();
+      } else {
+        calls_.LeaveRecord();
+      }
+      return true;
+    }
+    // Unmarked, with the copy still there, the next start would put the old
+    // content back: so it goes back now, and the save has failed.
+  }
+  const int why = errno;
+  const bool restored =
+      calls_.Copy(copyFd, fd, st.st_size) && calls_.Truncate(fd, st.st_size) && calls_.Sync(fd);
+  ::close(fd);
+  ::close(copyFd);
+  if (restored) {
+    ::unlink(record.copy.c_str());
+    calls_.EndRecord();
+    SetError(error, ReasonText(why) + OldKept);
+  } else {
+    calls_.LeaveRecord();
+    SetError(error, ReasonText(why) + " Der alte Inhalt steht in \"" + record.copy +
+                        "\"; beim nächsten Start wird er zurückgeschrieben.");
   }
   return false;
 }
 
-// Whether the new file can be made to look like the old one: its owner and
-// group, and no attributes the old one lacks (a folder's default access list).
-bool Saver::TakeOver(int fd, const struct stat& old) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return false;
-  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-      !Do(SaveStep::Own, [&] { return ::fchown(fd, old.st_uid, old.st_gid); })) {
-    return false;
-  }
-  const ssize_t length = ::flistxattr(fd, nullptr, 0);
-  if (length <= 0) return length == 0 || errno == ENOTSUP;
-  std::vector<char> names(static_cast<std::size_t>(length));
-  const ssize_t got = ::flistxattr(fd, names.data(), names.size());
-  if (got < 0) return false;
-  for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
-    const char* name = names.data() + at;
-    if (::fremovexattr(fd, name) != 0) return false;
-    at += std::strlen(name) + 1;
-  }
-  return true;
-}
-
-Saver::Outcome Saver::Replace(const fs::path& target, Pieces bytes, const struct stat* old,
-                              mode_t mode, std::string* error) {
-  const std::string folder = FolderOf(target);
-  std::string named;  // empty while the temporary file has no name
-  int fd = Open(SaveStep::OpenNameless, folder, O_TMPFILE | O_WRONLY, mode);
-  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    fd = CreateNamed(folder, target, "", O_WRONLY, mode, named);
-  }
-  if (fd < 0) {
-    if (old && (errno == EACCES || errno == EPERM)) return Outcome::InPlace;
-    SetError(error, ErrnoText());
-    return Outcome::Failed;
-  }
-  const auto discard = [&] {
-    const int why = errno;
-    ::close(fd);
-    if (!named.empty()) ::unlink(named.c_str());
-    errno = why;
-  };
-  if (old && !TakeOver(fd, *old)) {
-    discard();
-    return Outcome::InPlace;
-  }
-  bool ok = WriteAt(fd, bytes) && Do(SaveStep::Permit, [&] { return ::fchmod(fd, mode); }) &&
-            Do(SaveStep::Sync, [&] { return ::fsync(fd); });
-  if (ok) {
-    ok = named.empty()
-             ? LinkOver(fd, target.string())
-             : Do(SaveStep::Rename, [&] { return ::rename(named.c_str(), target.c_str()); });
-  }
-  if (!ok) {
-    discard();
-    SetError(error, ErrnoText());
-    return Outcome::Failed;
-  }
-  ::close(fd);
-  SyncFolder(folder);
-  return Outcome::Saved;
-}
-
-// Copies the old content beside the target, or into the temporary folder where
-// the target's folder takes no new file; returns the copy's name, or none.
-std::string Saver::KeepCopy(int fd, off_t size, const fs::path& target, int& copyFd,
-                            std::string& reason) {
-  std::error_code ec;
-  for (const std::string& folder : {FolderOf(target), fs::temp_directory_path(ec).string()}) {
-    if (folder.empty()) continue;
-    std::string name;
-    copyFd = CreateNamed(folder, target, "~", O_RDWR, 0600, name);
-    if (copyFd < 0) {
-      reason = ErrnoText();
-      continue;
-    }
-    if (Copy(fd, copyFd, size) && Do(SaveStep::Sync, [&] { return ::fsync(copyFd); })) {
-      SyncFolder(folder);
-      return name;
-    }
-    reason = ErrnoText();
-    ::close(copyFd);
-    ::unlink(name.c_str());
-  }
-  copyFd = -1;
-  return {};
-}
-
-bool Saver::WriteInPlace(const fs::path& target, Pieces bytes, std::string* error) {
-  const int fd = Open(SaveStep::OpenTarget, target.string(), O_RDWR);
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0) {
-    SetError(error, ErrnoText());
-    if (fd >= 0) ::close(fd);
-    return false;
-  }
-  int copyFd = -1;
-  std::string reason;
-  const std::string copy = KeepCopy(fd, st.st_size, target, copyFd, reason);
-  if (copy.empty()) {
-    ::close(fd);
-    SetError(error, "keine Sicherungskopie möglich: " + reason);
-    return false;
-  }
-  const auto size = static_cast<off_t>(bytes.Size());
-  // Room first, so that a full disk shows before a byte of the old content is overwritten.
-  const auto reserved = [&] {
-    if (!Allowed(SaveStep::Reserve)) return false;
-    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 || errno == EOPNOTSUPP;
-  };
-  const bool written = (size == 0 || reserved()) && WriteAt(fd, bytes) &&
-                       Do(SaveStep::Truncate, [&] { return ::ftruncate(fd, size); }) &&
-                       Do(SaveStep::Sync, [&] { return ::fsync(fd); });
-  const int writeError = errno;
-  bool keepCopy = false;
-  if (!written) {
-    const bool restored = Copy(copyFd, fd, st.st_size) &&
-                          Do(SaveStep::Truncate, [&] { return ::ftruncate(fd, st.st_size); }) &&
-                          Do(SaveStep::Sync, [&] { return ::fsync(fd); });
-    keepCopy = !restored;
-    SetError(error, restored
-                        ? ErrnoText(writeError)
-                        : ErrnoText(writeError) + "; der alte Inhalt steht in \"" + copy + "\"");
-  }
-  ::close(fd);
-  ::close(copyFd);
-  if (!keepCopy) {
-    ::unlink(copy.c_str());
-    SyncFolder(FolderOf(copy));
-  }
-  return written;
-}
-
 bool Saver::Save(const std::string& path, Pieces bytes, std::string* error) {
-  const fs::path target = ResolveLinks(path);
+  const std::string target = ResolveLinks(path);
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) {
-    SetError(error, ErrnoText());
+  const auto fail = [&](int why, bool kept) {
+    SetError(error, ReasonText(why) + (kept ? OldKept : ""));
     return false;
-  }
-  if (exists && S_ISDIR(st.st_mode)) {
-    SetError(error, "Ist ein Verzeichnis");
-    return false;
-  }
-  if (exists && !S_ISREG(st.st_mode)) {
-    SetError(error, "Keine gewöhnliche Datei");
-    return false;
-  }
-  if (exists && ::access(target.c_str(), W_OK) != 0) {
-    SetError(error, ErrnoText());
-    return false;
-  }
-  // A second name would keep the old content, and a new file would lose the
-  // old one's attributes and access list.
-  if (exists && (st.st_nlink > 1 || HasExtendedAttributes(target.string()))) {
-    return WriteInPlace(target, bytes, error);
-  }
-  const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
-  switch (Replace(target, bytes, exists ? &st : nullptr, mode, error)) {
+  };
+  if (!exists && errno != ENOENT) return fail(errno, false);
+  if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR, false);
+  if (exists && !S_ISREG(st.st_mode)) return fail(NotARegularFile, false);
+  if (exists && ::access(target.c_str(), W_OK) != 0) return fail(errno, true);
+  // A new file would leave the other names with the old content.
+  if (exists && st.st_nlink > 1) return WriteInPlace(target, bytes, st, error);
+  int why = 0;
+  switch (Replace(target, bytes, exists ? &st : nullptr, why)) {
     case Outcome::Saved:
       return true;
     case Outcome::Failed:
-      return false;
+      if (exists && why == ENOSPC) {
+        SetError(error,
+                 ReasonText(why) + " Die neue Datei braucht Platz neben der alten." + OldKept);
+        return false;
+      }
+      return fail(why, exists);
     case Outcome::InPlace:
       break;
   }
-  return WriteInPlace(target, bytes, error);
+  return WriteInPlace(target, bytes, st, error);
+}
+
+RecoveryListener& Listener() {
+  static RecoveryListener listener;
+  return listener;
+}
+
+void RecoverAndTell() {
+  const std::vector<std::string> done = RecoverInterruptedSaves();
+  if (!done.empty() && Listener()) Listener()(done);
 }
 
 }  // namespace
 
 bool SaveFile(const std::string& path, std::string_view bytes, std::string* error) {
-  return SaveFile(path, bytes, error, SaveHook());
+  return SaveFile(path, std::span(&bytes, 1), error, SaveHook());
 }
 
 bool SaveFile(const std::string& path, std::string_view bytes, std::string* error,
               const SaveHook& hook) {
-  return Saver(hook).Save(path, Pieces{std::span(&bytes, 1)}, error);
+  return SaveFile(path, std::span(&bytes, 1), error, hook);
 }
 
 bool SaveFile(const std::string& path, std::span<const std::string_view> pieces,
               std::string* error) {
-  return Saver(SaveHook()).Save(path, Pieces{pieces}, error);
+  return SaveFile(path, pieces, error, SaveHook());
+}
+
+bool SaveFile(const std::string& path, std::span<const std::string_view> pieces, std::string* error,
+              const SaveHook& hook) {
+  RecoverAndTell();
+  return Saver(hook).Save(path, pieces, error);
+}
+
+void SetRecoveryListener(RecoveryListener listener) {
+  Listener() = std::move(listener);
 }
 
 bool ReadFileInChunks(const std::string& path, const std::function<bool(std::string_view)>& consume,
@@ -404,12 +382,12 @@ bool ReadFileInChunks(const std::string& path, const std::function<bool(std::str
   // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    SetError(error, ErrnoText());
+    SetError(error, ReasonText(errno));
     return false;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    SetError(error, S_ISDIR(st.st_mode) ? "Ist ein Verzeichnis" : "Keine gewöhnliche Datei");
+    SetError(error, ReasonText(S_ISDIR(st.st_mode) ? EISDIR : NotARegularFile));
     ::close(fd);
     return false;
   }
@@ -419,7 +397,7 @@ bool ReadFileInChunks(const std::string& path, const std::function<bool(std::str
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      SetError(error, ErrnoText());
+      SetError(error, ReasonText(errno));
       ok = false;
       break;
     }

@@ -48,7 +48,10 @@ def OnOwnBus():
     os.close(write_end)
     with os.fdopen(read_end) as announced:
         display = announced.readline().strip()
+    # Settings and caches of the programs and their helpers go with the run.
     env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(runtime, "config"),
+               XDG_CACHE_HOME=os.path.join(runtime, "cache"),
                ATSPI_DUMP_ON_BUS="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
@@ -64,6 +67,10 @@ def DumpAll(folder, check):
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stderr=subprocess.DEVNULL)
     try:
+        # Loading pyatspi while the launcher has not yet taken the bus's name
+        # starts a second launcher; the two race for the name, and a program may
+        # then take the bus of the one that lost.
+        AwaitAccessibilityBus()
         import pyatspi
         problems = []
         for program, drive in (("klikan", OpenKlikanWindows), ("klikbau", lambda app: None)):
@@ -94,8 +101,35 @@ def DumpProgram(pyatspi, path, drive, check):
         process.wait()
 
 
-def Await(find, what, seconds=30):
-    """Gives up only after long enough for any machine: nothing here is timed."""
+def AwaitAccessibilityBus():
+    """Returns once the accessibility bus and its registry are up."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    Await(lambda: NameHasOwner(session, "org.a11y.Bus"), "the accessibility bus org.a11y.Bus")
+    address = Call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")[0]
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+    Call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+         "StartServiceByName", ("org.a11y.atspi.Registry", 0), "(su)")
+    Await(lambda: NameHasOwner(bus, "org.a11y.atspi.Registry"), "the AT-SPI registry")
+
+
+def NameHasOwner(bus, name):
+    return Call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "NameHasOwner", (name,), "(s)")[0]
+
+
+def Call(bus, destination, path, interface, method, arguments=None, signature=None):
+    from gi.repository import Gio, GLib
+    parameters = GLib.Variant(signature, arguments) if signature else None
+    reply = bus.call_sync(destination, path, interface, method, parameters, None,
+                          Gio.DBusCallFlags.NONE, -1, None)
+    return reply.unpack()
+
+
+def Await(find, what, seconds=120):
+    """Gives up only after long enough for a loaded machine: nothing here is timed."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()

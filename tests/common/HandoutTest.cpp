@@ -3,19 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
+
 #include <filesystem>
 #include <regex>
 
 #include "common/HandoutSheet.h"
 #include "graph/Drawing.h"
+#include "platform/FileIo.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
+#include "support/KilledSaves.h"
+#include "support/SavedFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -89,9 +96,132 @@ TEST_F(Handout, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind) {
   dialogs.Answer(name);
   common::SaveHandoutAsChosen(Shown(), dialogs, dialog);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].text, "Das Bild konnte nicht gespeichert werden:\n" + name);
+  EXPECT_EQ(dialogs.Messages()[0].text, "Speichern gescheitert!\nDie Datei \"" + name +
+                                            "\" kann nicht geschrieben werden.\n"
+                                            "Die Datei oder ihr Ordner fehlt.");
   EXPECT_EQ(dialogs.Messages()[0].caption, "Cliquen-Problem: Fehler");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("no such folder")));
+}
+
+// What a picture is saved onto, and why it is refused; it stays as it was.
+struct NoPicture {
+  const char* name;
+  const char* file;
+  void (*make)(const TempFolder& folder);
+  const char* reason;
+};
+
+const NoPicture NoPictures[] = {
+    {"a link to a device", "null.png",
+     [](const TempFolder& folder) {
+       std::filesystem::create_symlink("/dev/null", folder.Path("null.png"));
+     },
+     "Das ist keine gewöhnliche Datei."},
+    {"a named pipe", "pipe.svg",
+     [](const TempFolder& folder) { ::mkfifo(folder.Path("pipe.svg").c_str(), 0644); },
+     "Das ist keine gewöhnliche Datei."},
+    {"a loop of links", "a.pdf",
+     [](const TempFolder& folder) {
+       std::filesystem::create_symlink("b.pdf", folder.Path("a.pdf"));
+       std::filesystem::create_symlink("a.pdf", folder.Path("b.pdf"));
+     },
+     "Die Verknüpfungen führen im Kreis oder sind zu viele."},
+    {"a folder", "folder.png",
+     [](const TempFolder& folder) { std::filesystem::create_directory(folder.Path("folder.png")); },
+     "Das ist ein Ordner."},
+};
+
+TEST_F(Handout, WhatIsNoFileIsRefusedWithItsReasonAndLeftAsItWasSavedOrPrinted) {
+  struct stat null {};
+  ASSERT_EQ(::stat("/dev/null", &null), 0);
+  for (const NoPicture& target : NoPictures) {
+    SCOPED_TRACE(target.name);
+    TempFolder here;
+    target.make(here);
+    const std::set<std::string> names = testsupport::NamesIn(here.Root());
+    const std::string path = here.Path(target.file);
+    const std::string message = "Speichern gescheitert!\nDie Datei \"" + path +
+                                "\" kann nicht geschrieben werden.\n" + target.reason;
+    testsupport::ScriptedDialogs dialogs;
+    platform::FileDialog dialog = common::HandoutDialog();
+    dialogs.Answer(path);
+    common::SaveHandoutAsChosen(Shown(), dialogs, dialog);
+    common::PrintAsChosen(
+        Shown(),
+        [&path](QPrinter& printer, QWidget*) {
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(QString::fromStdString(path));
+          return true;
+        },
+        dialogs, nullptr);
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    for (const auto& shown : dialogs.Messages()) {
+      EXPECT_EQ(shown.text, message);
+      EXPECT_EQ(shown.caption, "Cliquen-Problem: Fehler");
+    }
+    EXPECT_EQ(testsupport::NamesIn(here.Root()), names);
+    std::error_code loop;
+    if (std::filesystem::is_directory(path, loop)) {
+      EXPECT_TRUE(std::filesystem::is_empty(path));
+    }
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat("/dev/null", &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(after.st_rdev, null.st_rdev);
+  EXPECT_EQ(after.st_ino, null.st_ino);
+}
+
+// Saved over a file with a second name and an attribute, owned by another user.
+TEST_F(Handout, APictureSavedOverAFileKeepsItsOwnerAttributesAndNames) {
+  const std::string path = folder.Path("kept.png");
+  testsupport::WriteBytes(path, "old picture");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  ::chmod(path.c_str(), 0640);
+  std::filesystem::create_hard_link(path, folder.Path("second name.png"));
+  const bool attributes = ::setxattr(path.c_str(), "user.note", "kept", 4, 0) == 0;
+  const testsupport::FileFacts before = testsupport::FactsOf(path);
+  ASSERT_FALSE(common::SaveHandout(Shown(), path));
+  EXPECT_EQ(ReadBytes(path).substr(1, 3), "PNG");
+  EXPECT_EQ(ReadBytes(folder.Path("second name.png")), ReadBytes(path));
+  EXPECT_EQ(testsupport::FactsOf(path), before);
+  EXPECT_EQ(before.attributes.size(), attributes ? 1u : 0u);
+  EXPECT_EQ(testsupport::NamesIn(folder.Root()),
+            (std::set<std::string>{"kept.png", "second name.png"}));
+}
+
+// A picture saved over another, killed at each step of the save in turn: the
+// file is the old picture or the new one once the next start has looked.
+TEST_F(Handout, APictureSaveKilledAtAnyStepLeavesTheOldOrTheNewPicture) {
+  TempFolder stateHome;
+  const testsupport::StateFolderAt state(stateHome.Path("state"));
+  const std::string path = folder.Path("picture.png");
+  const std::string old = "the old picture";
+  testsupport::WriteBytes(path, old);
+  ::chmod(path.c_str(), 0604);
+  ::setxattr(path.c_str(), "user.note", "kept", 4, 0);
+  const testsupport::FileFacts before = testsupport::FactsOf(path);
+  const std::optional<std::string> picture =
+      common::HandoutBytes(common::HandoutSheet{Shown(), {}}, common::HandoutFormat::Png);
+  ASSERT_TRUE(picture);
+  const testsupport::HookedSave save = [&](const platform::SaveHook& hook) {
+    return platform::SaveFile(path, *picture, nullptr, hook);
+  };
+  const int steps = testsupport::StepsOf(save);
+  testsupport::WriteBytes(path, old);
+  for (int stop = 1; stop <= steps + 1; ++stop) {
+    SCOPED_TRACE("killed at step " + std::to_string(stop));
+    EXPECT_EQ(testsupport::SaveKilledAt(stop, save), stop > steps);
+    platform::RecoverInterruptedSaves();
+    const std::string content = ReadBytes(path);
+    EXPECT_TRUE(content == old || content == *picture);
+    EXPECT_EQ(testsupport::FactsOf(path), before);
+    EXPECT_EQ(testsupport::NamesIn(folder.Root()), std::set<std::string>{"picture.png"});
+    EXPECT_EQ(state.Left(), std::set<std::string>{});
+    testsupport::WriteBytes(path, old);
+  }
 }
 
 // Pages of a PDF, counted by their dictionaries.
@@ -189,6 +319,7 @@ TEST_F(Handout, APdfAndAPrintTakePageAfterPageUpToAHundred) {
   ASSERT_FALSE(common::SaveHandout(Numbered(20000), folder.Path("most.pdf")));
   EXPECT_EQ(PageCount(ReadBytes(folder.Path("most.pdf"))), 100);
 
+  testsupport::ScriptedDialogs dialogs;
   common::PrintAsChosen(
       Numbered(200),
       [this](QPrinter& printer, QWidget*) {
@@ -196,7 +327,7 @@ TEST_F(Handout, APdfAndAPrintTakePageAfterPageUpToAHundred) {
         printer.setOutputFileName(QString::fromStdString(folder.Path("printed.pdf")));
         return true;
       },
-      nullptr);
+      dialogs, nullptr);
   EXPECT_EQ(PageCount(ReadBytes(folder.Path("printed.pdf"))), 4);
   bool asked = false;
   common::PrintAsChosen(
@@ -205,8 +336,9 @@ TEST_F(Handout, APdfAndAPrintTakePageAfterPageUpToAHundred) {
         asked = true;
         return false;
       },
-      nullptr);
+      dialogs, nullptr);
   EXPECT_TRUE(asked);
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(Handout, ALineTooWideForTheSheetGoesOnInTheNextBrokenAtBlanks) {
@@ -234,6 +366,28 @@ TEST_F(Handout, ALineTooWideForTheSheetGoesOnInTheNextBrokenAtBlanks) {
   EXPECT_EQ(last.line, 1u);
   EXPECT_TRUE(last.pieces[0].text.contains(QStringLiteral("…")));
   EXPECT_TRUE(last.pieces[0].text.startsWith(QStringLiteral("xxx")));
+}
+
+TEST_F(Handout, ALineThatBeginsAPageOfItsOwnBreaksEvenWhereTheRestWouldFit) {
+  common::HandoutSheet sheet{
+      Shown(),
+      {common::PlainLine(QStringLiteral("Aufgabe")), common::PlainLine(QStringLiteral("Lösungen")),
+       common::PlainLine(QStringLiteral("Antwort"))}};
+  sheet.lines[1].newPage = true;
+  const common::SheetPages laid = common::LayOutSheet(sheet, 10000, 100);
+  ASSERT_EQ(laid.pages.size(), 2u);
+  EXPECT_TRUE(laid.pages[0].picture);
+  ASSERT_EQ(laid.pages[0].lines.size(), 1u);
+  EXPECT_EQ(laid.pages[0].lines[0].line, 0u);
+  ASSERT_EQ(laid.pages[1].lines.size(), 2u);
+  EXPECT_EQ(laid.pages[1].lines[0].line, 1u);
+  EXPECT_EQ(laid.pages[1].lines[0].top, 0.0);
+  EXPECT_EQ(laid.pages[1].lines[1].line, 2u);
+  // On a sheet's first line there is nothing to break from.
+  sheet.picture = QImage();
+  sheet.lines[0].newPage = true;
+  sheet.lines[1].newPage = false;
+  EXPECT_EQ(common::LayOutSheet(sheet, 10000, 100).pages.size(), 1u);
 }
 
 }  // namespace

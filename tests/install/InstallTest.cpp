@@ -604,14 +604,14 @@ std::set<std::string> FortifiableFunctions() {
 TEST_F(DebianPackage, ProgramsAreHardenedAsDebianBuildsAndCarryNoToolchainNotes) {
   const std::set<std::string> fortifiable = FortifiableFunctions();
   ASSERT_FALSE(fortifiable.empty()) << "lintian installed?";
-  // The plain calls the compiler kept, which lintian's override explains: reads of
-  // exactly as many bytes as their buffer holds.
+  // The plain calls the compiler may keep: reads of exactly as many bytes as
+  // their buffer holds, which it proves in bounds.
   const std::set<std::string> provenInBounds{"pread", "read"};
   struct Expected {
     std::string program;
     bool callsCheckedForms;
   };
-  for (const Expected& expected : {Expected{"klikan", true}, Expected{"klikbau", false}}) {
+  for (const Expected& expected : {Expected{"klikan", true}, Expected{"klikbau", true}}) {
     const Elf elf = ReadElf(Unpacked() / "usr/bin" / expected.program);
     EXPECT_NE(elf.dynamic.find("(FLAGS)              BIND_NOW"), std::string::npos)
         << expected.program << "\n"
@@ -628,7 +628,7 @@ TEST_F(DebianPackage, ProgramsAreHardenedAsDebianBuildsAndCarryNoToolchainNotes)
     EXPECT_EQ(!checked.empty(), expected.callsCheckedForms) << expected.program;
     EXPECT_TRUE(
         std::includes(provenInBounds.begin(), provenInBounds.end(), plain.begin(), plain.end()))
-        << expected.program << " calls more plain forms than the override explains";
+        << expected.program << " calls plain forms not proven in bounds";
   }
 }
 

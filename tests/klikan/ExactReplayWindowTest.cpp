@@ -32,6 +32,7 @@ class ExactReplay : public ::testing::Test {
  protected:
   ExactReplay() {
     store = testsupport::StoreOf({"0", "1", "2", "3"}, {"0-1", "1-2", "2-0", "2-3"});
+    views.current.Announce(graph::Change::Graph);
     window.StartOver();
     window.show();
   }
@@ -133,6 +134,7 @@ TEST(ExactReplayLayout, EveryMoveOfFifteenNodesFitsAndLongNamesScroll) {
   }
   views.store = graph::AnalysisStore();
   CompleteGraph(views.store, [](int i) { return std::string(38, 'n') + std::to_string(i + 10); });
+  views.current.Announce(graph::Change::Graph);
   window.StartOver();
   window.StepClick();
   EXPECT_TRUE(Scrolls(window));

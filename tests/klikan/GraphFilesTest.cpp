@@ -344,8 +344,9 @@ TEST_F(GraphFiles, TextFileWithoutAccessFailsTheImport) {
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("n.txt").c_str(), 0);
     Import(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
-    EXPECT_EQ(dialogs.Messages()[2].text, "Die Knoten-Datei \"" + folder.Path("n.txt") +
-                                              "\" kann nicht gelesen werden: Permission denied");
+    EXPECT_EQ(dialogs.Messages()[2].text,
+              "Die Knoten-Datei \"" + folder.Path("n.txt") +
+                  "\" kann nicht gelesen werden: Dafür fehlt dir die Berechtigung.");
     EXPECT_EQ(dialogs.Messages()[2].caption, Failure);
     ExpectExampleGraph1Restored();
   });
@@ -467,8 +468,10 @@ TEST_F(GraphFiles, UnwritableTargetIsReportedAndTheExportGoesOn) {
     Texts shown = MessageTexts();
     ASSERT_EQ(shown.size(), 3u);
     const std::string failure = shown[c.messageIndex];
-    EXPECT_EQ(
-        failure.rfind("Die Datei \"" + c.unwritable + "\" kann nicht geschrieben werden: ", 0), 0u)
+    EXPECT_EQ(failure.rfind("Speichern gescheitert!\nDie Datei \"" + c.unwritable +
+                                "\" kann nicht geschrieben werden.\n",
+                            0),
+              0u)
         << failure;
     EXPECT_EQ(dialogs.Messages()[c.messageIndex].caption, Failure);
     shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(c.messageIndex));

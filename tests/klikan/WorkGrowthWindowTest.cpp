@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "BuildModeFixture.h"
 #include "klikan/MenuWindows.h"
 #include "platform/Announcer.h"
+#include "support/GiveUp.h"
 #include "support/TempFolder.h"
 #include "support/TestClock.h"
 
@@ -39,9 +42,23 @@ class WorkGrowth : public testsupport::BuildModeTest {
     Window().LastSpin->setValue(8);
     Window().GraphsSpin->setValue(2);
     Window().SeedSpin->setValue(11);
+    // Every graph shown as it comes, unless a test paces the window itself.
+    Window().StatusPace = platform::Pace(clock, std::chrono::milliseconds(0));
   }
 
   klikan::WorkGrowthWindow& Window() { return *program.Windows->Find<klikan::WorkGrowthWindow>(); }
+
+  testsupport::TestClock clock;
+
+  // The run measures on a thread of its own; its graphs reach the window
+  // through the event loop.
+  bool AwaitEnd() {
+    return QTest::qWaitFor([this] { return !Window().Running(); }, testsupport::GiveUpMs);
+  }
+  bool AwaitShown(int graphs) {
+    return QTest::qWaitFor([this, graphs] { return Window().ProgressBar->value() == graphs; },
+                           testsupport::GiveUpMs);
+  }
 
   std::vector<double> Ns(const QLineSeries* series) {
     std::vector<double> ns;
@@ -62,11 +79,15 @@ class WorkGrowth : public testsupport::BuildModeTest {
 
 TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   EXPECT_EQ(Window().windowTitle(), QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
+  Window().MeasureByHand();
   Click(Window().StartButton);
   EXPECT_TRUE(Window().Running());
   EXPECT_FALSE(Window().SeedSpin->isEnabled());
-  // Two points and one graph of the third, then stopped.
-  for (int slice = 0; slice < 5; ++slice) Window().MeasureSlice();
+  // Two points and one graph of the third, then stopped. No graph is measured
+  // in the handler: each is shown once the event loop brings it.
+  Window().AllowGraphs(5);
+  EXPECT_EQ(Window().ProgressBar->value(), 0);
+  ASSERT_TRUE(AwaitShown(5));
   Click(Window().StopButton);
   EXPECT_FALSE(Window().Running());
   EXPECT_TRUE(Window().StartButton->isEnabled());
@@ -80,38 +101,53 @@ TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   EXPECT_EQ(Window().CsvText(), header +
                                     "5,2,0.5,23,3.5,32,100,0\r\n"
                                     "6,2,0.5,35.5,4.5,64,100,0\r\n");
-  // Events after the stop measure nothing more.
+  // A stopped run measures nothing more.
+  Window().AllowGraphs(3);
   QCoreApplication::processEvents();
   EXPECT_EQ(Window().ProgressBar->value(), 5);
+  // Started again, it measures from the start.
+  Click(Window().StartButton);
+  Window().AllowGraphs(2);
+  ASSERT_TRUE(AwaitShown(2));
+  EXPECT_EQ(Window().CsvText(), header + "5,2,0.5,23,3.5,32,100,0\r\n");
 }
 
 // However fast the graphs are measured, the bar and the status change a few
 // times a second, so that a screen reader is not flooded; the end is shown
-// and said at once. Here a graph takes 20 ms, so 250 ms hold every 13th.
+// and said at once. Ten graphs a point; the test's clock stands still unless moved.
 TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
-  testsupport::TestClock clock;
   Window().StatusPace = platform::Pace(clock, std::chrono::milliseconds(250));
   Window().GraphsSpin->setValue(10);
+  Window().MeasureByHand();
   Click(Window().StartButton);
   QSignalSpy values(Window().ProgressBar, &QProgressBar::valueChanged);
-  std::vector<std::string> statuses;
-  for (int graph = 1; graph <= 40 && Window().Running(); ++graph) {
-    clock.At(std::chrono::milliseconds(20 * graph));
-    const QString before = Window().StatusLabel->text();
-    Window().MeasureSlice();
-    if (Window().StatusLabel->text() != before)
-      statuses.push_back(Window().StatusLabel->text().toStdString());
-  }
-  ASSERT_FALSE(Window().Running());
-  // At 20, 280 and 540 ms, and at the end.
-  EXPECT_EQ(values.count(), 4);
-  EXPECT_EQ(statuses, (std::vector<std::string>{
-                          "Misst n = 5: Graph 2 von 10 …", "Misst n = 6: Graph 5 von 10 …",
-                          "Misst n = 7: Graph 8 von 10 …", "Fertig: 4 Punkte, n = 5 bis 8."}));
+  const auto pointsDone = [this](int points) {
+    return QTest::qWaitFor(
+        [this, points] {
+          const std::string csv = Window().CsvText();
+          return std::count(csv.begin(), csv.end(), '\n') == points + 1;
+        },
+        testsupport::GiveUpMs);
+  };
+  // The first graph is shown, the nine after it within the same moment are not.
+  Window().AllowGraphs(10);
+  ASSERT_TRUE(pointsDone(1));
+  EXPECT_EQ(Window().ProgressBar->value(), 1);
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Misst n = 5: Graph 2 von 10 …"));
+  // A quarter of a second on, the next graph is shown.
+  clock.At(std::chrono::milliseconds(250));
+  Window().AllowGraphs(1);
+  ASSERT_TRUE(AwaitShown(11));
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Misst n = 6: Graph 2 von 10 …"));
+  // The end at once, though no time has passed.
+  Window().AllowGraphs(29);
+  ASSERT_TRUE(AwaitEnd());
+  EXPECT_EQ(Window().ProgressBar->value(), 40);
+  EXPECT_EQ(values.count(), 3);
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
   EXPECT_EQ(Window().ResultAnnouncer->Said(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
 
   Click(Window().StartButton);
-  Window().MeasureSlice();
   Click(Window().StopButton);
   EXPECT_EQ(Window().ResultAnnouncer->Said(),
             QStringLiteral("Angehalten, bevor ein Punkt fertig war."));
@@ -119,7 +155,7 @@ TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
 
 TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
   EXPECT_EQ(Ns(Window().ExactSeries), (std::vector<double>{5, 6, 7, 8}));
   EXPECT_EQ(Window().PowerSeries->points().back().y(), 256.0);
@@ -135,13 +171,13 @@ TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxe
   // The same seed gives the same run.
   const std::string first = Window().CsvText();
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   EXPECT_EQ(Window().CsvText(), first);
 }
 
 TEST_F(WorkGrowth, SavesTheChartsAsPngAndSvgAndTheNumbersAsCsv) {
   Click(Window().StartButton);
-  while (Window().Running()) QCoreApplication::processEvents();
+  ASSERT_TRUE(AwaitEnd());
   const testsupport::TempFolder folder;
   dialogs.Answer(folder.Path("aufwand"));
   Click(Window().SaveCsvButton);

@@ -44,7 +44,7 @@ TEST(AnswerCheck, ACliqueOfThreeOnExampleGraphOne) {
   ExpectVerdicts(ExampleStore(graph::ExampleGraph1()),
                  {
                      {1, "0 1 3", true, "Richtig: (0-1-3) ist eine Clique mit 3 Knoten."},
-                     {1, " 4-3-0 ", true, "Richtig: (0-3-4) ist eine Clique mit 3 Knoten."},
+                     {1, " (4-3-0) ", true, "Richtig: (0-3-4) ist eine Clique mit 3 Knoten."},
                      {1, "2, 4, 5", true, "Richtig: (2-4-5) ist eine Clique mit 3 Knoten."},
                      {1, "0 1 2", false, "Keine Clique: 0 und 2 sind nicht verbunden." + hint},
                      {1, "0 1", false, "Das sind 2 Knoten, gesucht sind 3."},

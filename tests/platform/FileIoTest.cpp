@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileIo.h"
+#include "platform/SaveReasons.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,7 +22,7 @@
 #include <set>
 #include <string>
 
-#include "SavedFiles.h"
+#include "support/SavedFiles.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 
@@ -50,6 +54,8 @@ class SaveFile : public ::testing::Test {
   ~SaveFile() override { ::umask(oldMask_); }
 
   TempFolder folder;
+  TempFolder stateHome;
+  testsupport::StateFolderAt state{stateHome.Path("state")};
 
  private:
   mode_t oldMask_;
@@ -100,31 +106,65 @@ struct KeptFact {
   const char* name;
   // Gives folder/f.txt what the save must keep; false where this system cannot.
   bool (*give)(const TempFolder& folder);
+  // Whether a new file takes the old one's place, rather than the old one written over.
+  bool replaced;
 };
+
+bool NoDump(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  int flags = FS_NODUMP_FL;
+  const bool given = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) ::close(fd);
+  return given;
+}
 
 const KeptFact KeptFacts[] = {
     {"another user's owner and group",
      [](const TempFolder& folder) {
        return ::chown(folder.Path("f.txt").c_str(), 65534, 100) == 0 &&
               ::chmod(folder.Path("f.txt").c_str(), 0664) == 0;
-     }},
+     },
+     true},
+    {"set-group-id and sticky bits",
+     [](const TempFolder& folder) { return ::chmod(folder.Path("f.txt").c_str(), 03755) == 0; },
+     true},
+    {"no write access for anyone (root saves it all the same)",
+     [](const TempFolder& folder) {
+       return ::geteuid() == 0 && ::chmod(folder.Path("f.txt").c_str(), 0444) == 0;
+     },
+     true},
+    {"the no-dump flag", [](const TempFolder& folder) { return NoDump(folder.Path("f.txt")); },
+     true},
     {"an access list",
      [](const TempFolder& folder) {
        const std::string acl = AccessListWithUser4242();
        return ::setxattr(folder.Path("f.txt").c_str(), "system.posix_acl_access", acl.data(),
                          acl.size(), 0) == 0;
-     }},
+     },
+     true},
     {"an extended attribute",
      [](const TempFolder& folder) {
        return ::setxattr(folder.Path("f.txt").c_str(), "user.note", "kept", 4, 0) == 0;
-     }},
+     },
+     true},
+    {"all of these at once",
+     [](const TempFolder& folder) {
+       const std::string path = folder.Path("f.txt");
+       const std::string acl = AccessListWithUser4242();
+       return (::geteuid() != 0 || ::chown(path.c_str(), 65534, 100) == 0) &&
+              ::chmod(path.c_str(), 02640) == 0 &&
+              ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0 &&
+              ::setxattr(path.c_str(), "user.note", "kept", 4, 0) == 0 && NoDump(path);
+     },
+     true},
     {"a second name",
      [](const TempFolder& folder) {
        return ::link(folder.Path("f.txt").c_str(), folder.Path("second name").c_str()) == 0;
-     }},
+     },
+     false},
 };
 
-TEST_F(SaveFile, KeepsOwnerGroupAccessListAttributesAndSecondNames) {
+TEST_F(SaveFile, KeepsOwnerGroupModeAccessListAttributesFlagsAndSecondNames) {
   for (const KeptFact& fact : KeptFacts) {
     SCOPED_TRACE(fact.name);
     TempFolder here;
@@ -135,9 +175,11 @@ TEST_F(SaveFile, KeepsOwnerGroupAccessListAttributesAndSecondNames) {
     }
     const testsupport::FileFacts before = testsupport::FactsOf(here.Path("f.txt"));
     const std::set<std::string> names = NamesIn(here.Root());
+    const ino_t inode = InodeOf(here.Path("f.txt"));
     ASSERT_TRUE(Save(here.Path("f.txt"), "new\r\n"));
     EXPECT_EQ(ReadBytes(here.Path("f.txt")), "new\r\n");
     EXPECT_EQ(testsupport::FactsOf(here.Path("f.txt")), before);
+    EXPECT_EQ(InodeOf(here.Path("f.txt")) != inode, fact.replaced);
     EXPECT_EQ(NamesIn(here.Root()), names);
     if (names.contains("second name")) {
       EXPECT_EQ(ReadBytes(here.Path("second name")), "new\r\n");
@@ -150,7 +192,7 @@ TEST_F(SaveFile, LinkLoopIsRefusedWithTheSystemsReason) {
   fs::create_symlink("a", folder.Path("b"));
   std::string error;
   EXPECT_FALSE(Save(folder.Path("a"), "x", &error));
-  EXPECT_EQ(error, "Too many levels of symbolic links");
+  EXPECT_EQ(error, "Die Verknüpfungen führen im Kreis oder sind zu viele.");
   EXPECT_TRUE(fs::is_symlink(folder.Path("a")));
   EXPECT_TRUE(fs::is_symlink(folder.Path("b")));
   EXPECT_EQ(fs::read_symlink(folder.Path("a")), "b");
@@ -169,6 +211,7 @@ TEST_F(SaveFile, OtherUsersWritableFileInAStickyFolderIsWrittenInPlace) {
   ::chmod(theirs.c_str(), 0666);
   const testsupport::FileFacts before = testsupport::FactsOf(theirs);
   fs::create_directory(folder.Path("mine"));
+  const testsupport::StateFolderAt mine(folder.Path("mine/state"));
   testsupport::AsUnprivilegedUser(folder.Path("mine"), [&] {
     std::string error;
     EXPECT_TRUE(Save(theirs, "new\r\n", &error)) << error;
@@ -221,16 +264,16 @@ struct NotAFile {
 
 const NotAFile NotFiles[] = {
     {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; },
-     "Ist ein Verzeichnis"},
+     "Das ist ein Ordner."},
     {"a named pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; },
-     "Keine gewöhnliche Datei"},
+     "Das ist keine gewöhnliche Datei."},
     // Only root may make a device; anyone else saves through a link to one.
     {"a device",
      [](const std::string& path) {
        return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 ||
               ::symlink("/dev/null", path.c_str()) == 0;
      },
-     "Keine gewöhnliche Datei"},
+     "Das ist keine gewöhnliche Datei."},
 };
 
 TEST_F(SaveFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
@@ -257,10 +300,42 @@ TEST_F(SaveFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
   }
 }
 
+TEST_F(SaveFile, NameLongerThanTheSystemAllowsIsRefused) {
+  std::string error;
+  EXPECT_FALSE(Save(folder.Path(std::string(256, 'n')), "x", &error));
+  EXPECT_EQ(error, "Der Name ist zu lang.");
+  EXPECT_TRUE(NamesIn(folder.Root()).empty());
+}
+
+TEST(SaveReasons, EachReasonASaveMeetsIsSaidInGerman) {
+  const std::pair<int, const char*> reasons[] = {
+      {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+      {EDQUOT, "Der Speicherplatz, der dir zusteht, ist voll."},
+      {EROFS, "Der Datenträger ist schreibgeschützt."},
+      {EACCES, "Dafür fehlt dir die Berechtigung."},
+      {EPERM, "Dafür fehlt dir die Berechtigung."},
+      {ENAMETOOLONG, "Der Name ist zu lang."},
+      {EISDIR, "Das ist ein Ordner."},
+      {platform::NotARegularFile, "Das ist keine gewöhnliche Datei."},
+      {ELOOP, "Die Verknüpfungen führen im Kreis oder sind zu viele."},
+      {EMLINK, "Die Datei hat zu viele Namen."},
+      {EFBIG, "Die Datei wäre zu groß."},
+      {EIO, "Der Datenträger meldet einen Fehler."},
+      {ENOENT, "Die Datei oder ihr Ordner fehlt."},
+      {ENOTDIR, "Ein Teil des Pfads ist kein Ordner."},
+      {ETXTBSY, "Die Datei wird gerade als Programm ausgeführt."},
+      {EBADMSG, "Das System meldet den Fehler Nummer 74."},
+  };
+  for (const auto& [number, text] : reasons) EXPECT_EQ(platform::ReasonText(number), text);
+  EXPECT_EQ(platform::SaveFailedMessage("/a/b.txt", "Der Name ist zu lang."),
+            "Speichern gescheitert!\nDie Datei \"/a/b.txt\" kann nicht geschrieben werden.\n"
+            "Der Name ist zu lang.");
+}
+
 TEST_F(SaveFile, MissingFolderIsReportedAndNothingMade) {
   std::string error;
   EXPECT_FALSE(Save(folder.Path("gone/x.txt"), "x", &error));
-  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_EQ(error, "Die Datei oder ihr Ordner fehlt.");
   EXPECT_TRUE(NamesIn(folder.Root()).empty());
 }
 
@@ -307,7 +382,7 @@ TEST_F(SaveFile, FailedWriteReportsAndLeavesTheOldFileAndNothingElse) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(error, "Die Datei wäre zu groß. Die alte Datei ist unverändert.");
     EXPECT_EQ(ReadBytes(here.Path("f.txt")), old);
     EXPECT_EQ(testsupport::FactsOf(here.Path("f.txt")), before);
     EXPECT_EQ(NamesIn(here.Root()), names);
@@ -317,7 +392,7 @@ TEST_F(SaveFile, FailedWriteReportsAndLeavesTheOldFileAndNothingElse) {
 TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
   fs::create_directory(folder.Path("locked"));
   WriteBytes(folder.Path("locked/f.txt"), "old content, longer than the new\r\n");
-  const testsupport::TemporaryFolderAt temporary(folder.Path("tmp"));
+  const testsupport::StateFolderAt ours(folder.Path("state"));
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("locked/f.txt").c_str(), 0640);
     ::chmod(folder.Path("locked").c_str(), 0555);
@@ -326,27 +401,33 @@ TEST_F(SaveFile, WritableFileInAFolderWithoutWriteAccessIsWrittenInPlace) {
     EXPECT_EQ(ReadBytes(folder.Path("locked/f.txt")), "new\r\n");
     EXPECT_EQ(ModeOf(folder.Path("locked/f.txt")), 0640u);
     EXPECT_EQ(InodeOf(folder.Path("locked/f.txt")), inode);
-    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
+    EXPECT_EQ(ours.Left(), std::set<std::string>{});
     std::string error;
     EXPECT_FALSE(Save(folder.Path("locked/new.txt"), "x", &error));
-    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(error, "Dafür fehlt dir die Berechtigung.");
     EXPECT_EQ(NamesIn(folder.Path("locked")), std::set<std::string>{"f.txt"});
+    ::chmod(folder.Path("locked").c_str(), 0755);
   });
 }
 
 TEST_F(SaveFile, FileWrittenInPlaceIsRefusedWhereNoCopyOfItCanBeKept) {
   fs::create_directory(folder.Path("locked"));
   WriteBytes(folder.Path("locked/f.txt"), "old\r\n");
-  const testsupport::TemporaryFolderAt temporary(folder.Path("tmp"));
+  fs::create_directory(folder.Path("state"));
+  const testsupport::StateFolderAt ours(folder.Path("state"));
   testsupport::AsUnprivilegedUser(folder.Root(), [&] {
     ::chmod(folder.Path("locked").c_str(), 0555);
-    ::chmod(folder.Path("tmp").c_str(), 0555);
+    ::chmod(folder.Path("state").c_str(), 0555);
     std::string error;
     EXPECT_FALSE(Save(folder.Path("locked/f.txt"), "new\r\n", &error));
-    EXPECT_EQ(error, "keine Sicherungskopie möglich: Permission denied");
+    EXPECT_EQ(error,
+              "Es lässt sich keine Kopie der alten Datei anlegen. Dafür fehlt dir die "
+              "Berechtigung. Die alte Datei ist unverändert.");
     EXPECT_EQ(ReadBytes(folder.Path("locked/f.txt")), "old\r\n");
     EXPECT_EQ(NamesIn(folder.Path("locked")), std::set<std::string>{"f.txt"});
-    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
+    EXPECT_TRUE(NamesIn(folder.Path("state")).empty());
+    ::chmod(folder.Path("locked").c_str(), 0755);
+    ::chmod(folder.Path("state").c_str(), 0755);
   });
 }
 
@@ -356,7 +437,7 @@ TEST_F(SaveFile, ReadOnlyFileIsRefusedAndKeptAsItWas) {
     ::chmod(folder.Path("f.txt").c_str(), 0444);
     std::string error;
     EXPECT_FALSE(Save(folder.Path("f.txt"), "new\r\n", &error));
-    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(error, "Dafür fehlt dir die Berechtigung. Die alte Datei ist unverändert.");
     EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "protected\r\n");
     EXPECT_EQ(ModeOf(folder.Path("f.txt")), 0444u);
     EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"f.txt"});

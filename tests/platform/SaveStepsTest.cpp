@@ -1,26 +1,35 @@
 // SPDX-License-Identifier: MIT
-// A save made to fail, or ended, at each of its steps in turn.
+// A save ended by a kill, or made to fail, at each of its steps in turn, on
+// each of its ways: what is left, and what the next start makes of it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "SavedFiles.h"
 #include "platform/FileIo.h"
+#include "support/KilledSaves.h"
+#include "support/SavedFiles.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
 using platform::SaveHook;
 using platform::SaveStep;
 using testsupport::FactsOf;
+using testsupport::FileFacts;
 using testsupport::NamesIn;
 using testsupport::ReadBytes;
 using testsupport::TempFolder;
@@ -37,222 +46,283 @@ std::string Lines(const std::string& word, int count) {
 const std::string Old = Lines("old", 9000);
 const std::string New = Lines("new", 12000);
 
+enum class Way { NewFile, Replaced, SecondName, LockedFolder, LinkChain };
+
 struct SaveCase {
   const char* name;
-  bool existing;
-  bool secondName;
-  // What the system refuses before a step is counted.
-  SaveHook (*refusals)();
+  Way way;
+  bool nameless;  // whether the system makes nameless files
 };
 
 void PrintTo(const SaveCase& saveCase, std::ostream* out) {
   *out << saveCase.name;
 }
 
-SaveHook RefusesNothing() {
-  return {};
-}
-
-SaveHook HasNoNamelessFiles() {
-  return [](SaveStep step) { return step == SaveStep::OpenNameless ? EOPNOTSUPP : 0; };
-}
-
-// As a folder that takes no new file would: the copy goes to the temporary folder.
-SaveHook FolderTakesNoCopy() {
-  return [named = 0](SaveStep step) mutable {
-    return step == SaveStep::OpenNamed && ++named == 1 ? EACCES : 0;
-  };
-}
-
 const SaveCase Cases[] = {
-    {"a new file", false, false, RefusesNothing},
-    {"a new file without nameless files", false, false, HasNoNamelessFiles},
-    {"replaced", true, false, RefusesNothing},
-    {"replaced without nameless files", true, false, HasNoNamelessFiles},
-    {"written in place, the copy beside it", true, true, RefusesNothing},
-    {"written in place, the copy in the temporary folder", true, true, FolderTakesNoCopy},
+    {"a new file", Way::NewFile, true},
+    {"a new file without nameless files", Way::NewFile, false},
+    {"replaced", Way::Replaced, true},
+    {"replaced without nameless files", Way::Replaced, false},
+    {"in place for a second name", Way::SecondName, true},
+    {"in place for a second name without nameless files", Way::SecondName, false},
+    {"in place in a folder without write access", Way::LockedFolder, true},
+    {"through a chain of links", Way::LinkChain, true},
 };
+
+// The access list: the owner may read and write, so may user 4242, the group
+// may read; as the system stores it, entries of tag, rights and id.
+std::string AccessListWithUser4242() {
+  std::string bytes;
+  const auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  const auto entry = [&put](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
+    put(tag, 2);
+    put(rights, 2);
+    put(id, 4);
+  };
+  constexpr std::uint32_t NoId = 0xffffffff;
+  put(2, 4);
+  entry(0x01, 6, NoId);  // owner
+  entry(0x02, 6, 4242);  // user 4242
+  entry(0x04, 4, NoId);  // group
+  entry(0x10, 6, NoId);  // mask
+  entry(0x20, 0, NoId);  // others
+  return bytes;
+}
+
+// Everything a file can have that a save must keep, as far as this system and
+// this user allow: another owner and group, set-group-id, an access list, an
+// attribute, the "no dump" flag.
+void GiveEverything(const std::string& path) {
+  if (::geteuid() == 0 && ::chown(path.c_str(), 65534, 65534) != 0) std::printf("no chown\n");
+  ::chmod(path.c_str(), 02660);
+  const std::string acl = AccessListWithUser4242();
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+    std::printf("no access list here\n");
+  }
+  if (::setxattr(path.c_str(), "user.note", "kept", 4, 0) != 0) std::printf("no attributes here\n");
+  if (const int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+    int flags = FS_NODUMP_FL;
+    if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) std::printf("no file flags here\n");
+    ::close(fd);
+  }
+}
 
 class SaveSteps : public ::testing::TestWithParam<SaveCase> {
  protected:
-  SaveSteps() : temporary_(folder.Path("tmp")) {
+  // Sets the scene up, as the user nobody where the case needs it, and runs body there.
+  void Run(const std::function<void()>& body) {
     fs::create_directory(folder.Path("dir"));
-    if (GetParam().existing) WriteBytes(Target(), Old);
-    if (GetParam().secondName) fs::create_hard_link(Target(), folder.Path("dir/second name"));
-    names_ = NamesIn(folder.Path("dir"));
-  }
-
-  std::string Target() const { return folder.Path("dir/f.txt"); }
-
-  // A hook that lets the case's refusals through, and then does what step does
-  // with the count of the steps that got so far.
-  template <class Step>
-  SaveHook Counting(Step step) const {
-    return [refusals = GetParam().refusals(), step, count = 0](SaveStep what) mutable {
-      if (refusals) {
-        if (const int refused = refusals(what)) return refused;
+    if (Way() != Way::NewFile) WriteBytes(Target(), Old);
+    testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+      if (Way() != Way::NewFile) GiveEverything(Target());
+      if (Way() == Way::SecondName) fs::create_hard_link(Target(), folder.Path("dir/second name"));
+      if (Way() == Way::LinkChain) {
+        fs::create_symlink("second link", folder.Path("dir/first link"));
+        fs::create_symlink("f.txt", folder.Path("dir/second link"));
       }
-      return step(++count);
-    };
+      if (Way() == Way::LockedFolder) ::chmod(folder.Path("dir").c_str(), 0555);
+      before_ = FactsOf(Target());
+      names_ = NamesIn(folder.Path("dir"));
+      body();
+      ::chmod(folder.Path("dir").c_str(), 0755);
+    });
   }
 
-  // The folder as it was, the target with its old content and facts.
-  void ExpectUntouched() const {
-    EXPECT_EQ(NamesIn(folder.Path("dir")), names_);
-    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
-    if (GetParam().existing) {
-      EXPECT_EQ(ReadBytes(Target()), Old);
-      EXPECT_EQ(FactsOf(Target()).links, GetParam().secondName ? 2u : 1u);
+  enum Way Way() const { return GetParam().way; }
+  std::string Target() const { return folder.Path("dir/f.txt"); }
+  std::string SavedName() const {
+    return Way() == Way::LinkChain ? folder.Path("dir/first link") : Target();
+  }
+
+  // The save, through the hook, with nameless files refused where the case has none.
+  bool Save(const SaveHook& hook, std::string* error = nullptr) const {
+    const bool nameless = GetParam().nameless;
+    return platform::SaveFile(SavedName(), New, error, [&hook, nameless](SaveStep step) {
+      if (!nameless && step == SaveStep::OpenNameless) return EOPNOTSUPP;
+      return hook(step);
+    });
+  }
+
+  std::optional<std::string> Content() const {
+    return fs::exists(Target()) ? std::optional(ReadBytes(Target())) : std::nullopt;
+  }
+
+  // A whole copy of the old content, in the folder or the state folder.
+  bool OldContentKept() const {
+    for (const std::string& where : {folder.Path("dir"), folder.Path("state/cliquen")}) {
+      if (!fs::exists(where)) continue;
+      for (const auto& entry : fs::directory_iterator(where)) {
+        if (entry.path().string().ends_with("~") && ReadBytes(entry.path().string()) == Old) {
+          return true;
+        }
+      }
     }
+    return false;
   }
 
-  // Nothing beside the target but what was there.
-  void ExpectNothingLeftBeside() const {
+  // The target whole, old or new, with all it had; nothing beside it.
+  void ExpectWholeAndNothingLeft() const {
+    const std::optional<std::string> content = Content();
+    if (Way() == Way::NewFile) {
+      EXPECT_TRUE(!content || content == New);
+    } else {
+      EXPECT_TRUE(content == Old || content == New) << "neither the old content nor the new";
+      EXPECT_EQ(FactsOf(Target()), before_);
+    }
+    if (Way() == Way::SecondName) {
+      EXPECT_EQ(ReadBytes(folder.Path("dir/second name")), content);
+    }
+    if (Way() == Way::LinkChain) {
+      EXPECT_EQ(fs::read_symlink(folder.Path("dir/first link")), "second link");
+      EXPECT_EQ(fs::read_symlink(folder.Path("dir/second link")), "f.txt");
+    }
     std::set<std::string> names = NamesIn(folder.Path("dir"));
-    std::set<std::string> before = names_;
-    names.erase("f.txt");
-    before.erase("f.txt");
-    EXPECT_EQ(names, before);
-    EXPECT_TRUE(NamesIn(folder.Path("tmp")).empty());
+    if (Way() == Way::NewFile) names.erase("f.txt");
+    EXPECT_EQ(names, names_);
+    EXPECT_EQ(state.Left(), std::set<std::string>{});
   }
 
   // The target as it was before the save.
   void PutBack() const {
-    if (GetParam().existing) {
-      WriteBytes(Target(), Old);
-    } else {
+    if (Way() == Way::NewFile) {
       fs::remove(Target());
+    } else {
+      WriteBytes(Target(), Old);
     }
   }
 
-  // How many steps a save takes that nothing stops.
-  int StepsOfASave() const {
-    int steps = 0;
-    EXPECT_TRUE(platform::SaveFile(Target(), New, nullptr, Counting([&steps](int step) {
-                                     steps = step;
-                                     return 0;
-                                   })));
-    PutBack();
-    return steps;
+  std::string Interrupted() const {
+    return "Das Speichern von \"" + Target() + "\" wurde unterbrochen.";
   }
 
   TempFolder folder;
+  testsupport::StateFolderAt state{folder.Path("state")};
+  FileFacts before_;
 
  private:
-  testsupport::TemporaryFolderAt temporary_;
   std::set<std::string> names_;
 };
 
-bool IsReason(const std::string& error, const std::string& reason) {
-  return error == reason || error == "keine Sicherungskopie möglich: " + reason;
-}
-
-// A step that fails may be made good (the copy goes elsewhere); otherwise the
-// save reports the reason.
-TEST_P(SaveSteps, EachStepThatFailsLeavesTheOldFileAndNothingElse) {
-  const int steps = StepsOfASave();
-  ASSERT_GT(steps, 3);
-  for (int failing = 1; failing <= steps; ++failing) {
-    SCOPED_TRACE("step " + std::to_string(failing));
-    std::string error;
-    const bool saved =
-        platform::SaveFile(Target(), New, &error,
-                           Counting([failing](int step) { return step == failing ? ENOSPC : 0; }));
-    if (saved) {
-      EXPECT_EQ(ReadBytes(Target()), New);
-      ExpectNothingLeftBeside();
-      PutBack();
-      continue;
-    }
-    EXPECT_TRUE(IsReason(error, "No space left on device")) << error;
-    ExpectUntouched();
-  }
-}
-
-// Where putting the old content back fails too, the copy stays and the error says where.
-TEST_P(SaveSteps, WhereEveryStepFromOneOnFailsTheErrorNamesTheCopyOfTheOldContent) {
-  const int steps = StepsOfASave();
-  bool copyNamed = false;
-  for (int failing = 1; failing <= steps; ++failing) {
-    SCOPED_TRACE("steps from " + std::to_string(failing));
-    std::string error;
-    ASSERT_FALSE(platform::SaveFile(Target(), New, &error, Counting([failing](int step) {
-                                      return step >= failing ? EIO : 0;
-                                    })));
-    const std::string note = "; der alte Inhalt steht in \"";
-    const std::size_t at = error.find(note);
-    if (at == std::string::npos) {
-      EXPECT_TRUE(IsReason(error, "Input/output error")) << error;
-      ExpectUntouched();
-      continue;
-    }
-    copyNamed = true;
-    EXPECT_EQ(error.substr(0, at), "Input/output error");
-    ASSERT_TRUE(error.ends_with("\""));
-    const fs::path copy = error.substr(at + note.size(), error.size() - at - note.size() - 1);
-    EXPECT_EQ(ReadBytes(copy.string()), Old);
-    EXPECT_TRUE(copy.filename().string().starts_with("f.txt.")) << copy;
-    EXPECT_TRUE(copy.filename().string().ends_with("~")) << copy;
-    const bool beside = copy.parent_path() == folder.Path("dir");
-    EXPECT_EQ(beside, GetParam().refusals != FolderTakesNoCopy) << copy;
-    fs::remove(copy);
+// After each kill the target is whole, or the old content is whole beside it;
+// after the next start's recovery the target is whole, keeps all it had, and
+// nothing else is left.
+TEST_P(SaveSteps, KilledAtAnyStepTheNextStartLeavesTheOldOrTheNewContentAndNothingElse) {
+  Run([&] {
+    const testsupport::HookedSave save = [&](const SaveHook& hook) { return Save(hook); };
+    const int steps = testsupport::StepsOf(save);
     PutBack();
-    ExpectUntouched();
-  }
-  EXPECT_EQ(copyNamed, GetParam().secondName) << "only a file written in place needs a copy";
-}
-
-// The process ends at the step, as if it were killed there. What is left is
-// the old or the new content, or a copy of the old one; a temporary file
-// beside it holds part of the new content, a copy ending in "~" part of the old.
-TEST_P(SaveSteps, SaveEndedAtAnyStepLeavesTheOldOrTheNewContentOrTheOldOneRecoverable) {
-  const int steps = StepsOfASave();
-  for (int stop = 1; stop <= steps + 1; ++stop) {
-    SCOPED_TRACE("ended at step " + std::to_string(stop));
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const bool saved = platform::SaveFile(Target(), New, nullptr, Counting([stop](int step) {
-                                              if (step == stop) ::_exit(7);
-                                              return 0;
-                                            }));
-      ::_exit(saved ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 0) {
-      EXPECT_EQ(stop, steps + 1);
-      EXPECT_EQ(ReadBytes(Target()), New);
-      ExpectNothingLeftBeside();
-      break;
-    }
-    ASSERT_EQ(WEXITSTATUS(status), 7);
-    const std::optional<std::string> content =
-        fs::exists(Target()) ? std::optional(ReadBytes(Target())) : std::nullopt;
-    bool oldKept = content == (GetParam().existing ? std::optional(Old) : std::nullopt);
-    int left = 0;
-    for (const char* where : {"dir", "tmp"}) {
-      for (const auto& entry : fs::directory_iterator(folder.Path(where))) {
-        const std::string name = entry.path().filename().string();
-        if (name == "f.txt" || name == "second name") continue;
-        ++left;
-        EXPECT_TRUE(name.starts_with("f.txt.")) << name;
-        const std::string bytes = ReadBytes(entry.path().string());
-        if (name.ends_with("~")) {
-          EXPECT_TRUE(Old.starts_with(bytes)) << name;
-          oldKept = oldKept || bytes == Old;
-        } else {
-          EXPECT_TRUE(New.starts_with(bytes)) << name;
-        }
-        fs::remove(entry.path());
+    ASSERT_GT(steps, 3);
+    for (int stop = 1; stop <= steps + 1; ++stop) {
+      SCOPED_TRACE("killed at step " + std::to_string(stop));
+      const bool finished = testsupport::SaveKilledAt(stop, save);
+      EXPECT_EQ(finished, stop > steps);
+      const std::optional<std::string> content = Content();
+      const bool whole =
+          content == New || content == (Way() == Way::NewFile ? std::nullopt : std::optional(Old));
+      EXPECT_TRUE(whole || OldContentKept()) << "neither whole nor recoverable";
+      if (Way() != Way::NewFile) {
+        EXPECT_EQ(FactsOf(Target()), before_);
       }
+
+      const std::vector<std::string> done = platform::RecoverInterruptedSaves();
+      ASSERT_LE(done.size(), 1u);
+      if (finished) {
+        EXPECT_TRUE(done.empty());
+      }
+      if (!done.empty()) {
+        EXPECT_TRUE(done[0].starts_with(Interrupted())) << done[0];
+      }
+      if (!whole) {
+        EXPECT_EQ(done, std::vector<std::string>{Interrupted() +
+                                                 " Die alte Fassung ist wiederhergestellt."});
+        EXPECT_EQ(Content(), Old);
+      }
+      ExpectWholeAndNothingLeft();
+      PutBack();
     }
-    EXPECT_LE(left, 1);
-    EXPECT_TRUE(oldKept || content == New) << "neither the old content nor the new is whole";
+  });
+}
+
+// A full disk at any step: the save is refused with the reason and keeps the
+// old file, or gets round it (a copy not needed, a record that can wait).
+TEST_P(SaveSteps, FullDiskAtAnyStepKeepsTheOldFileAndSaysWhy) {
+  Run([&] {
+    const int steps = testsupport::StepsOf([&](const SaveHook& hook) { return Save(hook); });
     PutBack();
-  }
+    for (int failing = 1; failing <= steps; ++failing) {
+      SCOPED_TRACE("step " + std::to_string(failing));
+      std::string error;
+      int count = 0;
+      const bool saved =
+          Save([&count, failing](SaveStep) { return ++count == failing ? ENOSPC : 0; }, &error);
+      if (saved) {
+        EXPECT_EQ(Content(), New);
+      } else if (Way() == Way::NewFile) {
+        EXPECT_EQ(error, "Auf dem Datenträger ist kein Platz mehr frei.");
+        EXPECT_FALSE(Content());
+      } else {
+        EXPECT_NE(error.find("Auf dem Datenträger ist kein Platz mehr frei."), std::string::npos)
+            << error;
+        EXPECT_TRUE(error.ends_with(" Die alte Datei ist unverändert.")) << error;
+        EXPECT_EQ(Content(), Old);
+      }
+      platform::RecoverInterruptedSaves();
+      ExpectWholeAndNothingLeft();
+      PutBack();
+    }
+  });
+}
+
+// Where putting the old content back fails too, the error says where the copy
+// is, and the next start puts it back.
+TEST_P(SaveSteps, WhereTheOldContentCannotBePutBackTheNextStartDoesIt) {
+  Run([&] {
+    const int steps = testsupport::StepsOf([&](const SaveHook& hook) { return Save(hook); });
+    PutBack();
+    bool copyNamed = false;
+    for (int failing = 1; failing <= steps; ++failing) {
+      SCOPED_TRACE("steps from " + std::to_string(failing));
+      std::string error;
+      int count = 0;
+      // Only the record's removal may fail with the new content whole: the next start removes it.
+      if (Save([&count, failing](SaveStep) { return ++count >= failing ? EIO : 0; }, &error)) {
+        EXPECT_EQ(Content(), New);
+        EXPECT_EQ(platform::RecoverInterruptedSaves(),
+                  std::vector<std::string>{
+                      Interrupted() + " Die neue Fassung war schon ganz gespeichert und bleibt."});
+        ExpectWholeAndNothingLeft();
+        PutBack();
+        continue;
+      }
+      const std::string note = " Der alte Inhalt steht in \"";
+      const std::size_t at = error.find(note);
+      if (at != std::string::npos) {
+        copyNamed = true;
+        EXPECT_EQ(error.substr(0, at), "Der Datenträger meldet einen Fehler.");
+        const std::string end = "\"; beim nächsten Start wird er zurückgeschrieben.";
+        ASSERT_TRUE(error.ends_with(end)) << error;
+        const std::string copy =
+            error.substr(at + note.size(), error.size() - at - note.size() - end.size());
+        EXPECT_EQ(ReadBytes(copy), Old);
+        const std::string copyFolder =
+            Way() == Way::LockedFolder ? folder.Path("state/cliquen") : folder.Path("dir");
+        EXPECT_EQ(fs::path(copy).parent_path(), copyFolder);
+        const std::vector<std::string> done = platform::RecoverInterruptedSaves();
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_TRUE(done[0] == Interrupted() + " Die alte Fassung ist wiederhergestellt." ||
+                    done[0] == Interrupted() + " Die alte Datei ist unverändert.")
+            << done[0];
+      }
+      platform::RecoverInterruptedSaves();
+      EXPECT_TRUE(Way() == Way::NewFile ? !Content() : Content() == Old);
+      ExpectWholeAndNothingLeft();
+      PutBack();
+    }
+    const bool inPlace = Way() == Way::SecondName || Way() == Way::LockedFolder;
+    EXPECT_EQ(copyNamed, inPlace) << "only a file written in place needs a copy";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveSteps, ::testing::ValuesIn(Cases), [](const auto& info) {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QApplication>
 #include <QtGlobal>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
+
+#include "support/OwnUserFolders.h"
 
 namespace {
 
@@ -19,19 +18,12 @@ void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const 
   qt_message_output(type, context, message);
 }
 
-// Qt wants a private runtime folder; a fresh one keeps test runs apart.
-void EnsureRuntimeFolder() {
-  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
-  std::string pattern = (std::filesystem::temp_directory_path() / "klik-runtime-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) != nullptr) ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  EnsureRuntimeFolder();
+  const testsupport::OwnUserFolders folders;
   qInstallMessageHandler(DropPlatformNoise);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -20,8 +20,13 @@ struct Views {
             dialogs,
             random,
             progress,
-            [](const klikan::GraphToBuild&) {},
-            [](graph::GeneratorKind, QWidget*) {}};
+            [](const graph::EditSteps&) {},
+            [](graph::GeneratorKind, QWidget*) {},
+            [](int) {},
+            [](int) {},
+            [] {},
+            [] {},
+            [](std::type_index) -> QWidget* { return nullptr; }};
   }
 
   graph::AnalysisStore store;

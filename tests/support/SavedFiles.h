@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileIo.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -34,6 +36,8 @@ struct FileFacts {
   nlink_t links = 0;
   // Extended attributes by name; the access list is "system.posix_acl_access".
   std::map<std::string, std::string> attributes;
+  // The flags a user gives a file, as with "chattr +d".
+  int flags = 0;
 
   friend bool operator==(const FileFacts&, const FileFacts&) = default;
 };
@@ -42,7 +46,11 @@ inline FileFacts FactsOf(const std::string& path) {
   FileFacts facts;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return facts;
-  facts = {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink, {}};
+  facts = {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink, {}, 0};
+  if (const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &facts.flags) == 0) facts.flags &= FS_NODUMP_FL;
+    ::close(fd);
+  }
   std::vector<char> names(64 * 1024);
   const ssize_t length = ::listxattr(path.c_str(), names.data(), names.size());
   for (ssize_t at = 0; at < length;) {
@@ -61,29 +69,35 @@ inline std::ostream& operator<<(std::ostream& out, const FileFacts& facts) {
       << facts.mode << std::dec << ", links " << facts.links << ", attributes";
   for (const auto& [name, value] : facts.attributes)
     out << ' ' << name << '(' << value.size() << ')';
-  return out;
+  return out << ", flags " << facts.flags;
 }
 
-// Points the temporary folder, where a save keeps a copy when the target's
-// folder takes none, at a folder of the test's own.
-class TemporaryFolderAt {
+// Points the state folder, where saves keep their records and the copies a
+// folder takes none of, at a folder of the test's own.
+class StateFolderAt {
  public:
-  explicit TemporaryFolderAt(const std::string& folder) {
-    if (const char* before = std::getenv("TMPDIR")) before_ = before;
+  explicit StateFolderAt(const std::string& folder) : folder_(folder + "/cliquen") {
+    if (const char* before = std::getenv("XDG_STATE_HOME")) before_ = before;
     std::filesystem::create_directories(folder);
-    ::setenv("TMPDIR", folder.c_str(), 1);
+    ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
   }
-  ~TemporaryFolderAt() {
+  ~StateFolderAt() {
     if (before_) {
-      ::setenv("TMPDIR", before_->c_str(), 1);
+      ::setenv("XDG_STATE_HOME", before_->c_str(), 1);
     } else {
-      ::unsetenv("TMPDIR");
+      ::unsetenv("XDG_STATE_HOME");
     }
   }
-  TemporaryFolderAt(const TemporaryFolderAt&) = delete;
-  TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+  StateFolderAt(const StateFolderAt&) = delete;
+  StateFolderAt& operator=(const StateFolderAt&) = delete;
+
+  // What saves left there.
+  std::set<std::string> Left() const {
+    return std::filesystem::exists(folder_) ? NamesIn(folder_) : std::set<std::string>{};
+  }
 
  private:
+  std::string folder_;
   std::optional<std::string> before_;
 };
 
