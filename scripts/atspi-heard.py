@@ -29,7 +29,8 @@ GIVE_UP_SECONDS = 60
 WINDOW_ROLES = {"frame", "dialog", "window", "alert"}
 MENU_WINDOWS = (("e", "Exakte Lösung"), ("s", "Suche Schritt für Schritt"),
                 ("x", "Exakte Suche Schritt für Schritt"), ("c", "Clique prüfen"),
-                ("r", "Reduktion"), ("w", "Wie wächst der Aufwand?"))
+                ("r", "Reduktion"), ("w", "Wie wächst der Aufwand?"), ("l", "Lehrpfad"),
+                ("a", "Arbeitsblatt"))
 
 
 def Dump():
