@@ -20,6 +20,7 @@
 #include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
@@ -72,6 +73,7 @@ TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platf
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 167, 157, 1071, 498);
   CreateControls();
+  platform::CloseOnEscape(this);
   ResultAnnouncer = new platform::Announcer(this);
   NameControls();
   ConnectHandlers();
