@@ -293,12 +293,14 @@ TEST_F(HeuristicWindow, ExpectedValuesMarkEachBarOverTheChart) {
   EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->PictureOrBlank().Image());
 }
 
-// Red pixels of the window where its note under the given legend stands.
+// Red pixels of the window where its note under the given legend stands: red
+// as dark as it must be to be read on the window's grey.
 int RedUnderTheLegend(QWidget* panel) {
+  constexpr platform::Colour ReadableRed{220, 0, 0};
   const platform::Picture shown(panel->grab().toImage().convertToFormat(QImage::Format_RGB32));
   int red = 0;
   for (int x = 8; x < 624; ++x) {
-    for (int y = 418; y < 441; ++y) red += shown.Pixel(x, y) == clRed ? 1 : 0;
+    for (int y = 418; y < 441; ++y) red += shown.Pixel(x, y) == ReadableRed ? 1 : 0;
   }
   return red;
 }
