@@ -96,6 +96,8 @@ void LessonWindow::CreateControls() {
                      6, 704, 23);
   platform::SetTextColour(TitleLabel, platform::clRed);
   TextArea = Place(new QScrollArea(Panel), 8, 34, 560, 138);
+  platform::GiveRole(TextArea, QAccessible::Pane);
+  TextArea->setAccessibleName(QStringLiteral("Text der Station"));
   TextArea->setFrameShape(QFrame::NoFrame);
   TextArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TextArea->setWidgetResizable(true);
