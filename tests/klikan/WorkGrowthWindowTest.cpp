@@ -48,12 +48,13 @@ class WorkGrowth : public testsupport::BuildModeTest {
     Window().MeasuringClock = &clock;
     Window().Today = [] { return QDate(2027, 1, 4); };
     // Every graph shown as it comes, unless a test paces the window itself.
-    Window().StatusPace = platform::Pace(clock, std::chrono::milliseconds(0));
+    Window().StatusPace = platform::Pace(paceClock, std::chrono::milliseconds(0));
   }
 
   klikan::WorkGrowthWindow& Window() { return *program.Windows->Find<klikan::WorkGrowthWindow>(); }
 
-  testsupport::TestClock clock;
+  // What paces the status line; the searches' own clock stands still below.
+  testsupport::TestClock paceClock;
 
   // The run measures on a thread of its own; its graphs reach the window
   // through the event loop.
@@ -131,7 +132,7 @@ TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
 // times a second, so that a screen reader is not flooded; the end is shown
 // and said at once. Ten graphs a point; the test's clock stands still unless moved.
 TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
-  Window().StatusPace = platform::Pace(clock, std::chrono::milliseconds(250));
+  Window().StatusPace = platform::Pace(paceClock, std::chrono::milliseconds(250));
   Window().GraphsSpin->setValue(10);
   Window().MeasureByHand();
   Click(Window().StartButton);
@@ -150,7 +151,7 @@ TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
   EXPECT_EQ(Window().ProgressBar->value(), 1);
   EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Misst n = 5: Graph 2 von 10 …"));
   // A quarter of a second on, the next graph is shown.
-  clock.At(std::chrono::milliseconds(250));
+  paceClock.At(std::chrono::milliseconds(250));
   Window().AllowGraphs(1);
   ASSERT_TRUE(AwaitShown(11));
   EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Misst n = 6: Graph 2 von 10 …"));
