@@ -17,13 +17,13 @@
 #include "WindowRegistry.h"
 #include "WorkGrowthWindow.h"
 #include "cliques/ExactCliques.h"
-#include "cliques/IdGraph.h"
 #include "graph/CurrentGraph.h"
 #include "lesson/AnswerCheck.h"
 #include "lesson/DecidingStep.h"
 #include "lesson/GreedyTrap.h"
 #include "lesson/WindowGuide.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -131,6 +131,7 @@ void LessonWindow::CreateControls() {
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 863,
             177, 97, 25);
+  Announcer = new platform::Announcer(this);
   std::vector<QWidget*> order(StationButtons.begin(), StationButtons.end());
   for (QWidget* control : {static_cast<QWidget*>(TextArea), static_cast<QWidget*>(AnswerEdit),
                            static_cast<QWidget*>(TakeButton), static_cast<QWidget*>(YesButton),
@@ -178,6 +179,7 @@ void LessonWindow::ShowStation(std::size_t station) {
   NoButton->setVisible(yesNo);
   AnswerEdit->setText(progress_[station].answer);
   VerdictLabel->setText(progress_[station].verdict);
+  Announcer->Say(TitleLabel->text() + QStringLiteral(". ") + TaskLabel->text());
   BackButton->setEnabled(station > 0);
   NextButton->setEnabled(station + 1 < lesson::Stations().size());
   ShowProgress();
@@ -264,9 +266,7 @@ void LessonWindow::OpenWindows(const lesson::SetUp& setUp) {
     }
     auto* replay = qobject_cast<SearchReplayWindow*>(window);
     if (replay == nullptr || !setUp.toDecidingStep) continue;
-    const graph::AnalysisStore& store = context_.current.Store();
-    const cliques::MaximalCliqueList exact(
-        cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count()));
+    const cliques::MaximalCliqueList exact(context_.current.ExactGraph());
     if (exact.Count() == 0) continue;
     const std::optional<lesson::DecidingStep> deciding =
         lesson::FindDecidingStep(replay->Replay().Recording(), exact.Members(0));
@@ -283,13 +283,15 @@ void LessonWindow::CheckClick() {
 }
 
 void LessonWindow::Check(const QString& answer) {
-  const lesson::Verdict verdict = lesson::CheckAnswer(
-      StationAt(station_).task, context_.current.Store(), platform::FromQString(answer));
+  const lesson::Verdict verdict =
+      lesson::CheckAnswer(StationAt(station_).task, context_.current.Store(),
+                          context_.current.ExactGraph(), platform::FromQString(answer));
   Progress& progress = progress_[station_];
   progress.answer = AnswerEdit->isVisible() ? answer : QString();
   progress.verdict = Text(verdict.message);
   if (verdict.right) progress.solved = true;
   VerdictLabel->setText(progress.verdict);
+  Announcer->Say(progress.verdict);
   platform::SetTextColour(VerdictLabel, verdict.right ? platform::clGreen : platform::clRed);
   ShowProgress();
 }
