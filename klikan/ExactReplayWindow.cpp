@@ -139,7 +139,7 @@ void ExactReplayWindow::CreateControls() {
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
   const cliques::IdGraph& graph = current_.ExactGraph();
-  recording_.emplace(cliques::RecordExactSearch(graph));
+  recording_.emplace(cliques::RecordExactSearch(current_.SharedExactGraph()));
   position_ = 0;
   QStringList work;
   for (const std::string& line : cliques::WorkComparison(
