@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BuildHistory.h"
 
+#include <utility>
+
 #include "platform/PictureBox.h"
 
 namespace common {
@@ -50,11 +52,15 @@ bool BuildHistory::Redo() {
   return true;
 }
 
+void BuildHistory::Build(graph::EditSteps steps) {
+  Follow();
+  history_.StartOver(std::move(steps));
+  ShowPresent();
+}
+
 void BuildHistory::Generate(graph::GeneratorKind kind,
                             const graph::GeneratorParameters& parameters) {
-  Follow();
-  history_.StartOver(graph::Generate(kind, parameters));
-  ShowPresent();
+  Build(graph::Generate(kind, parameters));
 }
 
 bool BuildHistory::RemoveNode(int number) {

@@ -30,6 +30,8 @@ class BuildHistory {
   // Each of these shows the graph it leads to, in the drawing and the tools.
   bool Undo();
   bool Redo();
+  // The graph built anew on the empty grid by the steps.
+  void Build(graph::EditSteps steps);
   void Generate(graph::GeneratorKind kind, const graph::GeneratorParameters& parameters);
   bool RemoveNode(int number);
   bool RemoveEdge(const std::string& edgeText);

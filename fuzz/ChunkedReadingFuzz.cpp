@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,13 +25,15 @@ using platform::TextList;
 constexpr std::size_t PieceBytes = 64 * 1024;
 constexpr std::size_t FrontLine = 1024;  // letters and a line end
 
+// The file is removed as soon as it is made and reached through the descriptor
+// kept open, so no run, not even one that crashes, leaves it behind.
 const std::string& FilePath() {
   static const std::string path = [] {
-    std::string pattern = "/tmp/fuzz-chunked-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-chunked-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
     Require(fd >= 0);
-    ::close(fd);
-    return pattern;
+    ::unlink(pattern.c_str());
+    return "/proc/self/fd/" + std::to_string(fd);
   }();
   return path;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "GraphStore.h"
 #include "platform/Random.h"
 
 namespace graph {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "EditStep.h"
+#include "EditSteps.h"
 
 namespace graph {
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayFollowing.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
 #include "cliques/ExactExplanation.h"
@@ -69,11 +70,8 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   platform::CloseOnEscape(this);
   StartOver();
   ShowPlaces();
-  // A hidden window starts over when it is opened again.
-  subscription_ = current_.Subscribe([this](graph::Changes what) {
-    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
-    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
-  });
+  subscription_ = FollowForReplay(
+      *this, current_, [this] { StartOver(); }, [this] { ShowPlaces(); });
 }
 
 void ExactReplayWindow::CreateControls() {

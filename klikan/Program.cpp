@@ -52,7 +52,7 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
 Program::~Program() = default;
 
 ViewContext Program::Context() {
-  const auto build = [this](const GraphToBuild& graph) { Form1->BuildInBuildMode(graph); };
+  const auto build = [this](const graph::EditSteps& steps) { Form1->BuildInBuildMode(steps); };
   const auto generate = [this](graph::GeneratorKind kind, QWidget* parent) {
     Form1->GenerateInBuildMode(kind, parent);
   };
@@ -83,6 +83,7 @@ ViewContext Program::Context() {
 
 void Program::ShowMainWindow() {
   Form1->show();
+  Recovery.emplace(*dialogs_);
 }
 
 }  // namespace klikan

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DataFolder.h"
@@ -12,6 +13,7 @@
 #include "platform/Lazy.h"
 #include "platform/QtDialogs.h"
 #include "platform/Random.h"
+#include "platform/SaveRecoveryNotice.h"
 
 namespace heuristic {
 class TForm6;
@@ -35,6 +37,7 @@ class Program {
   explicit Program(platform::Dialogs* dialogs = nullptr, std::string programFolder = DataFolder());
   ~Program();
 
+  // Then what saves ended midway left behind is put right and told.
   void ShowMainWindow();
   // What the windows of the context menu are made from.
   ViewContext Context();
@@ -50,6 +53,7 @@ class Program {
   std::unique_ptr<TForm1> Form1;
   // Last, so that they go first: they announce their closing to the main window.
   std::unique_ptr<MenuWindows> Windows;
+  std::optional<platform::SaveRecoveryNotice> Recovery;
 
  private:
   platform::Dialogs* dialogs_ = nullptr;

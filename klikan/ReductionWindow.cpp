@@ -151,9 +151,12 @@ void ReductionWindow::BuildButtonClick() {
   }
   formula_ = std::get<reduction::CnfFormula>(read);
   graph_ = reduction::ReduceToGraph(*formula_);
-  GraphToBuild steps;
-  for (const reduction::LiteralNode& node : graph_->nodes) steps.positions.push_back(node.position);
-  steps.edges = graph_->edges;
+  graph::EditSteps steps;
+  for (const reduction::LiteralNode& node : graph_->nodes)
+    steps.push_back(graph::PlaceNode{.position = node.position, .number = node.number});
+  steps.push_back(graph::EraseLabels{});
+  for (const auto& [first, second] : graph_->edges)
+    steps.push_back(graph::JoinNodes{.first = first, .second = second});
   build_(steps);
   FormulaEdit->setText(ToQString(reduction::FormulaText(*formula_)));
   const std::size_t m = formula_->clauses.size();

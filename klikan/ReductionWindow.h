@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "GraphToBuild.h"
 #include "ViewContext.h"
 #include "graph/CurrentGraph.h"
 #include "platform/TextList.h"
@@ -60,7 +59,7 @@ class ReductionWindow : public QWidget {
 
   graph::CurrentGraph& current_;
   platform::Dialogs& dialogs_;
-  std::function<void(const GraphToBuild&)> build_;
+  std::function<void(const graph::EditSteps&)> build_;
   std::optional<reduction::CnfFormula> formula_;
   std::optional<reduction::FormulaGraph> graph_;
   graph::CurrentGraph::Subscription subscription_;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayFollowing.h"
 #include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
@@ -96,11 +97,8 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
   Handout = OfferReplayHandout(*this, context);
   StartOver();
   ShowPlaces();
-  // A hidden window starts over when it is opened again.
-  subscription_ = current_.Subscribe([this](graph::Changes what) {
-    if (what.Has(graph::Change::Graph) && isVisible()) StartOver();
-    if (what.Has(graph::Change::Graph) || what.Has(graph::Change::Picture)) ShowPlaces();
-  });
+  subscription_ = FollowForReplay(
+      *this, current_, [this] { StartOver(); }, [this] { ShowPlaces(); });
 }
 
 void SearchReplayWindow::CreateControls() {

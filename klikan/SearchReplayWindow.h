@@ -119,7 +119,6 @@ class SearchReplayWindow : public QWidget {
   void ShowRecorded();
   QString NodeName(std::uint32_t node) const;
   void ShowMarks();
-  void ShowOrder();
   void FillManualOrder();
   void ShowPlaces();
 

@@ -608,7 +608,7 @@ void TForm1::Button2Click() {
   }
 }
 
-void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
+void TForm1::BuildInBuildMode(const graph::EditSteps& steps) {
   const graph::CurrentGraph::Batch batch(current_);
   // Choosing the item it is on already would not start the build mode afresh.
   constexpr int BuildItem = 2;
@@ -617,19 +617,8 @@ void TForm1::BuildInBuildMode(const GraphToBuild& graph) {
   } else {
     RadioGroup1->SetItemIndex(BuildItem);
   }
-  for (const int position : graph.positions) {
-    UpDown4->SetPosition(position);
-    UpDown4Click();
-    Button1Click();
-  }
-  BitBtn11Click();
-  for (const auto& [first, second] : graph.edges) {
-    UpDown2->SetPosition(first);
-    UpDown2Click();
-    UpDown3->SetPosition(second);
-    UpDown3Click();
-    Button2Click();
-  }
+  history_->Build(steps);
+  BuiltAnew();
 }
 
 void TForm1::GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent) {

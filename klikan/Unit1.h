@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "GraphToBuild.h"
 #include "common/BuildHistory.h"
 #include "common/EditTools.h"
 #include "common/Handout.h"
@@ -122,9 +121,9 @@ class TForm1 : public QWidget {
   bool ListBox1KeyPress(QKeyEvent* event);
   // Beyond the given window: the entry chosen is marked on the drawing.
   void ListBox1Choose();
-  // Beyond the given window: another window's graph, built as a student would
-  // build it, choosing "Graph erstellen" and then placing and joining node by node.
-  void BuildInBuildMode(const GraphToBuild& graph);
+  // Beyond the given window: another window's graph, built anew in "Graph
+  // erstellen" by the edit steps, as a generator builds its graph.
+  void BuildInBuildMode(const graph::EditSteps& steps);
   // The drawing's "Graph erzeugen" for another window: the build mode is
   // chosen once the parameters are, where the graph is not one built by hand.
   void GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <typeindex>
 
-#include "GraphToBuild.h"
+#include "graph/EditSteps.h"
 #include "graph/Generators.h"
 
 class QWidget;
@@ -31,9 +31,9 @@ struct ViewContext {
   platform::Dialogs& dialogs;
   platform::Random& random;
   platform::Progress& progress;
-  // Builds a graph in the main window's build mode through its own controls,
-  // as clicks would, announced as one change.
-  std::function<void(const GraphToBuild&)> buildInBuildMode;
+  // Builds a graph anew in the main window's build mode by these steps, as a
+  // generator of the drawing's menu does, announced as one change.
+  std::function<void(const graph::EditSteps&)> buildInBuildMode;
   // "Graph erzeugen" of the drawing's menu, asked over parent; the build mode
   // is chosen first where the main window is not in it.
   std::function<void(graph::GeneratorKind, QWidget* parent)> generateInBuildMode;

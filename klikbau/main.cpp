@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
+#include "platform/SaveRecoveryNotice.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -12,5 +13,6 @@ int main(int argc, char* argv[]) {
   klikbau::TForm1 form(dialogs);
   dialogs.SetOwner(&form);
   form.show();
+  const platform::SaveRecoveryNotice recovery(dialogs);
   return app.exec();
 }

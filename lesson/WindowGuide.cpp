@@ -19,4 +19,9 @@ const std::vector<GuideLine>& WindowGuide() {
   return lines;
 }
 
+const GuideLine& GuideOf(LessonWindow window) {
+  // The stations' windows come first in the guide, in the order of LessonWindow.
+  return WindowGuide()[static_cast<std::size_t>(window)];
+}
+
 }  // namespace lesson

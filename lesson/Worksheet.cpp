@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CircleDrawing.h"
 #include "cliques/CliqueCheck.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
@@ -196,6 +197,7 @@ Worksheet MakeWorksheet(const WorksheetSettings& settings) {
                   .solutionHeading = {},
                   .solutions = {}};
   const graph::GraphStore& store = sheet.graph.store;
+  sheet.graph.picture = CircleDrawing(store);
   const std::string seed = std::to_string(settings.seed);
   sheet.heading = {"Arbeitsblatt: Cliquen (Startwert " + seed + ")",
                    "Ein Zufallsgraph mit " + std::to_string(settings.nodes) +

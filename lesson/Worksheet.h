@@ -30,7 +30,7 @@ struct WorksheetSettings {
 std::optional<std::string> WorksheetProblem(const WorksheetSettings& settings);
 
 struct Worksheet {
-  // The random graph of the seed, drawn on the grid.
+  // The random graph of the seed, drawn on a circle.
   graph::BuiltGraph graph;
   std::vector<std::string> heading;
   // Numbered, one entry a task.

@@ -25,8 +25,6 @@ class PictureBox : public QWidget {
   bool HasPicture() const { return picture_.has_value(); }
   // A copy of the picture shown, or a blank one of the box's size when it shows none.
   Picture PictureOrBlank() const;
-  // The picture shown, if any.
-  const Picture* ShownPicture() const { return picture_ ? &*picture_ : nullptr; }
   void SetPicture(Picture picture);
   void RemovePicture();
   // The canvas of the picture shown, a blank one being put in first when there

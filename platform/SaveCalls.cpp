@@ -56,9 +56,14 @@ std::string FolderOf(const std::string& file) {
 
 bool MakeFolders(const std::string& folder) {
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) errno = ec.value();
-  return !ec && std::filesystem::is_directory(folder, ec);
+  std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ec);
+  // Only its user may look into it: it holds the names of his files and copies of them.
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    errno = ENOTDIR;
+    return false;
+  }
+  return true;
 }
 
 bool SaveCalls::Allowed(SaveStep step) {

@@ -48,7 +48,10 @@ def OnOwnBus():
     os.close(write_end)
     with os.fdopen(read_end) as announced:
         display = announced.readline().strip()
+    # Settings and caches of the programs and their helpers go with the run.
     env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(runtime, "config"),
+               XDG_CACHE_HOME=os.path.join(runtime, "cache"),
                ATSPI_DUMP_ON_BUS="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)

@@ -210,6 +210,7 @@ def CheckAll(dump, folder):
     helpers = [Started(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]),
                Started(["openbox"])]
     try:
+        dump.AwaitAccessibilityBus()
         import pyatspi
         heard = Heard(pyatspi)
         problems = CheckKlikan(dump, heard, pyatspi, os.path.join(folder, "klikan"))

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test headless: the normal
 # formatting check, a short run of the fuzz targets, the normal build and the sanitizer build.
+# At the end it checks that the run left the home folder and /tmp as it found
+# them; KLIK_TESTS_MAY_LEAVE names further paths it may change there.
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 root="$(cd "$here/.." && pwd)"
@@ -12,6 +14,17 @@ runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 trap 'rm -rf "$runtime"' EXIT
+
+# The names in the home folder and the temporary folders, three levels down,
+# but for what this run may change: the repository, its own runtime folder and
+# what the caller names.
+holdings() {
+  local kept=("$root" "$runtime" ${KLIK_TESTS_MAY_LEAVE:-})
+  local prune=()
+  for path in "${kept[@]}"; do prune+=(-path "$path" -prune -o); done
+  find "$HOME" /tmp "${TMPDIR:-/tmp}" -maxdepth 3 "${prune[@]}" -print 2>/dev/null | sort -u
+}
+before="$(holdings)"
 
 echo "== formatting"
 "$here/check-format.sh"
@@ -28,3 +41,13 @@ echo "== sanitizer build"
 "$here/build.sh" sanitize
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
+
+echo "== what the run left"
+left="$(comm -13 <(echo "$before") <(holdings))"
+gone="$(comm -23 <(echo "$before") <(holdings))"
+if [ -n "$left$gone" ]; then
+  [ -z "$left" ] || printf 'left behind:\n%s\n' "$left" >&2
+  [ -z "$gone" ] || printf 'removed:\n%s\n' "$gone" >&2
+  exit 1
+fi
+echo "nothing: the home folder and /tmp hold what they held before"

@@ -38,6 +38,9 @@ SHOTS=(
   generator-dialog
   klikan-saved-clique
   exact-list-saved
+  lesson-station-1
+  lesson-station-3
+  worksheet
 )
 
 # --- the few verbs a shot is written in -------------------------------------
@@ -498,6 +501,67 @@ shot_exact-list-saved() {
   click "$exact" 116 158 3
   keys "$exact" Down Return # "Bild speichern …"
   handout exact-list-saved
+}
+
+# open_entry MAIN KEY: opens the window of the drawing's menu with this access key.
+open_entry() {
+  click "$1" 300 450 3 # the drawing's context menu
+  keys "$1" "$2"
+}
+
+shot_lesson-station-1() {
+  start klikan
+  local main lesson
+  main="$(window "Cliquen-Problem")"
+  open_entry "$main" l # "Lehrpfad …"
+  lesson="$(window "Cliquen-Problem: Lehrpfad")"
+  click "$lesson" 81 197 # "Station einrichten": example graph 1 and "Clique prüfen …"
+  window "Cliquen-Problem: Clique prüfen" >/dev/null
+  click "$main" 206 310 # node 0
+  click "$main" 307 310 # node 1
+  click "$main" 307 400 # node 4
+  click "$lesson" 911 89 # "Markierte übernehmen"
+  click "$lesson" 624 117 # "Prüfen"
+  save "$lesson" lesson-station-1
+}
+
+# The whole screen: the lesson, the main window with the ready graph, and the
+# replay stopped where the search loses the clique of four.
+shot_lesson-station-3() {
+  start klikan
+  local main lesson
+  main="$(window "Cliquen-Problem")"
+  open_entry "$main" l # "Lehrpfad …"
+  lesson="$(window "Cliquen-Problem: Lehrpfad")"
+  click "$lesson" 89 25 # station 3
+  click "$lesson" 81 197 # "Station einrichten"
+  window "Cliquen-Problem: Suche Schritt für Schritt" >/dev/null
+  save_screen lesson-station-3
+}
+
+# Both pages of the worksheet of seed 4711 side by side, as the PDF shows them.
+shot_worksheet() {
+  start klikan
+  local main sheet saved
+  main="$(window "Cliquen-Problem")"
+  open_entry "$main" a # "Arbeitsblatt …"
+  sheet="$(window "Cliquen-Problem: Arbeitsblatt")"
+  click "$sheet" 133 53 # "Startwert"
+  keys "$sheet" ctrl+a
+  xdotool type --delay 20 4711
+  click "$sheet" 76 244 # "Als PDF speichern …"
+  saved="$(window "Speichern unter")"
+  keys "$saved" ctrl+a
+  xdotool type --delay 20 "$work/worksheet.pdf"
+  keys "$saved" Return
+  for _ in $(seq 50); do
+    [[ -s "$work/worksheet.pdf" ]] && break
+    sleep 0.1
+  done
+  pdftoppm -png -r 60 "$work/worksheet.pdf" "$work/worksheet"
+  convert "$work/worksheet-1.png" "$work/worksheet-2.png" -bordercolor gray -border 2 +append \
+    -strip "$docs/worksheet.png"
+  echo "docs/worksheet.png"
 }
 
 # --- running them ------------------------------------------------------------

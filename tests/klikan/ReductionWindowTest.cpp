@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "common/BuildMenu.h"
 #include "graph/CurrentGraph.h"
 #include "graph/ExampleGraphs.h"
 #include "klikan/MenuWindows.h"
@@ -48,6 +49,18 @@ class Reduction : public testsupport::BuildModeTest {
     return std::vector<std::string>(list.begin(), list.end());
   }
 };
+
+// Built as a generator builds: one undo takes the whole graph back, one redo brings it again.
+TEST_F(Reduction, TheFormulasGraphIsUndoneAndRedoneAsAWhole) {
+  Build(QStringLiteral("(a | !b) & (not a or b)"));
+  ASSERT_EQ(Texts(Form().Store.EdgeList), (std::vector<std::string>{"0-3", "1-2"}));
+  Form().BuildMenu1->Undo->trigger();
+  EXPECT_TRUE(Texts(Form().Store.NodeList).empty());
+  EXPECT_TRUE(Texts(Form().Store.EdgeList).empty());
+  Form().BuildMenu1->Redo->trigger();
+  EXPECT_EQ(Texts(Form().Store.NodeList), (std::vector<std::string>{"0", "1", "2", "3"}));
+  EXPECT_EQ(Texts(Form().Store.EdgeList), (std::vector<std::string>{"0-3", "1-2"}));
+}
 
 TEST_F(Reduction, BuildsTheFormulasGraphInTheBuildModeAsOneAnnouncedChange) {
   ASSERT_TRUE(Window().isVisible());

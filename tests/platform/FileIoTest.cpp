@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileIo.h"
+#include "platform/SaveReasons.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -102,31 +106,65 @@ struct KeptFact {
   const char* name;
   // Gives folder/f.txt what the save must keep; false where this system cannot.
   bool (*give)(const TempFolder& folder);
+  // Whether a new file takes the old one's place, rather than the old one written over.
+  bool replaced;
 };
+
+bool NoDump(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  int flags = FS_NODUMP_FL;
+  const bool given = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) ::close(fd);
+  return given;
+}
 
 const KeptFact KeptFacts[] = {
     {"another user's owner and group",
      [](const TempFolder& folder) {
        return ::chown(folder.Path("f.txt").c_str(), 65534, 100) == 0 &&
               ::chmod(folder.Path("f.txt").c_str(), 0664) == 0;
-     }},
+     },
+     true},
+    {"set-group-id and sticky bits",
+     [](const TempFolder& folder) { return ::chmod(folder.Path("f.txt").c_str(), 03755) == 0; },
+     true},
+    {"no write access for anyone (root saves it all the same)",
+     [](const TempFolder& folder) {
+       return ::geteuid() == 0 && ::chmod(folder.Path("f.txt").c_str(), 0444) == 0;
+     },
+     true},
+    {"the no-dump flag", [](const TempFolder& folder) { return NoDump(folder.Path("f.txt")); },
+     true},
     {"an access list",
      [](const TempFolder& folder) {
        const std::string acl = AccessListWithUser4242();
        return ::setxattr(folder.Path("f.txt").c_str(), "system.posix_acl_access", acl.data(),
                          acl.size(), 0) == 0;
-     }},
+     },
+     true},
     {"an extended attribute",
      [](const TempFolder& folder) {
        return ::setxattr(folder.Path("f.txt").c_str(), "user.note", "kept", 4, 0) == 0;
-     }},
+     },
+     true},
+    {"all of these at once",
+     [](const TempFolder& folder) {
+       const std::string path = folder.Path("f.txt");
+       const std::string acl = AccessListWithUser4242();
+       return (::geteuid() != 0 || ::chown(path.c_str(), 65534, 100) == 0) &&
+              ::chmod(path.c_str(), 02640) == 0 &&
+              ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0 &&
+              ::setxattr(path.c_str(), "user.note", "kept", 4, 0) == 0 && NoDump(path);
+     },
+     true},
     {"a second name",
      [](const TempFolder& folder) {
        return ::link(folder.Path("f.txt").c_str(), folder.Path("second name").c_str()) == 0;
-     }},
+     },
+     false},
 };
 
-TEST_F(SaveFile, KeepsOwnerGroupAccessListAttributesAndSecondNames) {
+TEST_F(SaveFile, KeepsOwnerGroupModeAccessListAttributesFlagsAndSecondNames) {
   for (const KeptFact& fact : KeptFacts) {
     SCOPED_TRACE(fact.name);
     TempFolder here;
@@ -137,14 +175,35 @@ TEST_F(SaveFile, KeepsOwnerGroupAccessListAttributesAndSecondNames) {
     }
     const testsupport::FileFacts before = testsupport::FactsOf(here.Path("f.txt"));
     const std::set<std::string> names = NamesIn(here.Root());
+    const ino_t inode = InodeOf(here.Path("f.txt"));
     ASSERT_TRUE(Save(here.Path("f.txt"), "new\r\n"));
     EXPECT_EQ(ReadBytes(here.Path("f.txt")), "new\r\n");
     EXPECT_EQ(testsupport::FactsOf(here.Path("f.txt")), before);
+    EXPECT_EQ(InodeOf(here.Path("f.txt")) != inode, fact.replaced);
     EXPECT_EQ(NamesIn(here.Root()), names);
     if (names.contains("second name")) {
       EXPECT_EQ(ReadBytes(here.Path("second name")), "new\r\n");
     }
   }
+}
+
+// Writing takes a file's set-group-id bit away from anyone but root, whether
+// the file is replaced or written in place.
+TEST_F(SaveFile, SetGroupIdStaysWhenAnyoneButRootSaves) {
+  WriteBytes(folder.Path("replaced.sh"), "old\n");
+  WriteBytes(folder.Path("in place.sh"), "old\n");
+  const testsupport::StateFolderAt ours(folder.Path("state"));
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+    for (const char* name : {"replaced.sh", "in place.sh"})
+      ::chmod(folder.Path(name).c_str(), 02755);
+    fs::create_hard_link(folder.Path("in place.sh"), folder.Path("second name.sh"));
+    for (const char* name : {"replaced.sh", "in place.sh"}) {
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(Save(folder.Path(name), "new\n"));
+      EXPECT_EQ(ReadBytes(folder.Path(name)), "new\n");
+      EXPECT_EQ(ModeOf(folder.Path(name)), 02755u);
+    }
+  });
 }
 
 TEST_F(SaveFile, LinkLoopIsRefusedWithTheSystemsReason) {
@@ -258,6 +317,38 @@ TEST_F(SaveFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
       EXPECT_TRUE(fs::is_empty(path));
     }
   }
+}
+
+TEST_F(SaveFile, NameLongerThanTheSystemAllowsIsRefused) {
+  std::string error;
+  EXPECT_FALSE(Save(folder.Path(std::string(256, 'n')), "x", &error));
+  EXPECT_EQ(error, "Der Name ist zu lang.");
+  EXPECT_TRUE(NamesIn(folder.Root()).empty());
+}
+
+TEST(SaveReasons, EachReasonASaveMeetsIsSaidInGerman) {
+  const std::pair<int, const char*> reasons[] = {
+      {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+      {EDQUOT, "Der Speicherplatz, der dir zusteht, ist voll."},
+      {EROFS, "Der Datenträger ist schreibgeschützt."},
+      {EACCES, "Dafür fehlt dir die Berechtigung."},
+      {EPERM, "Dafür fehlt dir die Berechtigung."},
+      {ENAMETOOLONG, "Der Name ist zu lang."},
+      {EISDIR, "Das ist ein Ordner."},
+      {platform::NotARegularFile, "Das ist keine gewöhnliche Datei."},
+      {ELOOP, "Die Verknüpfungen führen im Kreis oder sind zu viele."},
+      {EMLINK, "Die Datei hat zu viele Namen."},
+      {EFBIG, "Die Datei wäre zu groß."},
+      {EIO, "Der Datenträger meldet einen Fehler."},
+      {ENOENT, "Die Datei oder ihr Ordner fehlt."},
+      {ENOTDIR, "Ein Teil des Pfads ist kein Ordner."},
+      {ETXTBSY, "Die Datei wird gerade als Programm ausgeführt."},
+      {EBADMSG, "Das System meldet den Fehler Nummer 74."},
+  };
+  for (const auto& [number, text] : reasons) EXPECT_EQ(platform::ReasonText(number), text);
+  EXPECT_EQ(platform::SaveFailedMessage("/a/b.txt", "Der Name ist zu lang."),
+            "Speichern gescheitert!\nDie Datei \"/a/b.txt\" kann nicht geschrieben werden.\n"
+            "Der Name ist zu lang.");
 }
 
 TEST_F(SaveFile, MissingFolderIsReportedAndNothingMade) {

@@ -48,4 +48,18 @@ inline bool SaveKilledAt(int stop, const HookedSave& save) {
   return true;
 }
 
+// Kills a save into a file written in place (one with a second name) after
+// its first piece of the new content went over the old.
+inline void KillWhileWritingInPlace(const std::string& path, std::string_view bytes) {
+  SaveKilledAt(0, [&](const platform::SaveHook&) {
+    bool reserved = false;
+    int writes = 0;
+    return platform::SaveFile(path, bytes, nullptr, [&](platform::SaveStep step) {
+      reserved = reserved || step == platform::SaveStep::Reserve;
+      if (reserved && step == platform::SaveStep::Write && ++writes == 2) ::raise(SIGKILL);
+      return 0;
+    });
+  });
+}
+
 }  // namespace testsupport

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/RemoveTree.h"
+
 namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with its content.
@@ -16,12 +18,7 @@ class TempFolder {
     std::string pattern = (std::filesystem::temp_directory_path() / "klik-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
+  ~TempFolder() { RemoveTree(path_); }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 

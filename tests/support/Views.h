@@ -20,7 +20,7 @@ struct Views {
             dialogs,
             random,
             progress,
-            [](const klikan::GraphToBuild&) {},
+            [](const graph::EditSteps&) {},
             [](graph::GeneratorKind, QWidget*) {},
             [](int) {},
             [](int) {},
