@@ -140,7 +140,7 @@ void ExactReplayWindow::CreateControls() {
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
   const cliques::IdGraph& graph = current_.ExactGraph();
-  recording_.emplace(cliques::RecordExactSearch(graph));
+  recording_.emplace(cliques::RecordExactSearch(current_.SharedExactGraph()));
   position_ = 0;
   QStringList work;
   const cliques::MaximalCliqueList exact(graph);
