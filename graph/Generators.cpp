@@ -3,8 +3,12 @@
 
 #include <array>
 #include <numeric>
-
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "GraphStore.h"
+#include "platform/Random.h"
 
 namespace graph {
 
@@ -14,30 +18,17 @@ int NodeCountOf(GeneratorKind kind, const GeneratorParameters& p) {
   return kind == GeneratorKind::Multipartite ? p.parts * p.partSize : p.nodes;
 }
 
-EditSteps NodesThenErase(int nodes) {
-  EditSteps steps;
-  for (int number = 0; number < nodes; ++number) {
-    steps.push_back(PlaceNode{.position = number, .number = number});
-  }
-  steps.push_back(EraseLabels{});
-  return steps;
-}
+using Edges = std::vector<std::pair<int, int>>;
 
-// Joins every pair of distinct nodes that the rule accepts, pairs in
+// An edge between every pair of distinct nodes that the rule accepts, pairs in
 // lexicographic order.
-template <class Joined, class Join>
-void JoinPairs(int nodes, Joined joined, Join join) {
+template <class Joined>
+void JoinPairs(Edges& edges, int nodes, Joined joined) {
   for (int a = 0; a < nodes; ++a) {
     for (int b = a + 1; b < nodes; ++b) {
-      if (joined(a, b)) join(a, b);
+      if (joined(a, b)) edges.emplace_back(a, b);
     }
   }
-}
-
-template <class Joined>
-void JoinPairs(EditSteps& steps, int nodes, Joined joined) {
-  JoinPairs(nodes, joined,
-            [&steps](int a, int b) { steps.push_back(JoinNodes{.first = a, .second = b}); });
 }
 
 // Every edge with the chance of percent in a hundred, drawn pair by pair.
@@ -58,6 +49,43 @@ std::array<bool, PositionCount> PlantedMembers(platform::Random& random, int nod
     member[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = true;
   }
   return member;
+}
+
+Edges EdgesOf(GeneratorKind kind, const GeneratorParameters& p, int nodes) {
+  Edges edges;
+  platform::Random random(p.seed);
+  switch (kind) {
+    case GeneratorKind::Complete:
+      JoinPairs(edges, nodes, [](int, int) { return true; });
+      break;
+    case GeneratorKind::Cycle:
+      JoinPairs(edges, nodes,
+                [nodes](int a, int b) { return b == a + 1 || (a == 0 && b == nodes - 1); });
+      break;
+    case GeneratorKind::Path:
+      JoinPairs(edges, nodes, [](int a, int b) { return b == a + 1; });
+      break;
+    case GeneratorKind::Star:
+      JoinPairs(edges, nodes, [](int a, int) { return a == 0; });
+      break;
+    case GeneratorKind::Random:
+      JoinPairs(edges, nodes, RandomEdges(random, p.percent));
+      break;
+    case GeneratorKind::Multipartite:
+      // Node i belongs to part i mod k.
+      JoinPairs(edges, nodes, [&p](int a, int b) { return a % p.parts != b % p.parts; });
+      break;
+    case GeneratorKind::PlantedClique: {
+      const std::array<bool, PositionCount> member = PlantedMembers(random, nodes, p.cliqueSize);
+      auto chance = RandomEdges(random, p.percent);
+      JoinPairs(edges, nodes, [&member, &chance](int a, int b) {
+        return (member[static_cast<std::size_t>(a)] && member[static_cast<std::size_t>(b)]) ||
+               chance(a, b);
+      });
+      break;
+    }
+  }
+  return edges;
 }
 
 }  // namespace
@@ -101,48 +129,30 @@ std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorP
 AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random) {
   AnalysisStore store;
   for (int i = 0; i < nodes; ++i) store.NodeList.Add(std::to_string(i));
-  JoinPairs(nodes, RandomEdges(random, percent), [&store](int a, int b) {
-    store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
-  });
+  Edges edges;
+  JoinPairs(edges, nodes, RandomEdges(random, percent));
+  for (const auto& [a, b] : edges) store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
   return store;
+}
+
+Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p) {
+  if (GeneratorProblem(kind, p)) return {};
+  const int nodes = NodeCountOf(kind, p);
+  return ReadablePlacement(nodes, EdgesOf(kind, p, nodes));
 }
 
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p) {
   if (GeneratorProblem(kind, p)) return {};
   const int nodes = NodeCountOf(kind, p);
-  EditSteps steps = NodesThenErase(nodes);
-  platform::Random random(p.seed);
-  switch (kind) {
-    case GeneratorKind::Complete:
-      JoinPairs(steps, nodes, [](int, int) { return true; });
-      break;
-    case GeneratorKind::Cycle:
-      JoinPairs(steps, nodes,
-                [nodes](int a, int b) { return b == a + 1 || (a == 0 && b == nodes - 1); });
-      break;
-    case GeneratorKind::Path:
-      JoinPairs(steps, nodes, [](int a, int b) { return b == a + 1; });
-      break;
-    case GeneratorKind::Star:
-      JoinPairs(steps, nodes, [](int a, int) { return a == 0; });
-      break;
-    case GeneratorKind::Random:
-      JoinPairs(steps, nodes, RandomEdges(random, p.percent));
-      break;
-    case GeneratorKind::Multipartite:
-      // Node i belongs to part i mod k: with five parts, a part is a grid column.
-      JoinPairs(steps, nodes, [&p](int a, int b) { return a % p.parts != b % p.parts; });
-      break;
-    case GeneratorKind::PlantedClique: {
-      const std::array<bool, PositionCount> member = PlantedMembers(random, nodes, p.cliqueSize);
-      auto chance = RandomEdges(random, p.percent);
-      JoinPairs(steps, nodes, [&member, &chance](int a, int b) {
-        return (member[static_cast<std::size_t>(a)] && member[static_cast<std::size_t>(b)]) ||
-               chance(a, b);
-      });
-      break;
-    }
+  const Edges edges = EdgesOf(kind, p, nodes);
+  const Placement placement = ReadablePlacement(nodes, edges);
+  EditSteps steps;
+  for (int number = 0; number < nodes; ++number) {
+    steps.push_back(PlaceNode{.position = placement.positions[static_cast<std::size_t>(number)],
+                              .number = number});
   }
+  steps.push_back(EraseLabels{});
+  for (const auto& [a, b] : edges) steps.push_back(JoinNodes{.first = a, .second = b});
   return steps;
 }
 
