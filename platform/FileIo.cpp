@@ -118,6 +118,7 @@ class Saver {
   enum class Outcome { Saved, Failed, InPlace };
 
   bool TakeOver(int fd, const std::string& target, const struct stat& old);
+  bool KeepMode(int fd, const struct stat& old);
   Outcome Replace(const std::string& target, Pieces bytes, const struct stat* old, int& why);
   int KeepCopy(int fd, off_t size, const SaveRecord& record);
   bool WriteInPlace(const std::string& target, Pieces bytes, const struct stat& old,
@@ -161,6 +162,14 @@ bool Saver::TakeOver(int fd, const std::string& target, const struct stat& old) 
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
+// A write by anyone but root takes the set-user-id and set-group-id bits off a
+// file; they go back on once the content is in.
+bool Saver::KeepMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  return (now.st_mode & 07777) == (old.st_mode & 07777) || calls_.Permit(fd, old.st_mode & 07777);
+}
+
 // The new content goes to a nameless file, which takes the target's name once
 // whole. A name it has on the way (a temporary one before the rename) is in the
 // record, so that the next start removes it if the save ends there.
@@ -192,9 +201,9 @@ Saver::Outcome Saver::Replace(const std::string& target, Pieces bytes, const str
   };
   if (old && !TakeOver(fd, target, *old)) return discard(Outcome::InPlace);
   struct stat made {};
-  if (!calls_.Write(fd, bytes) || !calls_.Sync(fd) || ::fstat(fd, &made) != 0) {
-    return discard(Outcome::Failed);
-  }
+  if (!calls_.Write(fd, bytes)) return discard(Outcome::Failed);
+  if (old && !KeepMode(fd, *old)) return discard(Outcome::InPlace);
+  if (!calls_.Sync(fd) || ::fstat(fd, &made) != 0) return discard(Outcome::Failed);
   if (named.empty() && !old) {
     // Nothing has the name yet: the link gives the whole file its name at once.
     if (!calls_.Link(fd, target)) return discard(Outcome::Failed);
@@ -275,8 +284,11 @@ bool Saver::WriteInPlace(const std::string& target, Pieces bytes, const struct s
 
   const off_t size = SizeOf(bytes);
   // Room first, so that a full disk shows before a byte of the old content is overwritten.
-  if (calls_.Reserve(fd, size) && calls_.Write(fd, bytes) && calls_.Truncate(fd, size) &&
-      calls_.Sync(fd)) {
+  const bool written =
+      calls_.Reserve(fd, size) && calls_.Write(fd, bytes) && calls_.Truncate(fd, size);
+  // Another user's file keeps its new content even where its bits cannot go back on.
+  if (written) KeepMode(fd, old);
+  if (written && calls_.Sync(fd)) {
     const bool marked = calls_.MarkWritten(record.file);
     const bool copyGone = calls_.Remove(record.copy);
     if (copyGone || marked) {
