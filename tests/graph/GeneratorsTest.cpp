@@ -125,7 +125,7 @@ TEST(RandomGraph, DrawsEachPairOnceFromTheSeedAsTheGeneratorDoes) {
             (std::vector<std::string>{"0-1", "0-2", "0-4", "1-2", "2-3", "3-4"}));
   EXPECT_EQ(
       Described(graph::Generate(GeneratorKind::Random, {.nodes = 5, .percent = 50, .seed = 7})),
-      "P0:0 P1:1 P2:2 P3:3 P4:4 E 0-1 0-2 0-4 1-2 2-3 3-4");
+      "P0 P1 P2 P3 P4 E 0-1 0-2 0-4 1-2 2-3 3-4");
 }
 
 }  // namespace
