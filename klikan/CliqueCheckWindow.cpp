@@ -214,8 +214,11 @@ void CliqueCheckWindow::ShowVerdict() {
     platform::SetElidedText(MissingLabel,
                             QStringLiteral("Es fehlen: %1").arg(edges.join(QStringLiteral(", "))));
   } else {
-    platform::SetElidedText(CliqueLabel,
-                            QStringLiteral("Eine Clique: je zwei der Knoten sind verbunden."));
+    // One node alone has no pair to be joined.
+    platform::SetElidedText(
+        CliqueLabel, members.Count() == 1
+                         ? QStringLiteral("Eine Clique: ein einzelner Knoten ist immer eine.")
+                         : QStringLiteral("Eine Clique: je zwei der Knoten sind verbunden."));
     platform::SetElidedText(MaximalLabel,
                             check.extension
                                 ? QStringLiteral("Nicht maximal: Knoten %1 lässt sich hinzufügen.")

@@ -12,9 +12,10 @@
 #include "ReplayFollowing.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
+#include "cliques/AdjacencyTests.h"
+#include "cliques/ExactCliques.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
-#include "cliques/SearchRecording.h"
 #include "platform/Accessible.h"
 #include "platform/Announcer.h"
 #include "platform/EscapeCloses.h"
@@ -139,12 +140,18 @@ void ExactReplayWindow::CreateControls() {
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
   const cliques::IdGraph& graph = current_.ExactGraph();
-  recording_.emplace(cliques::RecordExactSearch(graph));
+  recording_.emplace(cliques::RecordExactSearch(current_.SharedExactGraph()));
   position_ = 0;
   QStringList work;
-  for (const std::string& line : cliques::WorkComparison(
-           recording_->Calls(), cliques::RecordSearch(store).Steps().size(), graph.names.size()))
-    work << FromUtf8(line);
+  const cliques::MaximalCliqueList exact(graph);
+  const cliques::WorkOfThreeWays ways{
+      .exactTests = exact.AdjacencyTests(),
+      .exactCalls = exact.SearchCalls(),
+      .greedyTests = cliques::GreedyAdjacencyTests(store),
+      .subsets = cliques::CheckEverySubset(graph, cliques::EverySubsetBudget),
+      .subsetBudget = cliques::EverySubsetBudget,
+      .nodes = graph.names.size()};
+  for (const std::string& line : cliques::WorkComparison(ways)) work << FromUtf8(line);
   if (!recording_->Complete()) {
     work << QStringLiteral("Gezeigt werden die ersten %1 Züge.")
                 .arg(cliques::ExactRecording::StepLimit);

@@ -17,13 +17,7 @@ namespace klikan {
 using platform::CourierNew;
 using platform::Place;
 
-namespace {
-
-const platform::SteadyClock TheSteadyClock;
-
-}  // namespace
-
-TForm4::TForm4(QWidget* parent) : TForm4(TheSteadyClock, parent) {}
+TForm4::TForm4(QWidget* parent) : TForm4(platform::TheSteadyClock, parent) {}
 
 TForm4::TForm4(const platform::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), clock_(clock) {

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Where a window reads the time, so that a test can set it.
+// Where the programs read the time, so that a test can set it.
 class Clock {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -18,5 +18,7 @@ class SteadyClock final : public Clock {
  public:
   TimePoint Now() const override { return std::chrono::steady_clock::now(); }
 };
+
+inline const SteadyClock TheSteadyClock;
 
 }  // namespace platform

@@ -99,7 +99,7 @@ TEST_F(CliqueCheck, TellsWhatATypedSetOfNodesIs) {
        {"Gewählt: (0-1-2)", "Keine Clique: es fehlen 2 Kanten.", "Es fehlen: 0-2, 1-2", "", ""},
        {"0-2", "1-2"}},
       {"6",
-       {"Gewählt: (6)", "Eine Clique: je zwei der Knoten sind verbunden.", "",
+       {"Gewählt: (6)", "Eine Clique: ein einzelner Knoten ist immer eine.", "",
         "Nicht maximal: Knoten 7 lässt sich hinzufügen.", "Keine größte: die größte hat 4 Knoten."},
        {}},
       {"", {"Noch kein Knoten gewählt.", "", "", "", ""}, {}},
