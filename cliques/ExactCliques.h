@@ -30,6 +30,10 @@ class MaximalCliqueList {
   std::size_t LargestSize() const;
   // How often the listing's recursive step ran: the work the exact answer cost.
   std::uint64_t SearchCalls() const;
+  // The same work in the unit of every search: how often a set's intersection
+  // with a node's neighbours tested one member, a bit-set step counting as
+  // many tests as it has members.
+  std::uint64_t AdjacencyTests() const;
   // The members of clique i in NodeList order.
   platform::TextList Members(std::size_t i) const;
   // The same as places in Names(), ascending.
@@ -42,6 +46,7 @@ class MaximalCliqueList {
   std::shared_ptr<const IdGraph> graph_;
   std::size_t words_;
   std::uint64_t calls_ = 0;
+  std::uint64_t adjacencyTests_ = 0;
   // Each clique as words_ words of member bits, each word's bits reversed.
   std::vector<std::uint64_t> sets_;
 };

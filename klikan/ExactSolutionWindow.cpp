@@ -21,6 +21,7 @@
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -177,10 +178,15 @@ void ExactSolutionWindow::Refresh() {
                                                   .arg(static_cast<qulonglong>(missingCount))
                                                   .arg(static_cast<qulonglong>(listing_->Count()))
                                             : QString());
-  platform::SetElidedText(LetterCaseLabel,
-                          graph.likeNames
-                              ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
-                              : QString());
+  const auto shownName = [&graph](std::uint32_t id) {
+    return platform::ShownText(graph.names[id], platform::ShownNameLength);
+  };
+  platform::SetElidedText(
+      LetterCaseLabel,
+      graph.likeNames
+          ? QStringLiteral("%1 und %2: zwei Knoten, Kanten wie bei der Suche")
+                .arg(shownName(graph.firstLikeNames.first), shownName(graph.firstLikeNames.second))
+          : QString());
   ShowGap();
 }
 

@@ -96,6 +96,8 @@ void LessonWindow::CreateControls() {
                      6, 704, 23);
   platform::SetTextColour(TitleLabel, platform::clRed);
   TextArea = Place(new QScrollArea(Panel), 8, 34, 560, 138);
+  platform::GiveRole(TextArea, QAccessible::Pane);
+  TextArea->setAccessibleName(QStringLiteral("Text der Station"));
   TextArea->setFrameShape(QFrame::NoFrame);
   TextArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TextArea->setWidgetResizable(true);
@@ -133,11 +135,18 @@ void LessonWindow::CreateControls() {
             177, 97, 25);
   Announcer = new platform::Announcer(this);
   std::vector<QWidget*> order(StationButtons.begin(), StationButtons.end());
-  for (QWidget* control : {static_cast<QWidget*>(TextArea), static_cast<QWidget*>(AnswerEdit),
-                           static_cast<QWidget*>(TakeButton), static_cast<QWidget*>(YesButton),
-                           static_cast<QWidget*>(NoButton), static_cast<QWidget*>(CheckButton),
-                           static_cast<QWidget*>(SetUpButton), static_cast<QWidget*>(BackButton),
-                           static_cast<QWidget*>(NextButton), static_cast<QWidget*>(CloseButton)}) {
+  // The texts take the focus too, so that a screen reader reads them on the way.
+  TextArea->setFocusPolicy(Qt::NoFocus);
+  for (QLabel* label : {TextLabel, TaskLabel}) {
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::StrongFocus);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(TextLabel), static_cast<QWidget*>(TaskLabel),
+                           static_cast<QWidget*>(AnswerEdit), static_cast<QWidget*>(TakeButton),
+                           static_cast<QWidget*>(YesButton), static_cast<QWidget*>(NoButton),
+                           static_cast<QWidget*>(CheckButton), static_cast<QWidget*>(SetUpButton),
+                           static_cast<QWidget*>(BackButton), static_cast<QWidget*>(NextButton),
+                           static_cast<QWidget*>(CloseButton)}) {
     order.push_back(control);
   }
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);

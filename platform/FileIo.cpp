@@ -343,7 +343,7 @@ bool Saver::Save(const std::string& path, Pieces bytes, std::string* error) {
     case Outcome::Saved:
       return true;
     case Outcome::Failed:
-      if (exists && why == ENOSPC) {
+      if (exists && (why == ENOSPC || why == EDQUOT)) {
         SetError(error,
                  ReasonText(why) + " Die neue Datei braucht Platz neben der alten." + OldKept);
         return false;

@@ -266,6 +266,11 @@ TEST_P(SaveSteps, FullDiskAtAnyStepKeepsTheOldFileAndSaysWhy) {
       } else if (Way() == Way::NewFile) {
         EXPECT_EQ(error, "Auf dem Datenträger ist kein Platz mehr frei.");
         EXPECT_FALSE(Content());
+      } else if (Way() == Way::Replaced || Way() == Way::LinkChain) {
+        EXPECT_EQ(error,
+                  "Auf dem Datenträger ist kein Platz mehr frei. Die neue Datei braucht Platz "
+                  "neben der alten. Die alte Datei ist unverändert.");
+        EXPECT_EQ(Content(), Old);
       } else {
         EXPECT_NE(error.find("Auf dem Datenträger ist kein Platz mehr frei."), std::string::npos)
             << error;
