@@ -10,7 +10,7 @@ void BM_WorkGrowthDefaultRun(benchmark::State& state) {
   for (auto _ : state) {
     cliques::WorkGrowth growth(cliques::GrowthSettings{});
     while (!growth.Finished()) growth.MeasureNextGraph();
-    benchmark::DoNotOptimize(growth.Points().back().exactCalls);
+    benchmark::DoNotOptimize(growth.Points().back().exactTests);
   }
 }
 BENCHMARK(BM_WorkGrowthDefaultRun)->Unit(benchmark::kSecond)->Iterations(1);
@@ -20,7 +20,7 @@ void BM_WorkGrowthLargestPoint(benchmark::State& state) {
   for (auto _ : state) {
     cliques::WorkGrowth growth(cliques::GrowthSettings{.firstNodes = 100});
     while (!growth.Finished()) growth.MeasureNextGraph();
-    benchmark::DoNotOptimize(growth.Points().back().exactCalls);
+    benchmark::DoNotOptimize(growth.Points().back().exactTests);
   }
 }
 BENCHMARK(BM_WorkGrowthLargestPoint)->Unit(benchmark::kMillisecond);

@@ -45,6 +45,7 @@ struct FoundCliques {
   std::vector<Bits<W>> sets;
   std::vector<std::uint16_t> sizes;
   std::uint64_t calls = 0;
+  std::uint64_t adjacencyTests = 0;
 };
 
 // The listing for MaximalCliqueList watches with this one, so it pays for no calls.
@@ -87,16 +88,16 @@ class Lister {
  private:
   // The node of candidates or excluded with the most candidates among its
   // neighbours. The search stops early at a node that no other could beat: one
-  // joined to every candidate but itself.
-  [[gnu::always_inline]] const Bits<W>& PivotRow(const Bits<W>& candidates,
-                                                 const Bits<W>& excluded) const {
-    const int candidateCount = CountOf(candidates);
+  // joined to every candidate but itself. Each node looked at tests every candidate.
+  [[gnu::always_inline]] const Bits<W>& PivotRow(const Bits<W>& candidates, const Bits<W>& excluded,
+                                                 int candidateCount) {
     const Bits<W>* best = &rows_.front();
     int bestCount = -1;
     for (std::size_t w = 0; w < W; ++w) {
       for (Word bits = candidates[w] | excluded[w]; bits != 0; bits &= bits - 1) {
         const Word bit = bits & (~bits + 1);
         const Bits<W>& row = rows_[w * WordBits + static_cast<std::size_t>(std::countr_zero(bits))];
+        found_.adjacencyTests += static_cast<std::uint64_t>(candidateCount);
         int count = 0;
         for (std::size_t k = 0; k < W; ++k) count += CountOf(candidates[k] & row[k]);
         if (count > bestCount) {
@@ -116,7 +117,13 @@ class Lister {
                                                                   Bits<W> candidates,
                                                                   Bits<W> excluded) {
     ++found_.calls;
-    const Bits<W>& pivot = PivotRow(candidates, excluded);
+    const int candidateCount = CountOf(candidates);
+    const Bits<W>& pivot = PivotRow(candidates, excluded, candidateCount);
+    // Leaving out the pivot's neighbours tests every candidate once more; each
+    // branch tests every candidate and excluded node against its node, and as
+    // one moves from the candidates to the excluded their number stays.
+    found_.adjacencyTests += static_cast<std::uint64_t>(candidateCount);
+    const auto branchTests = static_cast<std::uint64_t>(candidateCount + CountOf(excluded));
     if constexpr (Observer::Watching) {
       observer_->Called(Ids(clique), Ids(candidates), Ids(excluded));
       Bits<W> skipped;
@@ -128,6 +135,7 @@ class Lister {
         const std::size_t id = w * WordBits + static_cast<std::size_t>(std::countr_zero(branch));
         const Word bit = Word{1} << (id % WordBits);
         const Bits<W>& row = rows_[id];
+        found_.adjacencyTests += branchTests;
         Bits<W> grown = clique;
         grown[w] |= bit;
         Bits<W> nextCandidates;
@@ -215,9 +223,11 @@ void SortDescending(std::span<Bits<W>> sets, std::vector<Bits<W>>& spare) {
 // differing member comes first in NodeList. With the bits of each word
 // reversed, that is the larger set read as a number.
 template <std::size_t W>
-std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls) {
+std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls,
+                                   std::uint64_t& adjacencyTests) {
   const FoundCliques<W> found = Lister<W>(graph).Run();
   calls = found.calls;
+  adjacencyTests = found.adjacencyTests;
   const std::size_t n = graph.names.size();
   std::vector<std::size_t> firstOfSize(n + 2, 0);
   for (std::uint16_t size : found.sizes) ++firstOfSize[n - size + 1];
@@ -246,25 +256,28 @@ std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls) {
 }  // namespace
 
 MaximalCliqueList::MaximalCliqueList(IdGraph graph)
-    : words_((graph.names.size() + WordBits - 1) / WordBits) {
+    : MaximalCliqueList(std::make_shared<const IdGraph>(std::move(graph))) {}
+
+MaximalCliqueList::MaximalCliqueList(std::shared_ptr<const IdGraph> shared)
+    : graph_(std::move(shared)), words_((graph_->names.size() + WordBits - 1) / WordBits) {
+  const IdGraph& graph = *graph_;
   platform::ClearWideVectorState();
   switch (words_) {
     case 1:
-      sets_ = SortedForListing<1>(graph, calls_);
+      sets_ = SortedForListing<1>(graph, calls_, adjacencyTests_);
       break;
     case 2:
-      sets_ = SortedForListing<2>(graph, calls_);
+      sets_ = SortedForListing<2>(graph, calls_, adjacencyTests_);
       break;
     case 3:
-      sets_ = SortedForListing<3>(graph, calls_);
+      sets_ = SortedForListing<3>(graph, calls_, adjacencyTests_);
       break;
     case 4:
-      sets_ = SortedForListing<4>(graph, calls_);
+      sets_ = SortedForListing<4>(graph, calls_, adjacencyTests_);
       break;
     default:
       break;
   }
-  names_ = std::move(graph.names);
 }
 
 std::size_t MaximalCliqueList::Count() const {
@@ -273,6 +286,10 @@ std::size_t MaximalCliqueList::Count() const {
 
 std::uint64_t MaximalCliqueList::SearchCalls() const {
   return calls_;
+}
+
+std::uint64_t MaximalCliqueList::AdjacencyTests() const {
+  return adjacencyTests_;
 }
 
 std::size_t MaximalCliqueList::LargestSize() const {
@@ -284,7 +301,7 @@ std::size_t MaximalCliqueList::LargestSize() const {
 
 platform::TextList MaximalCliqueList::Members(std::size_t i) const {
   platform::TextList members;
-  for (const std::uint32_t id : MemberIds(i)) members.Add(names_[id]);
+  for (const std::uint32_t id : MemberIds(i)) members.Add(graph_->names[id]);
   return members;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,26 +21,32 @@ inline constexpr std::size_t ExactNodeLimit = 256;
 // their members' places in NodeList. A node without edges is a clique of its own.
 class MaximalCliqueList {
  public:
-  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes. Keeps
-  // the graph's names, which are moved in where the caller needs them no more.
+  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes.
   explicit MaximalCliqueList(IdGraph graph);
+  // Keeps the graph, names and all, shared with whoever else holds it.
+  explicit MaximalCliqueList(std::shared_ptr<const IdGraph> graph);
 
   std::size_t Count() const;
   std::size_t LargestSize() const;
   // How often the listing's recursive step ran: the work the exact answer cost.
   std::uint64_t SearchCalls() const;
+  // The same work in the unit of every search: how often a set's intersection
+  // with a node's neighbours tested one member, a bit-set step counting as
+  // many tests as it has members.
+  std::uint64_t AdjacencyTests() const;
   // The members of clique i in NodeList order.
   platform::TextList Members(std::size_t i) const;
   // The same as places in Names(), ascending.
   std::vector<std::uint32_t> MemberIds(std::size_t i) const;
-  const std::vector<std::string>& Names() const { return names_; }
+  const std::vector<std::string>& Names() const { return graph_->names; }
   // The list's text form, "(" members joined by "-" ")".
   std::string Text(std::size_t i) const;
 
  private:
-  std::vector<std::string> names_;
+  std::shared_ptr<const IdGraph> graph_;
   std::size_t words_;
   std::uint64_t calls_ = 0;
+  std::uint64_t adjacencyTests_ = 0;
   // Each clique as words_ words of member bits, each word's bits reversed.
   std::vector<std::uint64_t> sets_;
 };

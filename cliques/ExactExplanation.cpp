@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/GermanNumbers.h"
+
 namespace cliques {
 
 namespace {
@@ -27,7 +29,7 @@ std::string CliqueOf(const ExactRecording& recording, std::span<const std::uint3
   return text + ")";
 }
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
+std::string Counted(std::uint64_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
@@ -56,7 +58,8 @@ std::string ExplainExactStep(const ExactRecording& recording, std::size_t i,
                " verbunden, also bekommt jeder einen eigenen Zweig.";
       }
       return "Pivot ist " + node + ". Jede maximale Clique enthält " + node +
-             " oder einen Knoten, der nicht mit " + node + " verbunden ist. Darum bekommen " +
+             " oder einen Knoten, der nicht mit " + node + " verbunden ist. Darum " +
+             (step.others.size() == 1 ? "bekommt " : "bekommen ") +
              Listed(recording, step.others, nameText) + " (mit " + node +
              " verbunden) keinen eigenen Zweig.";
     case ExactStep::Kind::Branch:
@@ -95,14 +98,18 @@ std::string PowerOfTwo(std::size_t n) {
   return digits;
 }
 
-std::vector<std::string> WorkComparison(std::size_t exactCalls, std::size_t greedyTests,
-                                        std::size_t nodes) {
+std::vector<std::string> WorkComparison(const WorkOfThreeWays& work) {
+  const std::string subsetTests =
+      work.subsets.finished
+          ? Counted(work.subsets.adjacencyTests, "Verbindungstest", "Verbindungstests")
+          : "mehr als " + std::to_string(work.subsetBudget) + " Verbindungstests";
   return {
-      "Exakte Suche: " + Counted(exactCalls, "Aufruf", "Aufrufe") + ".",
-      "Suche von „Berechnen!“: " + Counted(greedyTests, "Verbindungstest", "Verbindungstests") +
-          ".",
-      "Jede Teilmenge prüfen: 2^" + std::to_string(nodes) + " = " + PowerOfTwo(nodes) +
-          " Teilmengen.",
+      "Exakte Suche: " + Counted(work.exactTests, "Verbindungstest", "Verbindungstests") + " in " +
+          Counted(work.exactCalls, "Aufruf", "Aufrufen") + ".",
+      "Suche von „Berechnen!“: " +
+          Counted(work.greedyTests, "Verbindungstest", "Verbindungstests") + ".",
+      "Jede Teilmenge prüfen: " + subsetTests + " (es gibt 2^" + std::to_string(work.nodes) +
+          " = " + PowerOfTwo(work.nodes) + " Teilmengen).",
   };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EverySubset.h"
 #include "ExactRecording.h"
 #include "SearchExplanation.h"
 
@@ -22,10 +23,18 @@ std::string ExplainExactStep(const ExactRecording& recording, std::size_t i,
 // 2 to the power n, written out in decimal.
 std::string PowerOfTwo(std::size_t n);
 
-// The work of the three ways to the answer on one graph: the calls of the
-// exact listing, the adjacency tests of the greedy search, and the subsets of
-// nodes that trying every one would test.
-std::vector<std::string> WorkComparison(std::size_t exactCalls, std::size_t greedyTests,
-                                        std::size_t nodes);
+// The work of the three ways to the answer on one graph, in one unit.
+struct WorkOfThreeWays {
+  std::uint64_t exactTests = 0;
+  std::uint64_t exactCalls = 0;
+  std::uint64_t greedyTests = 0;
+  EverySubsetResult subsets;
+  std::uint64_t subsetBudget = 0;  // where checking every subset gave up
+  std::size_t nodes = 0;
+};
+
+// A line each: the exact listing's tests and calls, the greedy search's tests,
+// and the tests of checking every subset beside the number of subsets.
+std::vector<std::string> WorkComparison(const WorkOfThreeWays& work);
 
 }  // namespace cliques

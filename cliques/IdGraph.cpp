@@ -16,7 +16,10 @@ IdGraph ReadIdGraph(const graph::NodeLinks& links, const platform::TextList& nod
     firstPlace[links.NameOf(node)] = node;
     graph.names.push_back(nodes[node]);
     alike[links.LikeName(node)].push_back(links.NameOf(node));
-    graph.likeNames = graph.likeNames || links.LikeName(node) != node;
+    if (!graph.likeNames && links.LikeName(node) != node) {
+      graph.likeNames = true;
+      graph.firstLikeNames = {links.NameOf(links.LikeName(node)), links.NameOf(node)};
+    }
   }
   graph.neighbours.assign(n, NodeSet(n));
   for (std::uint32_t id = 0; id < n; ++id) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NodeSet.h"
@@ -17,8 +19,9 @@ struct IdGraph {
   std::vector<std::string> names;
   std::vector<NodeSet> neighbours;
   std::size_t edgeCount = 0;  // distinct edges that join two different nodes
-  // Whether two of the names differ only in letter case.
+  // Whether two of the names differ only in letter case, and the first two that do.
   bool likeNames = false;
+  std::pair<std::uint32_t, std::uint32_t> firstLikeNames{0, 0};
 };
 
 // The undirected view of the search's own reading: two nodes are joined when

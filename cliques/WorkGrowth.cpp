@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "AdjacencyTests.h"
 #include "CliqueList.h"
 #include "CliqueSearch.h"
+#include "EverySubset.h"
 #include "ExactCliques.h"
 #include "IdGraph.h"
 #include "RandomGraphs.h"
@@ -21,17 +23,12 @@ class ShowsNothing : public platform::Progress {
   void Close() override {}
 };
 
-class CountsTests : public SearchObserver {
- public:
-  void CandidateTested(std::span<const std::uint32_t>, std::span<const std::uint32_t>, std::size_t,
-                       bool) override {
-    ++tests;
-  }
-  std::uint64_t tests = 0;
-};
-
 double Mean(std::uint64_t sum, int count) {
   return count == 0 ? 0.0 : static_cast<double>(sum) / count;
+}
+
+double MeanMilliseconds(std::chrono::nanoseconds sum, int count) {
+  return count == 0 ? 0.0 : std::chrono::duration<double, std::milli>(sum).count() / count;
 }
 
 }  // namespace
@@ -47,8 +44,24 @@ double GrowthPoint::MeanGreedyTests() const {
   return Mean(greedyTests, graphs);
 }
 
-double GrowthPoint::MeanExactCalls() const {
-  return Mean(exactCalls, graphs);
+double GrowthPoint::MeanExactTests() const {
+  return Mean(exactTests, graphs);
+}
+
+double GrowthPoint::MeanSubsetTests() const {
+  return Mean(subsetTests, graphs);
+}
+
+double GrowthPoint::MeanGreedyMilliseconds() const {
+  return MeanMilliseconds(greedyTime, graphs);
+}
+
+double GrowthPoint::MeanExactMilliseconds() const {
+  return MeanMilliseconds(exactTime, graphs);
+}
+
+double GrowthPoint::MeanSubsetMilliseconds() const {
+  return MeanMilliseconds(subsetTime, graphs);
 }
 
 double GrowthPoint::FoundLargestPercent() const {
@@ -59,8 +72,8 @@ double GrowthPoint::MeanGap() const {
   return Mean(gapNodes, graphs);
 }
 
-WorkGrowth::WorkGrowth(const GrowthSettings& settings)
-    : settings_(settings), random_(settings.seed) {
+WorkGrowth::WorkGrowth(const GrowthSettings& settings, const platform::Clock& clock)
+    : settings_(settings), clock_(&clock), random_(settings.seed) {
   current_.nodes = settings.firstNodes;
 }
 
@@ -75,22 +88,36 @@ int WorkGrowth::GraphsInAll() const {
 void WorkGrowth::MeasureNextGraph() {
   if (Finished()) return;
   graph::AnalysisStore store = RandomGraph(current_.nodes, settings_.percent, random_);
-  const MaximalCliqueList exact(
-      ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count()));
+  const IdGraph graph = ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
+  const platform::Clock::TimePoint exactStart = clock_->Now();
+  const MaximalCliqueList exact(graph);
+  const platform::Clock::TimePoint greedyStart = clock_->Now();
   ShowsNothing progress;
-  CountsTests counter;
+  CountsAdjacencyTests counter;
   RunCliqueSearchOnEveryEdge(store, progress, counter);
+  const platform::Clock::TimePoint greedyEnd = clock_->Now();
   std::size_t greedyLargest = 0;
   for (const std::string& clique : store.CliqueList)
     greedyLargest = std::max(greedyLargest, CliqueMembers(clique).Count());
+  if (!subsetsOverBudget_) {
+    const platform::Clock::TimePoint subsetStart = clock_->Now();
+    const EverySubsetResult subsets = CheckEverySubset(graph, settings_.subsetBudget);
+    current_.subsetTime += clock_->Now() - subsetStart;
+    current_.subsetTests += subsets.adjacencyTests;
+    subsetsOverBudget_ = !subsets.finished;
+  }
+  current_.subsetsChecked = current_.subsetsChecked && !subsetsOverBudget_;
 
   ++current_.graphs;
   current_.greedyTests += counter.tests;
-  current_.exactCalls += exact.SearchCalls();
+  current_.exactTests += exact.AdjacencyTests();
+  current_.exactTime += greedyStart - exactStart;
+  current_.greedyTime += greedyEnd - greedyStart;
   if (greedyLargest == exact.LargestSize()) ++current_.greedyFoundLargest;
   current_.gapNodes += exact.LargestSize() - greedyLargest;
   ++graphsMeasured_;
   if (current_.graphs == settings_.graphsPerPoint) {
+    if (current_.subsetsChecked) largestSubsetsChecked_ = current_.nodes;
     points_.push_back(current_);
     current_ = GrowthPoint{.nodes = current_.nodes + 1};
   }

@@ -42,11 +42,13 @@ GeneratorDialog::GeneratorDialog(GeneratorKind kind, const graph::GeneratorParam
   Chance = new QDoubleSpinBox(this);
   Chance->setRange(0.0, 1.0);
   Chance->setDecimals(2);
+  Chance->setLocale(QLocale(QLocale::German, QLocale::Germany));
   Chance->setSingleStep(0.05);
   Chance->setValue(offered.percent / 100.0);
   CliqueSize = MakeCount(1, 15, offered.cliqueSize, this);
   Seed = MakeCount(0, static_cast<int>(graph::MaxSeed), static_cast<int>(offered.seed), this);
   Problem = new QLabel(this);
+  Hidden = new QLabel(this);
   platform::SetTextColour(Problem, platform::clRed);
   Buttons = new QDialogButtonBox(this);
   Accept = Buttons->addButton(QStringLiteral("Erzeugen"), QDialogButtonBox::AcceptRole);
@@ -77,9 +79,11 @@ GeneratorDialog::GeneratorDialog(GeneratorKind kind, const graph::GeneratorParam
         QStringLiteral("Derselbe Startwert ergibt in jeder Klasse denselben Graphen."), this));
   }
   layout->addWidget(
-      new QLabel(QStringLiteral("Die Knoten kommen der Reihe nach auf die Positionen 0, 1, 2, …\n"
+      new QLabel(QStringLiteral("Die Knoten kommen so aufs Raster, dass keine Kante durch einen\n"
+                                "anderen Knoten läuft und keine auf einer anderen liegt.\n"
                                 "Der bisherige Graph wird ersetzt; „Rückgängig“ holt ihn zurück."),
                  this));
+  layout->addWidget(Hidden);
   layout->addWidget(Problem);
   layout->addWidget(Buttons);
 
@@ -105,6 +109,10 @@ void GeneratorDialog::Check() {
   const std::optional<std::string> problem = graph::GeneratorProblem(kind_, Parameters());
   Problem->setText(problem ? QString::fromStdString(*problem) : QString());
   Accept->setEnabled(!problem);
+  const bool clean = problem || graph::GeneratedPlacement(kind_, Parameters()).clean;
+  Hidden->setText(clean ? QString()
+                        : QStringLiteral("Bei diesem Graphen geht das nicht: manche Kanten "
+                                         "laufen durch Knoten."));
 }
 
 std::optional<graph::GeneratorParameters> AskInDialog(GeneratorKind kind,

@@ -33,6 +33,8 @@ class GeneratorDialog : public QDialog {
   QSpinBox* Seed;
   // Why the parameters make no graph, in red; empty when they make one.
   QLabel* Problem;
+  // That the grid cannot show the graph without an edge through a node; empty when it can.
+  QLabel* Hidden;
   QDialogButtonBox* Buttons;
   QPushButton* Accept;
 

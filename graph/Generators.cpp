@@ -3,7 +3,10 @@
 
 #include <array>
 #include <numeric>
+#include <utility>
+#include <vector>
 
+#include "GraphStore.h"
 #include "platform/Random.h"
 
 namespace graph {
@@ -14,22 +17,15 @@ int NodeCountOf(GeneratorKind kind, const GeneratorParameters& p) {
   return kind == GeneratorKind::Multipartite ? p.parts * p.partSize : p.nodes;
 }
 
-EditSteps NodesThenErase(int nodes) {
-  EditSteps steps;
-  for (int number = 0; number < nodes; ++number) {
-    steps.push_back(PlaceNode{.position = number, .number = number});
-  }
-  steps.push_back(EraseLabels{});
-  return steps;
-}
+using Edges = std::vector<std::pair<int, int>>;
 
 // An edge between every pair of distinct nodes that the rule accepts, pairs in
 // lexicographic order.
 template <class Joined>
-void JoinPairs(EditSteps& steps, int nodes, Joined joined) {
+void JoinPairs(Edges& edges, int nodes, Joined joined) {
   for (int a = 0; a < nodes; ++a) {
     for (int b = a + 1; b < nodes; ++b) {
-      if (joined(a, b)) steps.push_back(JoinNodes{.first = a, .second = b});
+      if (joined(a, b)) edges.emplace_back(a, b);
     }
   }
 }
@@ -52,6 +48,43 @@ std::array<bool, PositionCount> PlantedMembers(platform::Random& random, int nod
     member[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = true;
   }
   return member;
+}
+
+Edges EdgesOf(GeneratorKind kind, const GeneratorParameters& p, int nodes) {
+  Edges edges;
+  platform::Random random(p.seed);
+  switch (kind) {
+    case GeneratorKind::Complete:
+      JoinPairs(edges, nodes, [](int, int) { return true; });
+      break;
+    case GeneratorKind::Cycle:
+      JoinPairs(edges, nodes,
+                [nodes](int a, int b) { return b == a + 1 || (a == 0 && b == nodes - 1); });
+      break;
+    case GeneratorKind::Path:
+      JoinPairs(edges, nodes, [](int a, int b) { return b == a + 1; });
+      break;
+    case GeneratorKind::Star:
+      JoinPairs(edges, nodes, [](int a, int) { return a == 0; });
+      break;
+    case GeneratorKind::Random:
+      JoinPairs(edges, nodes, RandomEdges(random, p.percent));
+      break;
+    case GeneratorKind::Multipartite:
+      // Node i belongs to part i mod k.
+      JoinPairs(edges, nodes, [&p](int a, int b) { return a % p.parts != b % p.parts; });
+      break;
+    case GeneratorKind::PlantedClique: {
+      const std::array<bool, PositionCount> member = PlantedMembers(random, nodes, p.cliqueSize);
+      auto chance = RandomEdges(random, p.percent);
+      JoinPairs(edges, nodes, [&member, &chance](int a, int b) {
+        return (member[static_cast<std::size_t>(a)] && member[static_cast<std::size_t>(b)]) ||
+               chance(a, b);
+      });
+      break;
+    }
+  }
+  return edges;
 }
 
 }  // namespace
@@ -92,42 +125,24 @@ std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorP
   return std::nullopt;
 }
 
+Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p) {
+  if (GeneratorProblem(kind, p)) return {};
+  const int nodes = NodeCountOf(kind, p);
+  return ReadablePlacement(nodes, EdgesOf(kind, p, nodes));
+}
+
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p) {
   if (GeneratorProblem(kind, p)) return {};
   const int nodes = NodeCountOf(kind, p);
-  EditSteps steps = NodesThenErase(nodes);
-  platform::Random random(p.seed);
-  switch (kind) {
-    case GeneratorKind::Complete:
-      JoinPairs(steps, nodes, [](int, int) { return true; });
-      break;
-    case GeneratorKind::Cycle:
-      JoinPairs(steps, nodes,
-                [nodes](int a, int b) { return b == a + 1 || (a == 0 && b == nodes - 1); });
-      break;
-    case GeneratorKind::Path:
-      JoinPairs(steps, nodes, [](int a, int b) { return b == a + 1; });
-      break;
-    case GeneratorKind::Star:
-      JoinPairs(steps, nodes, [](int a, int) { return a == 0; });
-      break;
-    case GeneratorKind::Random:
-      JoinPairs(steps, nodes, RandomEdges(random, p.percent));
-      break;
-    case GeneratorKind::Multipartite:
-      // Node i belongs to part i mod k: with five parts, a part is a grid column.
-      JoinPairs(steps, nodes, [&p](int a, int b) { return a % p.parts != b % p.parts; });
-      break;
-    case GeneratorKind::PlantedClique: {
-      const std::array<bool, PositionCount> member = PlantedMembers(random, nodes, p.cliqueSize);
-      auto chance = RandomEdges(random, p.percent);
-      JoinPairs(steps, nodes, [&member, &chance](int a, int b) {
-        return (member[static_cast<std::size_t>(a)] && member[static_cast<std::size_t>(b)]) ||
-               chance(a, b);
-      });
-      break;
-    }
+  const Edges edges = EdgesOf(kind, p, nodes);
+  const Placement placement = ReadablePlacement(nodes, edges);
+  EditSteps steps;
+  for (int number = 0; number < nodes; ++number) {
+    steps.push_back(PlaceNode{.position = placement.positions[static_cast<std::size_t>(number)],
+                              .number = number});
   }
+  steps.push_back(EraseLabels{});
+  for (const auto& [a, b] : edges) steps.push_back(JoinNodes{.first = a, .second = b});
   return steps;
 }
 

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "EditStep.h"
+#include "CleanPlacement.h"
+#include "EditSteps.h"
 
 namespace graph {
 
@@ -31,9 +32,12 @@ std::string GeneratorName(GeneratorKind kind);
 // Why the parameters make no graph of that kind, as the window says it; nothing when they do.
 std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorParameters& p);
 
-// The clicks that build the graph on an empty grid: its nodes on positions 0,
-// 1, 2, ... in order of their numbers, the labels of the free positions erased,
-// then its edges. Parameters with a problem give no steps.
+// Where the graph's nodes go on the grid, and whether that drawing hides nothing.
+Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p);
+
+// The clicks that build the graph on an empty grid: its nodes in order of
+// their numbers, each where GeneratedPlacement puts it, the labels of the free
+// positions erased, then its edges. Parameters with a problem give no steps.
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p);
 
 }  // namespace graph

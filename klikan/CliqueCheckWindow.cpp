@@ -20,6 +20,7 @@
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -61,6 +62,7 @@ CliqueCheckWindow::CliqueCheckWindow(const ViewContext& context, QWidget* parent
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 1223, 600, 449, 301);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
   connect(NodesEdit, &QLineEdit::textEdited, this, &CliqueCheckWindow::Typed);
@@ -132,6 +134,7 @@ void CliqueCheckWindow::Typed() {
       current_.ClearChoice(this);
       platform::SetElidedText(SetLabel, QStringLiteral("Den Knoten „%1“ gibt es nicht.").arg(word));
       for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
+      SayVerdict();
       return;
     }
     if (std::find(chosen_.begin(), chosen_.end(), name) == chosen_.end()) chosen_.push_back(name);
@@ -160,6 +163,20 @@ std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
 }
 
 void CliqueCheckWindow::Check() {
+  ShowVerdict();
+  SayVerdict();
+}
+
+void CliqueCheckWindow::SayVerdict() {
+  const bool judged = !CliqueLabel->text().isEmpty();
+  if (judged) {
+    ResultAnnouncer->SayShown({CliqueLabel, MissingLabel, MaximalLabel, LargestLabel});
+  } else {
+    ResultAnnouncer->SayShown({SetLabel});
+  }
+}
+
+void CliqueCheckWindow::ShowVerdict() {
   platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
   const cliques::IdGraph& graph = current_.ExactGraph();
@@ -197,8 +214,11 @@ void CliqueCheckWindow::Check() {
     platform::SetElidedText(MissingLabel,
                             QStringLiteral("Es fehlen: %1").arg(edges.join(QStringLiteral(", "))));
   } else {
-    platform::SetElidedText(CliqueLabel,
-                            QStringLiteral("Eine Clique: je zwei der Knoten sind verbunden."));
+    // One node alone has no pair to be joined.
+    platform::SetElidedText(
+        CliqueLabel, members.Count() == 1
+                         ? QStringLiteral("Eine Clique: ein einzelner Knoten ist immer eine.")
+                         : QStringLiteral("Eine Clique: je zwei der Knoten sind verbunden."));
     platform::SetElidedText(MaximalLabel,
                             check.extension
                                 ? QStringLiteral("Nicht maximal: Knoten %1 lässt sich hinzufügen.")

@@ -12,10 +12,12 @@
 #include "ReplayFollowing.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
+#include "cliques/AdjacencyTests.h"
+#include "cliques/ExactCliques.h"
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
-#include "cliques/SearchRecording.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
@@ -62,6 +64,7 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   // Where the greedy search's replay opens, a little aside, so that either can be brought up.
   platform::PlaceWindow(this, 1253, 526, 648, 554);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(StepButton, &QPushButton::clicked, this, &ExactReplayWindow::StepClick);
   connect(NextCliqueButton, &QPushButton::clicked, this, &ExactReplayWindow::NextCliqueClick);
   connect(ToEndButton, &QPushButton::clicked, this, &ExactReplayWindow::ToEndClick);
@@ -137,12 +140,18 @@ void ExactReplayWindow::CreateControls() {
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
   const cliques::IdGraph& graph = current_.ExactGraph();
-  recording_.emplace(cliques::RecordExactSearch(graph));
+  recording_.emplace(cliques::RecordExactSearch(current_.SharedExactGraph()));
   position_ = 0;
   QStringList work;
-  for (const std::string& line : cliques::WorkComparison(
-           recording_->Calls(), cliques::RecordSearch(store).Steps().size(), graph.names.size()))
-    work << FromUtf8(line);
+  const cliques::MaximalCliqueList exact(graph);
+  const cliques::WorkOfThreeWays ways{
+      .exactTests = exact.AdjacencyTests(),
+      .exactCalls = exact.SearchCalls(),
+      .greedyTests = cliques::GreedyAdjacencyTests(store),
+      .subsets = cliques::CheckEverySubset(graph, cliques::EverySubsetBudget),
+      .subsetBudget = cliques::EverySubsetBudget,
+      .nodes = graph.names.size()};
+  for (const std::string& line : cliques::WorkComparison(ways)) work << FromUtf8(line);
   if (!recording_->Complete()) {
     work << QStringLiteral("Gezeigt werden die ersten %1 Züge.")
                 .arg(cliques::ExactRecording::StepLimit);
@@ -214,6 +223,7 @@ void ExactReplayWindow::ShowStep() {
   for (QPushButton* button : {StepButton, NextCliqueButton, ToEndButton})
     button->setEnabled(stepsLeft);
   ShowMarks();
+  ResultAnnouncer->SayShown({StepLabel, ExplanationLabel});
 }
 
 void ExactReplayWindow::ShowMarks() {

@@ -21,6 +21,7 @@
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -160,7 +161,7 @@ void ExactSolutionWindow::Refresh() {
     ShowSentence(QStringLiteral("Der Graph hat für die exakte Lösung zu viele Knoten."));
     return;
   }
-  listing_.emplace(graph);
+  listing_.emplace(current_.SharedExactGraph());
   cliqueNow_ = cliques::CliquesOfGraph(graph, store.CliqueList);
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();
@@ -177,10 +178,15 @@ void ExactSolutionWindow::Refresh() {
                                                   .arg(static_cast<qulonglong>(missingCount))
                                                   .arg(static_cast<qulonglong>(listing_->Count()))
                                             : QString());
-  platform::SetElidedText(LetterCaseLabel,
-                          graph.likeNames
-                              ? QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche")
-                              : QString());
+  const auto shownName = [&graph](std::uint32_t id) {
+    return platform::ShownText(graph.names[id], platform::ShownNameLength);
+  };
+  platform::SetElidedText(
+      LetterCaseLabel,
+      graph.likeNames
+          ? QStringLiteral("%1 und %2: zwei Knoten, Kanten wie bei der Suche")
+                .arg(shownName(graph.firstLikeNames.first), shownName(graph.firstLikeNames.second))
+          : QString());
   ShowGap();
 }
 

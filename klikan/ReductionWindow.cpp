@@ -20,6 +20,7 @@
 #include "cliques/LargestClique.h"
 #include "graph/Grid.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/EscapeCloses.h"
@@ -44,6 +45,11 @@ constexpr std::size_t TruthTableVariables = 4;
 
 QString Count(std::size_t count) {
   return QString::number(static_cast<qulonglong>(count));
+}
+
+// "1 Kante", "2 Kanten".
+QString Counted(std::size_t count, const QString& one, const QString& many) {
+  return Count(count) + QLatin1Char(' ') + (count == 1 ? one : many);
 }
 
 QString ClauseText(const reduction::Clause& clause) {
@@ -87,6 +93,7 @@ ReductionWindow::ReductionWindow(const ViewContext& context, QWidget* parent)
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 1223, 100, 560, 696);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(BuildButton, &QPushButton::clicked, this, &ReductionWindow::BuildButtonClick);
   connect(FormulaEdit, &QLineEdit::returnPressed, this, &ReductionWindow::BuildButtonClick);
   connect(ExactButton, &QPushButton::clicked, this, &ReductionWindow::ExactButtonClick);
@@ -147,6 +154,12 @@ void ReductionWindow::BuildButtonClick() {
                      "Cliquen-Problem: Fehler");
     FormulaEdit->setFocus();
     FormulaEdit->setSelection(static_cast<int>(error->place) - 1, error->found.empty() ? 0 : 1);
+    // What was said about the formula before belongs to it, not to the text now in the field.
+    formula_.reset();
+    graph_.reset();
+    BuiltLabel->clear();
+    LiteralList->clear();
+    ClearReading();
     return;
   }
   formula_ = std::get<reduction::CnfFormula>(read);
@@ -160,11 +173,15 @@ void ReductionWindow::BuildButtonClick() {
   build_(steps);
   FormulaEdit->setText(ToQString(reduction::FormulaText(*formula_)));
   const std::size_t m = formula_->clauses.size();
-  BuiltLabel->setText(QStringLiteral("Gebaut: %1 Knoten, %2 Kanten. Die Formel ist genau dann "
-                                     "erfüllbar, wenn der Graph eine Clique aus %3 Knoten hat.")
-                          .arg(Count(graph_->nodes.size()))
-                          .arg(Count(graph_->edges.size()))
-                          .arg(Count(m)));
+  BuiltLabel->setText(
+      QStringLiteral("Gebaut: %1 Knoten, %2. Die Formel ist genau dann erfüllbar, wenn der "
+                     "Graph eine Clique aus %3 Knoten hat.%4")
+          .arg(Count(graph_->nodes.size()))
+          .arg(Counted(graph_->edges.size(), QStringLiteral("Kante"), QStringLiteral("Kanten")))
+          .arg(Count(m))
+          .arg(graph_->drawnClean ? QString()
+                                  : QStringLiteral(" Auf dem Raster laufen manche Kanten durch "
+                                                   "Knoten.")));
   LiteralList->clear();
   for (const reduction::LiteralNode& node : graph_->nodes) {
     LiteralList->addItem(QStringLiteral("%1 = %2   (Klausel %3)")
@@ -173,6 +190,7 @@ void ReductionWindow::BuildButtonClick() {
                              .arg(Count(node.clause + 1)));
   }
   ClearReading();
+  ResultAnnouncer->SayShown({BuiltLabel});
 }
 
 void ReductionWindow::Heard(graph::Changes what) {
@@ -219,10 +237,10 @@ void ReductionWindow::ReadBack(const platform::TextList& members) {
     names << ToQString(name);
   }
   const std::size_t m = formula_->clauses.size();
-  CliqueLabel->setText(QStringLiteral("Clique (%1): %2 Knoten, %3 Klauseln.")
+  CliqueLabel->setText(QStringLiteral("Clique (%1): %2 Knoten, %3.")
                            .arg(names.join(QLatin1Char('-')))
                            .arg(Count(members.Count()))
-                           .arg(Count(m)));
+                           .arg(Counted(m, QStringLiteral("Klausel"), QStringLiteral("Klauseln"))));
   const std::optional<reduction::Assignment> assignment =
       reduction::AssignmentOfNodes(*formula_, *graph_, numbers);
   if (!assignment) {
@@ -267,6 +285,11 @@ void ReductionWindow::ReadBack(const platform::TextList& members) {
 }
 
 void ReductionWindow::ExactButtonClick() {
+  ShowExactAnswer();
+  ResultAnnouncer->SayShown({CliqueLabel, AssignmentLabel, VerdictLabel});
+}
+
+void ReductionWindow::ShowExactAnswer() {
   if (!graph_) {
     CliqueLabel->setText(QStringLiteral("Bauen Sie zuerst den Graph einer Formel."));
     return;

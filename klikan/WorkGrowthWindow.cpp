@@ -3,16 +3,17 @@
 #include "WindowRegistry.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QHideEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,9 +24,11 @@
 #include <cmath>
 
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/FileIo.h"
+#include "platform/GermanNumbers.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
@@ -37,6 +40,10 @@ namespace klikan {
 namespace {
 
 using platform::Place;
+
+const platform::SteadyClock TheSteadyClock;
+// A few times a second: as often as anyone reads the progress.
+constexpr std::chrono::milliseconds StatusInterval{250};
 
 constexpr int SmallestGraph = 5;
 constexpr int LargestGraph = 100;
@@ -58,6 +65,8 @@ QChart* MakeChart(const QString& title) {
   small.setPointSizeF(small.pointSizeF() * 0.85);
   chart->legend()->setFont(small);
   chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  chart->setLocalizeNumbers(true);
   return chart;
 }
 
@@ -67,9 +76,21 @@ void Attach(QChart* chart, QAbstractAxis* axis, Qt::Alignment side,
   for (QLineSeries* s : series) s->attachAxis(axis);
 }
 
-std::string Number(double value) {
-  return QString::number(value, 'g', 12).toStdString();
+// The work axis is drawn in powers of ten: each series holds the exponent of its count.
+double Exponent(double count) {
+  return std::log10(count);
 }
+
+QString Count(std::uint64_t count) {
+  return QString::fromStdString(platform::GroupedNumber(count));
+}
+
+QString Decimal(double value, int decimals) {
+  return QString::fromStdString(platform::DecimalComma(value, decimals));
+}
+
+// How many caption lines a saved chart carries below the charts, and their height.
+constexpr int CaptionHeight = 40;
 
 }  // namespace
 
@@ -82,11 +103,14 @@ const WindowRegistration Registration{DescribeWindow<WorkGrowthWindow>(
 }  // namespace
 
 WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(context.dialogs) {
+    : QWidget(parent, Qt::Window),
+      StatusPace(TheSteadyClock, StatusInterval),
+      dialogs_(context.dialogs) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 60, 20, 900, 740);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   CreateCharts();
   // A new seed for every window, shown so that a run can be repeated.
   SeedSpin->setValue(static_cast<int>(1 + context.random.Below(999999)));
@@ -130,6 +154,7 @@ void WorkGrowthWindow::CreateControls() {
   platform::NameAfter(SeedSpin, seedLabel);
   QLabel* chanceLabel = label(QStringLiteral("Kantenwahrscheinlichkeit p"), 8, 40, 206);
   ChanceSpin = Place(new QDoubleSpinBox(panel), 216, 40, 60, 25);
+  ChanceSpin->setLocale(QLocale(QLocale::German, QLocale::Germany));
   platform::NameAfter(ChanceSpin, chanceLabel);
   ChanceSpin->setRange(0.1, 0.9);
   ChanceSpin->setSingleStep(0.05);
@@ -139,9 +164,15 @@ void WorkGrowthWindow::CreateControls() {
   StopButton = Place(new QPushButton(QStringLiteral("&Anhalten"), panel), 760, 40, 100, 25);
   ProgressBar = Place(new QProgressBar(panel), 286, 42, 180, 21);
   ProgressBar->setAccessibleName(QStringLiteral("Fortschritt der Messung"));
-  StatusLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 474, 42, 280, 21);
-  RangeLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 8, 70, 852, 21);
-  Charts = Place(new QWidget(panel), 8, 96, 852, 546);
+  StatusLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 8, 70, 852, 19);
+  RangeLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 8, 90, 852, 19);
+  UnitLabel = Place(platform::MakeLabel(QStringLiteral("Aufwand gezählt in Verbindungstests: "
+                                                       "ein Test fragt, ob zwei Knoten durch eine "
+                                                       "Kante verbunden sind."),
+                                        panel, {.pixels = 11}),
+                    8, 110, 852, 19);
+  SubsetLabel = Place(platform::MakeLabel(QString(), panel, {.pixels = 11}), 8, 130, 852, 19);
+  Charts = Place(new QWidget(panel), 8, 152, 852, 490);
   SavePngButton =
       Place(new QPushButton(QStringLiteral("Als &PNG speichern …"), panel), 8, 652, 150, 25);
   SaveSvgButton =
@@ -154,31 +185,33 @@ void WorkGrowthWindow::CreateControls() {
 }
 
 void WorkGrowthWindow::CreateCharts() {
-  QChart* work = MakeChart(QStringLiteral("Aufwand je Graph (Mittelwert)"));
-  GreedySeries = Series(QStringLiteral("Greedy: Adjazenztests"), work);
-  ExactSeries = Series(QStringLiteral("Exakt: Aufrufe"), work);
-  PowerSeries = Series(QStringLiteral("2ⁿ (alle Teilmengen)"), work);
+  QChart* work = MakeChart(QStringLiteral("Verbindungstests je Graph (Mittelwert)"));
+  GreedySeries = Series(QStringLiteral("Greedy"), work);
+  ExactSeries = Series(QStringLiteral("Exakt"), work);
+  SubsetSeries = Series(QStringLiteral("Alle Teilmengen"), work);
+  PowerSeries = Series(QStringLiteral("2ⁿ"), work);
+  PowerSeries->setPen(QPen(Qt::gray, 1, Qt::DashLine));
   workAxisX_ = new QValueAxis(work);
   workAxisX_->setTitleText(QStringLiteral("Knoten n"));
-  workAxisX_->setLabelFormat(QStringLiteral("%d"));
-  workAxisY_ = new QLogValueAxis(work);
-  workAxisY_->setTitleText(QStringLiteral("Anzahl (logarithmisch)"));
-  // A tick at every thousandfold: up to 2^100, tenfold ticks would crowd out their labels,
-  // which the chart then leaves out.
-  workAxisY_->setBase(1000);
-  workAxisY_->setLabelFormat(QStringLiteral("%.0e"));
-  Attach(work, workAxisX_, Qt::AlignBottom, {GreedySeries, ExactSeries, PowerSeries});
-  Attach(work, workAxisY_, Qt::AlignLeft, {GreedySeries, ExactSeries, PowerSeries});
+  workAxisX_->setLabelFormat(QStringLiteral("%.0f"));
+  workAxisY_ = new QCategoryAxis(work);
+  workAxisY_->setTitleText(QStringLiteral("Verbindungstests (logarithmisch)"));
+  workAxisY_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  const std::initializer_list<QLineSeries*> workSeries{GreedySeries, ExactSeries, SubsetSeries,
+                                                       PowerSeries};
+  Attach(work, workAxisX_, Qt::AlignBottom, workSeries);
+  Attach(work, workAxisY_, Qt::AlignLeft, workSeries);
 
   QChart* quality = MakeChart(QStringLiteral("Wie gut ist die Greedy-Suche?"));
   FoundSeries = Series(QStringLiteral("Greedy findet größte Clique (%)"), quality);
   GapSeries = Series(QStringLiteral("mittlere Lücke (Knoten)"), quality);
   qualityAxisX_ = new QValueAxis(quality);
   qualityAxisX_->setTitleText(QStringLiteral("Knoten n"));
-  qualityAxisX_->setLabelFormat(QStringLiteral("%d"));
+  qualityAxisX_->setLabelFormat(QStringLiteral("%.0f"));
   auto* percentAxis = new QValueAxis(quality);
   percentAxis->setTitleText(QStringLiteral("Anteil der Graphen in Prozent"));
   percentAxis->setRange(0, 100);
+  percentAxis->setLabelFormat(QStringLiteral("%.0f"));
   gapAxis_ = new QValueAxis(quality);
   gapAxis_->setTitleText(QStringLiteral("Lücke in Knoten"));
   gapAxis_->setRange(0, 1);
@@ -186,8 +219,8 @@ void WorkGrowthWindow::CreateCharts() {
   Attach(quality, percentAxis, Qt::AlignLeft, {FoundSeries});
   Attach(quality, gapAxis_, Qt::AlignRight, {GapSeries});
 
-  WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, 546);
-  QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, 546);
+  WorkChartView = Place(new QChartView(work, Charts), 0, 0, 424, Charts->height());
+  QualityChartView = Place(new QChartView(quality, Charts), 428, 0, 424, Charts->height());
   for (QChartView* view : {WorkChartView, QualityChartView})
     platform::GiveRole(view, QAccessible::Graphic);
   for (QChartView* view : {WorkChartView, QualityChartView}) {
@@ -195,9 +228,30 @@ void WorkGrowthWindow::CreateCharts() {
     view->setAccessibleName(view->chart()->title());
   }
   DescribeCharts();
-  workAxisX_->setRange(SmallestGraph, LargestGraph);
-  qualityAxisX_->setRange(SmallestGraph, LargestGraph);
-  workAxisY_->setRange(1, 1000);
+  SetXRange(SmallestGraph, LargestGraph);
+  SetWorkTop(3);
+}
+
+void WorkGrowthWindow::SetXRange(int first, int last) {
+  for (QValueAxis* axis : {workAxisX_, qualityAxisX_}) {
+    axis->setRange(first, last);
+    // Ticks at round n: every 5, 10 or 20 nodes, as the range needs.
+    const int span = last - first;
+    const int step = span <= 10 ? 1 : span <= 25 ? 5 : span <= 50 ? 10 : 20;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+  }
+}
+
+void WorkGrowthWindow::SetWorkTop(int exponent) {
+  for (const QString& label : workAxisY_->categoriesLabels()) workAxisY_->remove(label);
+  // No more than about ten labels, so that none is left out.
+  const int step = std::max(1, (exponent + 9) / 10);
+  for (int k = 0; k <= exponent; k += step)
+    workAxisY_->append(QString::fromStdString(platform::PowerOfTenLabel(k)), k);
+  workAxisY_->setStartValue(0);
+  workAxisY_->setRange(0, exponent);
 }
 
 void WorkGrowthWindow::ChanceSpinChange() {
@@ -211,7 +265,7 @@ void WorkGrowthWindow::ChanceSpinChange() {
   }
   RangeLabel->setText(QStringLiteral("Bei p = %1 reicht n nur bis %2: darüber braucht die exakte "
                                      "Liste für einen Punkt mehr als einige Sekunden.")
-                          .arg(ChanceSpin->value(), 0, 'f', 2)
+                          .arg(Decimal(ChanceSpin->value(), 2))
                           .arg(largest));
 }
 
@@ -243,7 +297,7 @@ void WorkGrowthWindow::StartButtonClick() {
                .percent = static_cast<int>(std::lround(ChanceSpin->value() * 100)),
                .graphsPerPoint = GraphsSpin->value(),
                .seed = static_cast<std::uint32_t>(SeedSpin->value())};
-  growth_ = std::make_unique<cliques::WorkGrowth>(settings_);
+  growth_ = std::make_unique<cliques::WorkGrowth>(settings_, *MeasuringClock);
   std::erase_if(endingRuns_, [](const std::unique_ptr<GrowthRun>& run) { return run->Ended(); });
   if (run_) endingRuns_.push_back(std::move(run_));
   run_ = std::make_unique<GrowthRun>(
@@ -251,15 +305,14 @@ void WorkGrowthWindow::StartButtonClick() {
       allowedAtStart_);
   pointsShown_ = 0;
   stopped_ = false;
-  for (QLineSeries* series : {GreedySeries, ExactSeries, PowerSeries, FoundSeries, GapSeries})
+  for (QLineSeries* series :
+       {GreedySeries, ExactSeries, SubsetSeries, PowerSeries, FoundSeries, GapSeries})
     series->clear();
-  workAxisX_->setRange(settings_.firstNodes,
-                       std::max(settings_.lastNodes, settings_.firstNodes + 1));
-  qualityAxisX_->setRange(workAxisX_->min(), workAxisX_->max());
-  workAxisY_->setRange(1, 1000);
+  SetXRange(settings_.firstNodes, std::max(settings_.lastNodes, settings_.firstNodes + 1));
+  SetWorkTop(3);
+  SubsetLabel->clear();
   gapAxis_->setRange(0, 1);
   ProgressBar->setRange(0, growth_->GraphsInAll());
-  ProgressBar->setValue(0);
   SetRunning(true);
   ShowStatus();
 }
@@ -270,29 +323,48 @@ void WorkGrowthWindow::StopButtonClick() {
   run_->Stop();
   SetRunning(false);
   ShowStatus();
+  ResultAnnouncer->SayShown({StatusLabel});
 }
 
 void WorkGrowthWindow::ShowMeasured(const cliques::WorkGrowth& measured) {
   *growth_ = measured;
   while (pointsShown_ < growth_->Points().size()) ShowPoint(growth_->Points()[pointsShown_++]);
-  ProgressBar->setValue(growth_->GraphsMeasured());
-  if (growth_->Finished()) SetRunning(false);
+  if (!growth_->Finished()) {
+    if (StatusPace.Due()) ShowStatus();
+    return;
+  }
+  SetRunning(false);
   ShowStatus();
+  ResultAnnouncer->SayShown({StatusLabel});
 }
 
 void WorkGrowthWindow::ShowPoint(const cliques::GrowthPoint& point) {
   const double n = point.nodes;
   // A logarithmic axis shows no zero: a graph without edges costs the greedy search nothing.
-  if (point.MeanGreedyTests() > 0) GreedySeries->append(n, point.MeanGreedyTests());
-  ExactSeries->append(n, point.MeanExactCalls());
-  PowerSeries->append(n, std::ldexp(1.0, point.nodes));
+  if (point.MeanGreedyTests() > 0) GreedySeries->append(n, Exponent(point.MeanGreedyTests()));
+  ExactSeries->append(n, Exponent(point.MeanExactTests()));
+  if (point.subsetsChecked && point.MeanSubsetTests() > 0)
+    SubsetSeries->append(n, Exponent(point.MeanSubsetTests()));
+  PowerSeries->append(n, point.nodes * std::log10(2.0));
   FoundSeries->append(n, point.FoundLargestPercent());
   GapSeries->append(n, point.MeanGap());
-  double top = 10;
-  for (QLineSeries* series : {GreedySeries, ExactSeries, PowerSeries}) {
+  double top = 1;
+  for (QLineSeries* series : {GreedySeries, ExactSeries, SubsetSeries, PowerSeries}) {
     for (const QPointF& p : series->points()) top = std::max(top, p.y());
   }
-  workAxisY_->setRange(1, std::pow(1000.0, std::ceil(std::log10(top) / 3)));
+  SetWorkTop(std::max(3, static_cast<int>(std::ceil(top))));
+  if (!point.subsetsChecked && SubsetLabel->text().isEmpty()) {
+    SubsetLabel->setText(
+        growth_->LargestSubsetsChecked() == 0
+            ? QStringLiteral("Alle Teilmengen prüfen: schon bei n = %1 mehr als %2 "
+                             "Verbindungstests je Graph, darum nicht weiter gemessen.")
+                  .arg(point.nodes)
+                  .arg(Count(cliques::EverySubsetBudget))
+            : QStringLiteral("Alle Teilmengen prüfen: gemessen bis n = %1, darüber mehr als %2 "
+                             "Verbindungstests je Graph.")
+                  .arg(growth_->LargestSubsetsChecked())
+                  .arg(Count(cliques::EverySubsetBudget)));
+  }
   gapAxis_->setRange(0, std::max(1.0, std::ceil(std::max(gapAxis_->max(), point.MeanGap()))));
 }
 
@@ -308,9 +380,13 @@ void WorkGrowthWindow::DescribeCharts() {
   const QString range = QStringLiteral("n = %1 bis %2. Bei n = %2: ")
                             .arg(growth_->Points().front().nodes)
                             .arg(last.nodes);
+  const QString subsets =
+      last.subsetsChecked
+          ? QStringLiteral(", alle Teilmengen %1").arg(number(last.MeanSubsetTests()))
+          : QString();
   WorkChartView->setAccessibleDescription(
-      range + QStringLiteral("Greedy %1 Adjazenztests, exakt %2 Aufrufe, 2ⁿ = %3.")
-                  .arg(number(last.MeanGreedyTests()), number(last.MeanExactCalls()),
+      range + QStringLiteral("Verbindungstests: Greedy %1, exakt %2%3; 2ⁿ = %4.")
+                  .arg(number(last.MeanGreedyTests()), number(last.MeanExactTests()), subsets,
                        number(std::ldexp(1.0, last.nodes))));
   QualityChartView->setAccessibleDescription(
       range + QStringLiteral("Greedy findet die größte Clique in %1 % der Graphen, mittlere "
@@ -320,6 +396,7 @@ void WorkGrowthWindow::DescribeCharts() {
 
 void WorkGrowthWindow::ShowStatus() {
   if (!growth_) return;
+  ProgressBar->setValue(growth_->GraphsMeasured());
   DescribeCharts();
   const int points = static_cast<int>(growth_->Points().size());
   if (growth_->Finished()) {
@@ -348,17 +425,48 @@ void WorkGrowthWindow::hideEvent(QHideEvent* event) {
 }
 
 std::string WorkGrowthWindow::CsvText() const {
-  std::string text =
-      "n,Graphen,p,Adjazenztests der Greedy-Suche,Aufrufe der exakten Suche,2^n,"
-      "Greedy findet eine größte Clique (%),mittlere Lücke (Knoten)\r\n";
+  using platform::SpreadsheetNumber;
+  std::string text = platform::CsvLine(
+      {"Knoten n", "Graphen", "Kantenwahrscheinlichkeit p", "Startwert",
+       "Verbindungstests Greedy-Suche", "Verbindungstests exakte Suche",
+       "Verbindungstests alle Teilmengen", "Teilmengen 2^n", "ms Greedy-Suche", "ms exakte Suche",
+       "ms alle Teilmengen", "Greedy findet eine größte Clique (%)", "mittlere Lücke (Knoten)"});
   if (!growth_) return text;
   for (const cliques::GrowthPoint& point : growth_->Points()) {
-    text += std::to_string(point.nodes) + "," + std::to_string(point.graphs) + "," +
-            Number(settings_.percent / 100.0) + "," + Number(point.MeanGreedyTests()) + "," +
-            Number(point.MeanExactCalls()) + "," + Number(std::ldexp(1.0, point.nodes)) + "," +
-            Number(point.FoundLargestPercent()) + "," + Number(point.MeanGap()) + "\r\n";
+    const bool subsets = point.subsetsChecked;
+    text += platform::CsvLine(
+        {std::to_string(point.nodes), std::to_string(point.graphs),
+         SpreadsheetNumber(settings_.percent / 100.0), std::to_string(settings_.seed),
+         SpreadsheetNumber(point.MeanGreedyTests()), SpreadsheetNumber(point.MeanExactTests()),
+         subsets ? SpreadsheetNumber(point.MeanSubsetTests()) : "",
+         SpreadsheetNumber(std::ldexp(1.0, point.nodes)),
+         SpreadsheetNumber(point.MeanGreedyMilliseconds()),
+         SpreadsheetNumber(point.MeanExactMilliseconds()),
+         subsets ? SpreadsheetNumber(point.MeanSubsetMilliseconds()) : "",
+         SpreadsheetNumber(point.FoundLargestPercent()), SpreadsheetNumber(point.MeanGap())});
   }
   return text;
+}
+
+QString WorkGrowthWindow::Caption() const {
+  const QString date = Today().toString(QStringLiteral("dd.MM.yyyy"));
+  return QStringLiteral(
+             "Zufallsgraphen mit n = %1 bis %2 Knoten, Kantenwahrscheinlichkeit p = "
+             "%3, %4 Graphen je n, Startwert %5; gemessen am %6.\n%7")
+      .arg(settings_.firstNodes)
+      .arg(settings_.lastNodes)
+      .arg(Decimal(settings_.percent / 100.0, 2))
+      .arg(settings_.graphsPerPoint)
+      .arg(settings_.seed)
+      .arg(date, UnitLabel->text());
+}
+
+void WorkGrowthWindow::PaintSaved(QPainter& painter) const {
+  Charts->render(&painter);
+  painter.setPen(Qt::black);
+  painter.setFont(font());
+  painter.drawText(QRect(8, Charts->height(), Charts->width() - 16, CaptionHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, Caption());
 }
 
 void WorkGrowthWindow::Save(platform::FileDialog& dialog, const QString& extension,
@@ -375,10 +483,17 @@ void WorkGrowthWindow::Save(platform::FileDialog& dialog, const QString& extensi
 }
 
 void WorkGrowthWindow::SavePngClick() {
+  QImage picture(Charts->width(), Charts->height() + CaptionHeight, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    PaintSaved(painter);
+  }
+  picture.setText(QStringLiteral("Description"), Caption());
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  Charts->grab().save(&buffer, "PNG");
+  picture.save(&buffer, "PNG");
   Save(SavePngDialog, QStringLiteral(".png"), bytes.toStdString());
 }
 
@@ -388,11 +503,13 @@ void WorkGrowthWindow::SaveSvgClick() {
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(Charts->size());
-  svg.setViewBox(QRect(QPoint(0, 0), Charts->size()));
+  const QSize size(Charts->width(), Charts->height() + CaptionHeight);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(windowTitle());
+  svg.setDescription(Caption());
   QPainter painter(&svg);
-  Charts->render(&painter);
+  PaintSaved(painter);
   painter.end();
   Save(SaveSvgDialog, QStringLiteral(".svg"), bytes.toStdString());
 }

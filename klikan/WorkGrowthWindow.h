@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDate>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,13 +11,20 @@
 #include "GrowthRun.h"
 #include "ViewContext.h"
 #include "cliques/WorkGrowth.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pace.h"
+
+namespace platform {
+class Announcer;
+}  // namespace platform
 
 class QChartView;
 class QDoubleSpinBox;
 class QLabel;
+class QCategoryAxis;
 class QLineSeries;
-class QLogValueAxis;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -50,6 +59,11 @@ class WorkGrowthWindow : public QWidget {
   bool Running() const;
   // The numbers behind the charts, one line per point.
   std::string CsvText() const;
+  // What produced the charts, as a saved picture of them says below them.
+  QString Caption() const;
+  // The day a saved picture names, and the clock that times the searches.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+  const platform::Clock* MeasuringClock = &platform::TheSteadyClock;
 
   QSpinBox* FirstSpin;
   QSpinBox* LastSpin;
@@ -62,11 +76,16 @@ class WorkGrowthWindow : public QWidget {
   QLabel* StatusLabel;
   // Where the range ends for the p chosen, and why.
   QLabel* RangeLabel;
+  // What the work is counted in.
+  QLabel* UnitLabel;
+  // Up to which n every subset was checked.
+  QLabel* SubsetLabel;
   QWidget* Charts;
   QChartView* WorkChartView;
   QChartView* QualityChartView;
   QLineSeries* GreedySeries;
   QLineSeries* ExactSeries;
+  QLineSeries* SubsetSeries;
   QLineSeries* PowerSeries;
   QLineSeries* FoundSeries;
   QLineSeries* GapSeries;
@@ -74,6 +93,8 @@ class WorkGrowthWindow : public QWidget {
   QPushButton* SaveSvgButton;
   QPushButton* SaveCsvButton;
   QPushButton* CloseButton;
+  // How often a run shows its progress; tests give it a clock of their own.
+  platform::Pace StatusPace;
 
   platform::FileDialog SavePngDialog{platform::FileDialog::Kind::Save, "SavePngDialog",
                                      "PNG-Bild *.png|*.png", ""};
@@ -81,6 +102,9 @@ class WorkGrowthWindow : public QWidget {
                                      "SVG-Bild *.svg|*.svg", ""};
   platform::FileDialog SaveCsvDialog{platform::FileDialog::Kind::Save, "SaveCsvDialog",
                                      "CSV-Datei *.csv|*.csv", ""};
+
+  // What a screen reader says when a run ends or is stopped.
+  platform::Announcer* ResultAnnouncer;
 
  protected:
   // A run ends with its window.
@@ -92,6 +116,10 @@ class WorkGrowthWindow : public QWidget {
   void SetRunning(bool running);
   void ShowPoint(const cliques::GrowthPoint& point);
   void ShowStatus();
+  void SetXRange(int first, int last);
+  // The work axis from 1 to 10^exponent.
+  void SetWorkTop(int exponent);
+  void PaintSaved(QPainter& painter) const;
   // The charts' accessible descriptions: the range measured and its last point in words.
   void DescribeCharts();
   // Writes the bytes to the chosen file, with the extension added where it is missing.
@@ -109,7 +137,7 @@ class WorkGrowthWindow : public QWidget {
   std::size_t pointsShown_ = 0;
   bool stopped_ = false;
   QValueAxis* workAxisX_;
-  QLogValueAxis* workAxisY_;
+  QCategoryAxis* workAxisY_;
   QValueAxis* qualityAxisX_;
   QValueAxis* gapAxis_;
 };

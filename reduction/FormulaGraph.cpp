@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FormulaGraph.h"
 
+#include "graph/CleanPlacement.h"
+
 namespace reduction {
 
 namespace {
@@ -29,6 +31,13 @@ FormulaGraph ReduceToGraph(const CnfFormula& formula) {
         continue;
       graph.edges.emplace_back(a.number, b.number);
     }
+  }
+  const graph::Placement placement =
+      graph::ReadablePlacement(static_cast<int>(graph.nodes.size()), graph.edges);
+  graph.drawnClean = placement.clean;
+  if (placement.clean) {
+    for (LiteralNode& node : graph.nodes)
+      node.position = placement.positions[static_cast<std::size_t>(node.number)];
   }
   return graph;
 }

@@ -18,6 +18,17 @@ std::uint64_t AssignmentCount(const CnfFormula& formula) {
   return std::uint64_t{1} << formula.variables.size();
 }
 
+// The assignment of a row in the order of a school's truth table: the last
+// variable changes fastest, the first slowest.
+AssignmentBits InRow(const CnfFormula& formula, std::uint64_t row) {
+  const std::size_t n = formula.variables.size();
+  AssignmentBits bits = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if ((row >> (n - 1 - i)) & 1U) bits |= AssignmentBits{1} << i;
+  }
+  return bits;
+}
+
 }  // namespace
 
 std::optional<std::size_t> FirstFalseClause(const CnfFormula& formula, AssignmentBits bits) {
@@ -32,10 +43,11 @@ std::optional<std::size_t> FirstFalseClause(const CnfFormula& formula, Assignmen
 
 AssignmentSearch TryAllAssignments(const CnfFormula& formula) {
   AssignmentSearch search;
-  for (std::uint64_t bits = 0; bits < AssignmentCount(formula); ++bits) {
+  for (std::uint64_t row = 0; row < AssignmentCount(formula); ++row) {
     ++search.tried;
-    if (!FirstFalseClause(formula, static_cast<AssignmentBits>(bits))) {
-      search.satisfying = static_cast<AssignmentBits>(bits);
+    const AssignmentBits bits = InRow(formula, row);
+    if (!FirstFalseClause(formula, bits)) {
+      search.satisfying = bits;
       break;
     }
   }
@@ -44,8 +56,8 @@ AssignmentSearch TryAllAssignments(const CnfFormula& formula) {
 
 std::vector<TruthRow> TruthTable(const CnfFormula& formula) {
   std::vector<TruthRow> rows;
-  for (std::uint64_t bits = 0; bits < AssignmentCount(formula); ++bits) {
-    const auto assignment = static_cast<AssignmentBits>(bits);
+  for (std::uint64_t row = 0; row < AssignmentCount(formula); ++row) {
+    const AssignmentBits assignment = InRow(formula, row);
     rows.push_back({assignment, FirstFalseClause(formula, assignment)});
   }
   return rows;

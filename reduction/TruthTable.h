@@ -20,7 +20,7 @@ inline constexpr std::size_t MaxVariables = MaxClauses * MaxLiteralsPerClause;
 std::optional<std::size_t> FirstFalseClause(const CnfFormula& formula, AssignmentBits bits);
 
 struct AssignmentSearch {
-  std::optional<AssignmentBits> satisfying;  // the first, counting up from all false
+  std::optional<AssignmentBits> satisfying;  // the first in the truth table's order
   std::uint64_t tried = 0;
 };
 
@@ -32,7 +32,8 @@ struct TruthRow {
   std::optional<std::size_t> falseClause;
 };
 
-// Every assignment with the first clause it makes false, counting up from all false.
+// Every assignment with the first clause it makes false, in the order of a
+// school's truth table: 000, 001, 010, … with the first variable leftmost.
 std::vector<TruthRow> TruthTable(const CnfFormula& formula);
 
 }  // namespace reduction

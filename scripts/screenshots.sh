@@ -36,6 +36,10 @@ SHOTS=(
   work-growth-dense
   klikbau
   generator-dialog
+  generated-complete
+  generated-star
+  generated-cycle
+  reduction-four-clauses
   klikan-saved-clique
   exact-list-saved
   lesson-station-1
@@ -467,6 +471,48 @@ shot_generator-dialog() {
   keys "$builder" Down Right Down Down Down Down Return
   dialog="$(window "Cliquen-Problem: Zufallsgraph G\(n, p\)")"
   save "$dialog" generator-dialog
+}
+
+# klikbau's drawing menu, "Graph erzeugen", the generator DOWNS entries below the
+# first, its dialog accepted with n = 5: the drawing that search chose.
+generated() {
+  start klikbau
+  local builder dialog
+  builder="$(window "Cliquen-Problem: Graphen erstellen")"
+  click "$builder" 300 200 3 # the drawing's context menu
+  keys "$builder" Down Right
+  [[ "$1" -gt 0 ]] && keys "$builder" $(printf 'Down %.0s' $(seq "$1"))
+  keys "$builder" Return
+  dialog="$(window "Cliquen-Problem: $2")"
+  keys "$dialog" Return
+  save "$builder" "$3"
+}
+
+shot_generated-complete() {
+  generated 0 "Vollständiger Graph" generated-complete
+}
+
+shot_generated-star() {
+  generated 3 "Stern" generated-star
+}
+
+shot_generated-cycle() {
+  generated 1 "Kreis" generated-cycle
+}
+
+# (a ∨ b) ∧ (a ∨ ¬b) ∧ (¬a ∨ b) ∧ (¬a ∨ ¬b): no literal seen joined to its negation.
+shot_reduction-four-clauses() {
+  start klikan
+  local main reduction
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" r # "Reduktion: Formel → Graph …"
+  reduction="$(window "Cliquen-Problem: Reduktion")"
+  click "$reduction" 200 50 # the formula
+  keys "$reduction" ctrl+a
+  xdotool type --delay 20 "(a | b) & (a | !b) & (!a | b) & (!a | !b)"
+  keys "$reduction" Return # "Graph bauen"
+  save "$main" reduction-four-clauses
 }
 
 # The marked clique of klikan-marked-clique, saved by "Bild speichern …" as a PNG

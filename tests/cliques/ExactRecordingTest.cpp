@@ -105,7 +105,7 @@ TEST(ExactRecording, EveryMoveOfATriangleWithATailExplained) {
           "Zweig mit 2: R wird {2}" + neighbours + "2.",
           "Aufruf 2: R = {2} soll wachsen, mit den Kandidaten P = {0, 1, 3}; X = {}" + known,
           "Pivot ist 0. Jede maximale Clique enthält 0 oder einen Knoten, der nicht mit 0 "
-          "verbunden ist. Darum bekommen 1 (mit 0 verbunden) keinen eigenen Zweig.",
+          "verbunden ist. Darum bekommt 1 (mit 0 verbunden) keinen eigenen Zweig.",
           "Zweig mit 0: R wird {0, 2}" + neighbours + "0.",
           "Aufruf 3: R = {0, 2} soll wachsen, mit den Kandidaten P = {1}; X = {}" + known,
           "Pivot ist 1. Kein Kandidat ist mit 1 verbunden, also bekommt jeder einen eigenen "
@@ -150,19 +150,36 @@ TEST(ExactRecording, WorkOfTheThreeWaysWrittenOut) {
   EXPECT_EQ(cliques::PowerOfTwo(15), "32768");
   EXPECT_EQ(cliques::PowerOfTwo(64), "18446744073709551616");
   EXPECT_EQ(cliques::PowerOfTwo(100), "1267650600228229401496703205376");
-  EXPECT_EQ(cliques::WorkComparison(3, 30, 5),
-            (std::vector<std::string>{"Exakte Suche: 3 Aufrufe.",
-                                      "Suche von „Berechnen!“: 30 Verbindungstests.",
-                                      "Jede Teilmenge prüfen: 2^5 = 32 Teilmengen."}));
-  EXPECT_EQ(cliques::WorkComparison(1, 1, 1),
-            (std::vector<std::string>{"Exakte Suche: 1 Aufruf.",
+  // The path of four nodes, and a graph of 40 whose subsets are too many.
+  EXPECT_EQ(cliques::WorkComparison({.exactTests = 41,
+                                     .exactCalls = 3,
+                                     .greedyTests = 17,
+                                     .subsets = {.largest = 2, .adjacencyTests = 10},
+                                     .nodes = 4}),
+            (std::vector<std::string>{
+                "Exakte Suche: 41 Verbindungstests in 3 Aufrufen.",
+                "Suche von „Berechnen!“: 17 Verbindungstests.",
+                "Jede Teilmenge prüfen: 10 Verbindungstests (es gibt 2^4 = 16 Teilmengen)."}));
+  EXPECT_EQ(cliques::WorkComparison({.exactTests = 1,
+                                     .exactCalls = 1,
+                                     .greedyTests = 1,
+                                     .subsets = {.adjacencyTests = 31, .finished = false},
+                                     .subsetBudget = 30,
+                                     .nodes = 40}),
+            (std::vector<std::string>{"Exakte Suche: 1 Verbindungstest in 1 Aufruf.",
                                       "Suche von „Berechnen!“: 1 Verbindungstest.",
-                                      "Jede Teilmenge prüfen: 2^1 = 2 Teilmengen."}));
+                                      "Jede Teilmenge prüfen: mehr als 30 Verbindungstests (es "
+                                      "gibt 2^40 = 1099511627776 Teilmengen)."}));
   // A graph without edges loses every node before the greedy search tests one.
-  EXPECT_EQ(cliques::WorkComparison(1, 0, 3),
-            (std::vector<std::string>{"Exakte Suche: 1 Aufruf.",
-                                      "Suche von „Berechnen!“: 0 Verbindungstests.",
-                                      "Jede Teilmenge prüfen: 2^3 = 8 Teilmengen."}));
+  EXPECT_EQ(cliques::WorkComparison({.exactTests = 0,
+                                     .exactCalls = 1,
+                                     .greedyTests = 0,
+                                     .subsets = {.largest = 1, .adjacencyTests = 4},
+                                     .nodes = 3}),
+            (std::vector<std::string>{
+                "Exakte Suche: 0 Verbindungstests in 1 Aufruf.",
+                "Suche von „Berechnen!“: 0 Verbindungstests.",
+                "Jede Teilmenge prüfen: 4 Verbindungstests (es gibt 2^3 = 8 Teilmengen)."}));
 }
 
 // 8 parts of 3 nodes, each node joined to every node of the other parts: 3^8

@@ -61,4 +61,17 @@ TEST(GeneratorDialog, SaysWhyParametersMakeNoGraphAndOffersNoGenerating) {
   EXPECT_TRUE(dialog.Problem->text().isEmpty());
 }
 
+TEST(GeneratorDialog, SaysWhenTheGridCannotShowTheGraphClean) {
+  common::GeneratorDialog dialog(GeneratorKind::Complete, {.nodes = 5}, nullptr);
+  EXPECT_TRUE(dialog.Hidden->text().isEmpty());
+  dialog.Nodes->setValue(7);
+  EXPECT_EQ(
+      dialog.Hidden->text(),
+      QStringLiteral("Bei diesem Graphen geht das nicht: manche Kanten laufen durch Knoten."));
+  EXPECT_TRUE(dialog.Accept->isEnabled());
+  dialog.Nodes->setValue(0);
+  EXPECT_TRUE(dialog.Hidden->text().isEmpty());
+  EXPECT_EQ(dialog.Chance->text(), QStringLiteral("0,50"));
+}
+
 }  // namespace

@@ -200,6 +200,9 @@ TEST_F(Handout, APictureSaveKilledAtAnyStepLeavesTheOldOrTheNewPicture) {
   const std::string path = folder.Path("picture.png");
   const std::string old = "the old picture";
   testsupport::WriteBytes(path, old);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
   ::chmod(path.c_str(), 0604);
   ::setxattr(path.c_str(), "user.note", "kept", 4, 0);
   const testsupport::FileFacts before = testsupport::FactsOf(path);
@@ -214,10 +217,13 @@ TEST_F(Handout, APictureSaveKilledAtAnyStepLeavesTheOldOrTheNewPicture) {
   for (int stop = 1; stop <= steps + 1; ++stop) {
     SCOPED_TRACE("killed at step " + std::to_string(stop));
     EXPECT_EQ(testsupport::SaveKilledAt(stop, save), stop > steps);
-    platform::RecoverInterruptedSaves();
-    const std::string content = ReadBytes(path);
-    EXPECT_TRUE(content == old || content == *picture);
-    EXPECT_EQ(testsupport::FactsOf(path), before);
+    for (const char* when : {"killed", "after the next start"}) {
+      SCOPED_TRACE(when);
+      const std::string content = ReadBytes(path);
+      EXPECT_TRUE(content == old || content == *picture);
+      EXPECT_EQ(testsupport::FactsOf(path), before);
+      platform::RecoverInterruptedSaves();
+    }
     EXPECT_EQ(testsupport::NamesIn(folder.Root()), std::set<std::string>{"picture.png"});
     EXPECT_EQ(state.Left(), std::set<std::string>{});
     testsupport::WriteBytes(path, old);

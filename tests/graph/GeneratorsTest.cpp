@@ -10,14 +10,14 @@ namespace {
 using graph::GeneratorKind;
 using graph::GeneratorParameters;
 
-// The steps as one line: "P<position>:<number>" per node, "E" for the erasing,
-// "<first>-<second>" per edge.
+// The steps as one line: "P<number>" per node, "E" for the erasing,
+// "<first>-<second>" per edge. Where the nodes go is the placement's test.
 std::string Described(const graph::EditSteps& steps) {
   std::string text;
   for (const graph::EditStep& step : steps) {
     if (!text.empty()) text += ' ';
     if (const auto* place = std::get_if<graph::PlaceNode>(&step)) {
-      text += 'P' + std::to_string(place->position) + ':' + std::to_string(place->number);
+      text += 'P' + std::to_string(place->number);
     } else if (const auto* join = std::get_if<graph::JoinNodes>(&step)) {
       text += std::to_string(join->first) + '-' + std::to_string(join->second);
     } else {
@@ -42,33 +42,30 @@ TEST_P(Generators, PlaceTheNodesInOrderEraseTheLabelsThenJoin) {
 INSTANTIATE_TEST_SUITE_P(
     SmallGraphs, Generators,
     ::testing::Values(
-        Case{
-            GeneratorKind::Complete, {.nodes = 4}, "P0:0 P1:1 P2:2 P3:3 E 0-1 0-2 0-3 1-2 1-3 2-3"},
-        Case{GeneratorKind::Complete, {.nodes = 1}, "P0:0 E"},
-        Case{GeneratorKind::Cycle, {.nodes = 4}, "P0:0 P1:1 P2:2 P3:3 E 0-1 0-3 1-2 2-3"},
-        Case{GeneratorKind::Cycle, {.nodes = 3}, "P0:0 P1:1 P2:2 E 0-1 0-2 1-2"},
-        Case{GeneratorKind::Path, {.nodes = 4}, "P0:0 P1:1 P2:2 P3:3 E 0-1 1-2 2-3"},
-        Case{GeneratorKind::Star, {.nodes = 4}, "P0:0 P1:1 P2:2 P3:3 E 0-1 0-2 0-3"},
+        Case{GeneratorKind::Complete, {.nodes = 4}, "P0 P1 P2 P3 E 0-1 0-2 0-3 1-2 1-3 2-3"},
+        Case{GeneratorKind::Complete, {.nodes = 1}, "P0 E"},
+        Case{GeneratorKind::Cycle, {.nodes = 4}, "P0 P1 P2 P3 E 0-1 0-3 1-2 2-3"},
+        Case{GeneratorKind::Cycle, {.nodes = 3}, "P0 P1 P2 E 0-1 0-2 1-2"},
+        Case{GeneratorKind::Path, {.nodes = 4}, "P0 P1 P2 P3 E 0-1 1-2 2-3"},
+        Case{GeneratorKind::Star, {.nodes = 4}, "P0 P1 P2 P3 E 0-1 0-2 0-3"},
         Case{GeneratorKind::Multipartite,
              {.parts = 2, .partSize = 2},
-             "P0:0 P1:1 P2:2 P3:3 E 0-1 0-3 1-2 2-3"},
-        Case{GeneratorKind::Multipartite,
-             {.parts = 3, .partSize = 1},
-             "P0:0 P1:1 P2:2 E 0-1 0-2 1-2"},
+             "P0 P1 P2 P3 E 0-1 0-3 1-2 2-3"},
+        Case{GeneratorKind::Multipartite, {.parts = 3, .partSize = 1}, "P0 P1 P2 E 0-1 0-2 1-2"},
         Case{GeneratorKind::Random,
              {.nodes = 5, .percent = 50, .seed = 7},
-             "P0:0 P1:1 P2:2 P3:3 P4:4 E 0-1 0-2 0-4 1-2 2-3 3-4"},
+             "P0 P1 P2 P3 P4 E 0-1 0-2 0-4 1-2 2-3 3-4"},
         Case{GeneratorKind::Random,
              {.nodes = 6, .percent = 30, .seed = 2024},
-             "P0:0 P1:1 P2:2 P3:3 P4:4 P5:5 E 0-5 1-3 1-5 2-4 2-5"},
-        Case{GeneratorKind::Random, {.nodes = 3, .percent = 0, .seed = 5}, "P0:0 P1:1 P2:2 E"},
+             "P0 P1 P2 P3 P4 P5 E 0-5 1-3 1-5 2-4 2-5"},
+        Case{GeneratorKind::Random, {.nodes = 3, .percent = 0, .seed = 5}, "P0 P1 P2 E"},
         Case{GeneratorKind::Random,
              {.nodes = 3, .percent = 100, .seed = 5},
-             "P0:0 P1:1 P2:2 E 0-1 0-2 1-2"},
+             "P0 P1 P2 E 0-1 0-2 1-2"},
         // The clique 2, 4, 5 in a graph of chance 0.2.
         Case{GeneratorKind::PlantedClique,
              {.nodes = 6, .percent = 20, .cliqueSize = 3, .seed = 1},
-             "P0:0 P1:1 P2:2 P3:3 P4:4 P5:5 E 0-2 0-3 1-2 1-4 2-3 2-4 2-5 4-5"}));
+             "P0 P1 P2 P3 P4 P5 E 0-2 0-3 1-2 1-4 2-3 2-4 2-5 4-5"}));
 
 TEST(GeneratorsAtTheirLimits, FifteenNodesInFiveColumnsOfThree) {
   const graph::EditSteps steps =
@@ -80,7 +77,7 @@ TEST(GeneratorsAtTheirLimits, FifteenNodesInFiveColumnsOfThree) {
       EXPECT_NE(join->first % 5, join->second % 5) << join->first << "-" << join->second;
     }
   }
-  EXPECT_EQ(std::get<graph::PlaceNode>(steps[14]), (graph::PlaceNode{14, 14}));
+  EXPECT_EQ(std::get<graph::PlaceNode>(steps[14]).number, 14);
 }
 
 TEST(GeneratorsAtTheirLimits, RefuseWhatDoesNotFitWithAMessageAndNoSteps) {

@@ -200,7 +200,7 @@ TEST_F(AccessibleNames, WindowsOfTheContextMenuNameTheirListsFieldsAndButtons) {
       {growth.StartButton, PushButton, QStringLiteral("Start")},
       {growth.StopButton, PushButton, QStringLiteral("Anhalten")},
       {growth.ProgressBar, ProgressBar, QStringLiteral("Fortschritt der Messung")},
-      {growth.WorkChartView, Graphic, QStringLiteral("Aufwand je Graph (Mittelwert)")},
+      {growth.WorkChartView, Graphic, QStringLiteral("Verbindungstests je Graph (Mittelwert)")},
       {growth.QualityChartView, Graphic, QStringLiteral("Wie gut ist die Greedy-Suche?")},
       {growth.SavePngButton, PushButton, QStringLiteral("Als PNG speichern …")},
       {growth.CloseButton, PushButton, QStringLiteral("Schließen")},

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "graph/ExampleGraphs.h"
+#include "platform/Announcer.h"
 #include "support/Stores.h"
 #include "support/Views.h"
 
@@ -57,6 +58,9 @@ TEST_F(ExactReplay, ShowsRPXAndEachCliqueAsItIsReported) {
   EXPECT_EQ(window.ExplanationLabel->text(),
             "R kann nicht mehr wachsen, und kein Knoten aus X erweitert R: die maximale Clique "
             "(0-1-2) wird gemeldet.");
+  EXPECT_EQ(window.ResultAnnouncer->Said(),
+            "Schritt 10 von 19. R kann nicht mehr wachsen, und kein Knoten aus X erweitert R: die "
+            "maximale Clique (0-1-2) wird gemeldet.");
   EXPECT_EQ(Items(*window.ReportedList), QStringList{"(0-1-2)"});
   ASSERT_EQ(views.current.Chosen().owner, &window);
   EXPECT_EQ(views.current.Chosen().groups[0].members, (platform::TextList{"0", "1", "2"}));
@@ -77,15 +81,19 @@ TEST_F(ExactReplay, ShowsRPXAndEachCliqueAsItIsReported) {
   EXPECT_TRUE(window.StepButton->isEnabled());
 }
 
+// In one unit, counted by hand: the greedy search tests 8 times from each
+// corner of the triangle and 3 times from 3; every subset: {0,1,2,3} fails at
+// 0-3, {0,1,2} holds after 3.
 TEST_F(ExactReplay, ComparesTheWorkOfTheThreeWays) {
   EXPECT_EQ(window.WorkLabel->text(),
-            "Exakte Suche: 3 Aufrufe.\nSuche von „Berechnen!“: 15 Verbindungstests.\n"
-            "Jede Teilmenge prüfen: 2^4 = 16 Teilmengen.");
+            "Exakte Suche: 41 Verbindungstests in 3 Aufrufen.\n"
+            "Suche von „Berechnen!“: 27 Verbindungstests.\n"
+            "Jede Teilmenge prüfen: 6 Verbindungstests (es gibt 2^4 = 16 Teilmengen).");
   store = graph::AnalysisStore();
   graph::AppendExampleGraph(store, graph::ExampleGraph2());
   views.current.Announce(graph::Change::Graph);
   EXPECT_EQ(window.Position(), 0U);
-  EXPECT_NE(window.WorkLabel->text().indexOf("30 Verbindungstests"), -1);
+  EXPECT_NE(window.WorkLabel->text().indexOf("69 Verbindungstests"), -1);
   EXPECT_NE(window.WorkLabel->text().indexOf("2^5 = 32 Teilmengen"), -1);
   EXPECT_TRUE(store.CliqueList.Count() == 0);
 }

@@ -87,24 +87,24 @@ TEST_F(ExactSolution, ListsEveryMaximalCliqueAndWhatTheSearchMissed) {
   EXPECT_TRUE(Window().PlacesLabel->text().isEmpty());
 }
 
-// "Beantworten!" counts (A-a-b); the exact window reads the same graph, and says
+// "Beantworten!" counts (Al-AL-b); the exact window reads the same graph, and says
 // how it took the names that differ only in letter case.
 TEST_F(ExactSolution, AnswersAboutTheGraphTheSearchReadsWhereNamesDifferInLetterCase) {
   Open();
   EXPECT_EQ(Window().LetterCaseLabel->text(), QString());
   testsupport::TempFolder folder;
-  testsupport::WriteBytes(folder.Path("n.txt"), "A\r\na\r\nb\r\n");
-  testsupport::WriteBytes(folder.Path("e.txt"), "A-a\r\nA-b\r\n");
+  testsupport::WriteBytes(folder.Path("n.txt"), "Al\r\nAL\r\nb\r\n");
+  testsupport::WriteBytes(folder.Path("e.txt"), "Al-AL\r\nAl-b\r\n");
   AnswerDialogs(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
   Click(Form().BitBtn4);
   Click(Form().BitBtn6);
   Settle();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"(A-a-b)"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"(Al-AL-b)"}));
   EXPECT_EQ(Window().LargestLabel->text(),
-            QStringLiteral("Die größte Clique hat 3 Knoten, z. B. (A-a-b)."));
+            QStringLiteral("Die größte Clique hat 3 Knoten, z. B. (Al-AL-b)."));
   EXPECT_EQ(Window().MissingLabel->text(), QStringLiteral("Es fehlen in der Liste: 0 von 1"));
   EXPECT_EQ(Window().LetterCaseLabel->text(),
-            QStringLiteral("A und a: zwei Knoten, Kanten wie bei der Suche"));
+            QStringLiteral("Al und AL: zwei Knoten, Kanten wie bei der Suche"));
   EXPECT_LE(Window().LetterCaseLabel->sizeHint().width(), Window().LetterCaseLabel->width());
   Click(Form().BitBtn8);
   Settle();

@@ -16,6 +16,8 @@
 #include "graph/CurrentGraph.h"
 #include "graph/ExampleGraphs.h"
 #include "klikan/MenuWindows.h"
+#include "platform/Announcer.h"
+#include "support/HiddenEdges.h"
 
 namespace {
 
@@ -81,9 +83,11 @@ TEST_F(Reduction, BuildsTheFormulasGraphInTheBuildModeAsOneAnnouncedChange) {
   EXPECT_TRUE(Form().Button2->isEnabled());
   EXPECT_EQ(Texts(Form().Store.NodeList), (std::vector<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(Texts(Form().Store.EdgeList), (std::vector<std::string>{"0-3", "1-2"}));
-  EXPECT_EQ(
-      (std::vector<int>(Form().Store.NodePosition.begin(), Form().Store.NodePosition.begin() + 4)),
-      (std::vector<int>{0, 5, 1, 6}));
+  // Drawn so that a literal and its negation are never seen joined.
+  EXPECT_EQ(testsupport::HiddenEdges(std::vector<int>(Form().Store.NodePosition.begin(),
+                                                      Form().Store.NodePosition.begin() + 4),
+                                     {{0, 3}, {1, 2}}),
+            std::vector<std::string>{});
   EXPECT_EQ(Window().FormulaEdit->text(), QStringLiteral("(a ∨ ¬b) ∧ (¬a ∨ b)"));
   EXPECT_EQ(Window().BuiltLabel->text(),
             QStringLiteral("Gebaut: 4 Knoten, 2 Kanten. Die Formel ist genau dann erfüllbar, "
@@ -95,6 +99,15 @@ TEST_F(Reduction, BuildsTheFormulasGraphInTheBuildModeAsOneAnnouncedChange) {
   Build(QStringLiteral("x1 ∧ x2"));
   EXPECT_EQ(Texts(Form().Store.NodeList), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(Texts(Form().Store.EdgeList), (std::vector<std::string>{"0-1"}));
+  EXPECT_EQ(Window().BuiltLabel->text(),
+            QStringLiteral("Gebaut: 2 Knoten, 1 Kante. Die Formel ist genau dann erfüllbar, "
+                           "wenn der Graph eine Clique aus 2 Knoten hat."));
+  // Five clauses of three literals fill the grid, and the window says what that hides.
+  Build(QStringLiteral("(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)"));
+  EXPECT_EQ(Window().BuiltLabel->text(),
+            QStringLiteral("Gebaut: 15 Knoten, 90 Kanten. Die Formel ist genau dann erfüllbar, "
+                           "wenn der Graph eine Clique aus 5 Knoten hat. Auf dem Raster laufen "
+                           "manche Kanten durch Knoten."));
 }
 
 TEST_F(Reduction, ReadsTheAssignmentBackFromACliqueChosenInTheFoundListOrFoundExactly) {
@@ -122,6 +135,24 @@ TEST_F(Reduction, ReadsTheAssignmentBackFromACliqueChosenInTheFoundListOrFoundEx
   EXPECT_EQ(Window().AssignmentLabel->text(), QStringLiteral("Belegung: a = wahr, b = wahr"));
 }
 
+// A screen reader hears what was built and the answer of "Größte Clique exakt".
+TEST_F(Reduction, SaysTheGraphBuiltAndTheExactAnswer) {
+  const auto said = [this] { return Window().ResultAnnouncer->Said().toStdString(); };
+  Build(QStringLiteral("(a ∨ ¬b) ∧ (¬a ∨ b)"));
+  EXPECT_EQ(said(),
+            "Gebaut: 4 Knoten, 2 Kanten. Die Formel ist genau dann erfüllbar, wenn der "
+            "Graph eine Clique aus 2 Knoten hat.");
+  Click(Window().ExactButton);
+  EXPECT_EQ(said(),
+            "Clique (0-3): 2 Knoten, 2 Klauseln. Belegung: a = wahr, b = wahr. Die Belegung "
+            "erfüllt die Formel; die freien Variablen dürfen jeden Wert haben.");
+  Build(QStringLiteral("(a ∨ b) ∧ ¬a ∧ ¬b"));
+  Click(Window().ExactButton);
+  EXPECT_EQ(said(),
+            "Der Graph hat keine Clique aus 3 Knoten; die größte hat 2 Knoten. Die Formel "
+            "ist nicht erfüllbar: keine der 4 Belegungen erfüllt sie.");
+}
+
 TEST_F(Reduction, ACliqueShortOfOneNodePerClauseLeavesClausesOpenOrFalse) {
   Build(QStringLiteral("(a ∨ b) ∧ (¬a ∨ c) ∧ ¬c"));
   // Node 0 is a alone.
@@ -146,8 +177,8 @@ TEST_F(Reduction, WithoutACliqueOfOneNodePerClauseShowsThatNoAssignmentWorks) {
             QStringLiteral("Der Graph hat keine Clique aus 3 Knoten; die größte hat 2 Knoten."));
   EXPECT_EQ(
       Lines(Window().CheckList),
-      (std::vector<std::string>{"a  b    falsch ist", "f  f    Klausel 1", "w  f    Klausel 2",
-                                "f  w    Klausel 3", "w  w    Klausel 2"}));
+      (std::vector<std::string>{"a  b    falsch ist", "f  f    Klausel 1", "f  w    Klausel 3",
+                                "w  f    Klausel 2", "w  w    Klausel 2"}));
   EXPECT_EQ(Window().VerdictLabel->text(),
             QStringLiteral("Die Formel ist nicht erfüllbar: keine der 4 Belegungen erfüllt sie."));
   // Five variables: too many rows for the list, the count says it.
@@ -175,6 +206,16 @@ TEST_F(Reduction, AFormulaItCannotReadIsPointedAtAndNothingIsBuilt) {
   EXPECT_EQ(MessageTexts().back(),
             "Die Formel ist an Stelle 7 nicht lesbar.\nErwartet wird „∨“ oder „)“.\nDort endet "
             "die Formel.");
+  // A formula refused after one built takes the earlier one's result off the window.
+  Build(QStringLiteral("(a ∨ b) ∧ ¬a"));
+  Click(Window().ExactButton);
+  ASSERT_FALSE(Window().AssignmentLabel->text().isEmpty());
+  Build(QStringLiteral("(a ∨"));
+  EXPECT_TRUE(Window().BuiltLabel->text().isEmpty());
+  EXPECT_EQ(Window().LiteralList->count(), 0);
+  EXPECT_TRUE(Window().AssignmentLabel->text().isEmpty());
+  EXPECT_EQ(Window().CheckList->count(), 0);
+  EXPECT_TRUE(Window().VerdictLabel->text().isEmpty());
 }
 
 TEST_F(Reduction, KnowsWhenTheGraphIsNoLongerTheFormulas) {

@@ -235,6 +235,49 @@ TEST_F(SaveFile, KeepsOwnerGroupModeAccessListAttributesFlagsAndSecondNames) {
   }
 }
 
+// Writing takes a file's set-group-id bit away from anyone but root, whether
+// the file is replaced or written in place.
+TEST_F(SaveFile, SetGroupIdStaysWhenAnyoneButRootSaves) {
+  WriteBytes(folder.Path("replaced.sh"), "old\n");
+  WriteBytes(folder.Path("in place.sh"), "old\n");
+  const testsupport::StateFolderAt ours(folder.Path("state"));
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+    for (const char* name : {"replaced.sh", "in place.sh"})
+      ::chmod(folder.Path(name).c_str(), 02755);
+    fs::create_hard_link(folder.Path("in place.sh"), folder.Path("second name.sh"));
+    for (const char* name : {"replaced.sh", "in place.sh"}) {
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(Save(folder.Path(name), "new\n"));
+      EXPECT_EQ(ReadBytes(folder.Path(name)), "new\n");
+      EXPECT_EQ(ModeOf(folder.Path(name)), 02755u);
+    }
+  });
+}
+
+// Without a home there is no state folder for the record: a replace needs
+// none, a file to be written in place is refused.
+TEST_F(SaveFile, WithoutAHomeAFileIsReplacedButNoneWrittenInPlace) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const std::string stateHome = std::getenv("XDG_STATE_HOME");
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_STATE_HOME");
+  WriteBytes(folder.Path("replaced.txt"), "old\r\n");
+  WriteBytes(folder.Path("linked.txt"), "old\r\n");
+  fs::create_hard_link(folder.Path("linked.txt"), folder.Path("second name.txt"));
+  std::string error;
+  EXPECT_TRUE(Save(folder.Path("replaced.txt"), "new\r\n"));
+  EXPECT_FALSE(Save(folder.Path("linked.txt"), "new\r\n", &error));
+  ::setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
+  if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(error,
+            "Es lässt sich keine Kopie der alten Datei anlegen. Die Datei oder ihr Ordner fehlt. "
+            "Die alte Datei ist unverändert.");
+  EXPECT_EQ(ReadBytes(folder.Path("replaced.txt")), "new\r\n");
+  EXPECT_EQ(ReadBytes(folder.Path("linked.txt")), "old\r\n");
+  EXPECT_EQ(NamesIn(folder.Root()),
+            (std::set<std::string>{"replaced.txt", "linked.txt", "second name.txt"}));
+}
+
 TEST_F(SaveFile, LinkLoopIsRefusedWithTheSystemsReason) {
   fs::create_symlink("b", folder.Path("a"));
   fs::create_symlink("a", folder.Path("b"));

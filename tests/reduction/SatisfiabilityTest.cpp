@@ -110,17 +110,21 @@ TEST(Satisfiability, ReadsTheAssignmentOfSomeNodesAndChecksClauseByClause) {
   EXPECT_FALSE(reduction::AssignmentOfNodes(formula, graph, {0, 7}).has_value());
 }
 
+// In school order, a b = 00, 01, 10, 11; bit i of an assignment is variable i.
 TEST(Satisfiability, TruthTableNamesTheFirstFalseClauseOfEveryAssignment) {
   const CnfFormula formula = Parsed("(a ∨ b) ∧ ¬a");
   const std::vector<reduction::TruthRow> rows = reduction::TruthTable(formula);
   ASSERT_EQ(rows.size(), 4U);
+  std::vector<reduction::AssignmentBits> order;
+  for (const reduction::TruthRow& row : rows) order.push_back(row.bits);
+  EXPECT_EQ(order, (std::vector<reduction::AssignmentBits>{0, 2, 1, 3}));
   EXPECT_EQ(rows[0].falseClause, std::optional<std::size_t>(0));
-  EXPECT_EQ(rows[1].falseClause, std::optional<std::size_t>(1));
-  EXPECT_EQ(rows[2].falseClause, std::nullopt);
+  EXPECT_EQ(rows[1].falseClause, std::nullopt);
+  EXPECT_EQ(rows[2].falseClause, std::optional<std::size_t>(1));
   EXPECT_EQ(rows[3].falseClause, std::optional<std::size_t>(1));
   const reduction::AssignmentSearch search = reduction::TryAllAssignments(formula);
   EXPECT_EQ(search.satisfying, std::optional<reduction::AssignmentBits>(2));
-  EXPECT_EQ(search.tried, 3U);
+  EXPECT_EQ(search.tried, 2U);
   const reduction::AssignmentSearch none = reduction::TryAllAssignments(Parsed("a ∧ ¬a ∧ (b ∨ c)"));
   EXPECT_EQ(none.satisfying, std::nullopt);
   EXPECT_EQ(none.tried, 8U);

@@ -3,9 +3,9 @@
 
 #include <chrono>
 
-namespace klikan {
+namespace platform {
 
-// Where the progress window reads the time, so that a test can set it.
+// Where the programs read the time, so that a test can set it.
 class Clock {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -19,4 +19,6 @@ class SteadyClock final : public Clock {
   TimePoint Now() const override { return std::chrono::steady_clock::now(); }
 };
 
-}  // namespace klikan
+inline const SteadyClock TheSteadyClock;
+
+}  // namespace platform
