@@ -80,6 +80,54 @@ TEST_F(SaveFile, ReplacedFileKeepsItsPermissions) {
   }
 }
 
+// The set-group-id and sticky bits too, whoever saves: a write by anyone but
+// root takes the set-group-id bit off a file that its group may run.
+TEST_F(SaveFile, ReplacedFileKeepsItsSetGroupIdAndStickyBits) {
+  const testsupport::StateFolderAt ours(folder.Path("state"));
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+    for (const mode_t mode : {02754u, 01644u, 03775u}) {
+      SCOPED_TRACE(mode);
+      WriteBytes(folder.Path("f.txt"), "old content, longer than the new\r\n");
+      ASSERT_EQ(::chmod(folder.Path("f.txt").c_str(), mode), 0);
+      ASSERT_EQ(ModeOf(folder.Path("f.txt")), mode);
+      const ino_t inode = InodeOf(folder.Path("f.txt"));
+      ASSERT_TRUE(Save(folder.Path("f.txt"), "new\r\n"));
+      EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "new\r\n");
+      EXPECT_EQ(ModeOf(folder.Path("f.txt")), mode);
+      EXPECT_NE(InodeOf(folder.Path("f.txt")), inode) << "written in place, not replaced";
+      // With a second name it is written in place, and keeps them as well.
+      fs::create_hard_link(folder.Path("f.txt"), folder.Path("second name"));
+      std::string error;
+      ASSERT_TRUE(Save(folder.Path("f.txt"), "newer\r\n", &error)) << error;
+      EXPECT_EQ(ReadBytes(folder.Path("second name")), "newer\r\n");
+      EXPECT_EQ(ModeOf(folder.Path("f.txt")), mode);
+      fs::remove(folder.Path("second name"));
+    }
+  });
+}
+
+// A folder that takes no new file may say so with either error.
+TEST_F(SaveFile, FileInAFolderRefusingNewFilesIsWrittenInPlace) {
+  for (const int refusal : {EACCES, EPERM}) {
+    SCOPED_TRACE(refusal);
+    WriteBytes(folder.Path("f.txt"), "old content, longer than the new\r\n");
+    const ino_t inode = InodeOf(folder.Path("f.txt"));
+    bool refused = false;
+    const auto refuseTheNewFile = [&](platform::SaveStep step) {
+      if (step != platform::SaveStep::OpenNameless || refused) return 0;
+      refused = true;
+      return refusal;
+    };
+    std::string error;
+    EXPECT_TRUE(platform::SaveFile(folder.Path("f.txt"), "new\r\n", &error, refuseTheNewFile))
+        << error;
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "new\r\n");
+    EXPECT_EQ(InodeOf(folder.Path("f.txt")), inode);
+    EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"f.txt"});
+  }
+}
+
 // The access list: the owner may read and write, so may user 4242, the group and
 // the others may read; as the system stores it, entries of tag, rights and id.
 std::string AccessListWithUser4242() {
