@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// klikan's start-up as its main() does it, ending once the main window is on the screen.
+// klikan's start-up as its main() does it, ending once the main window is painted whole.
 #include <QApplication>
 
-#include "QuitAfterFirstPaint.h"
+#include "QuitAfterLastPaint.h"
 #include "klikan/Program.h"
 #include "klikan/Unit1.h"
 #include "platform/QtTranslation.h"
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   platform::InstallGermanQtTexts();
   klikan::Program program;
-  const benchsupport::QuitAfterFirstPaint quit(*program.Form1);
+  const benchsupport::QuitAfterLastPaint quit(*program.Form1);
   program.ShowMainWindow();
   return app.exec();
 }

@@ -394,7 +394,7 @@ void PeakMemory(benchmark::State& state, std::size_t input) {
   constexpr double MiB = 1024.0 * 1024.0;
   state.counters["peak_MiB"] = static_cast<double>(peak) / MiB;
   state.counters["lists_MiB"] = static_cast<double>(lists) / MiB;
-  state.counters["bound_MiB"] = (1.5 * static_cast<double>(lists) + 100e6) / MiB;
+  state.counters["bound_MiB"] = (1.25 * static_cast<double>(lists) + 100e6) / MiB;
 }
 
 void RegisterAll() {

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "QuitAfterFirstPaint.h"
+#include "QuitAfterLastPaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(1204, 640);
   new QPushButton(QStringLiteral("Schließen"), &window);
-  const benchsupport::QuitAfterFirstPaint quit(window);
+  const benchsupport::QuitAfterLastPaint quit(window);
   window.show();
   return app.exec();
 }

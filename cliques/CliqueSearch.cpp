@@ -7,6 +7,7 @@
 
 #include "NodeSet.h"
 #include "graph/NodeLinks.h"
+#include "platform/FreshMemory.h"
 #include "platform/VectorState.h"
 
 namespace cliques {
@@ -68,6 +69,7 @@ std::string CliqueText(const TextList& nodes, const std::vector<std::uint32_t>& 
   for (const std::uint32_t member : clique) length += nodes[member].size();
   std::string text;
   text.reserve(length);
+  platform::ProvideForWriting(text.data(), length);
   text += '(';
   for (std::size_t i = 0; i < clique.size(); ++i) {
     if (i > 0) text += '-';

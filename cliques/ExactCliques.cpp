@@ -256,7 +256,11 @@ std::vector<Word> SortedForListing(const IdGraph& graph, std::uint64_t& calls,
 }  // namespace
 
 MaximalCliqueList::MaximalCliqueList(IdGraph graph)
-    : words_((graph.names.size() + WordBits - 1) / WordBits) {
+    : MaximalCliqueList(std::make_shared<const IdGraph>(std::move(graph))) {}
+
+MaximalCliqueList::MaximalCliqueList(std::shared_ptr<const IdGraph> shared)
+    : graph_(std::move(shared)), words_((graph_->names.size() + WordBits - 1) / WordBits) {
+  const IdGraph& graph = *graph_;
   platform::ClearWideVectorState();
   switch (words_) {
     case 1:
@@ -274,7 +278,6 @@ MaximalCliqueList::MaximalCliqueList(IdGraph graph)
     default:
       break;
   }
-  names_ = std::move(graph.names);
 }
 
 std::size_t MaximalCliqueList::Count() const {
@@ -298,7 +301,7 @@ std::size_t MaximalCliqueList::LargestSize() const {
 
 platform::TextList MaximalCliqueList::Members(std::size_t i) const {
   platform::TextList members;
-  for (const std::uint32_t id : MemberIds(i)) members.Add(names_[id]);
+  for (const std::uint32_t id : MemberIds(i)) members.Add(graph_->names[id]);
   return members;
 }
 

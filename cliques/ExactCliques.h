@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ inline constexpr std::size_t ExactNodeLimit = 256;
 // their members' places in NodeList. A node without edges is a clique of its own.
 class MaximalCliqueList {
  public:
-  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes. Keeps
-  // the graph's names, which are moved in where the caller needs them no more.
+  // Empty for a graph of no nodes or of more than ExactNodeLimit nodes.
   explicit MaximalCliqueList(IdGraph graph);
+  // Keeps the graph, names and all, shared with whoever else holds it.
+  explicit MaximalCliqueList(std::shared_ptr<const IdGraph> graph);
 
   std::size_t Count() const;
   std::size_t LargestSize() const;
@@ -36,12 +38,12 @@ class MaximalCliqueList {
   platform::TextList Members(std::size_t i) const;
   // The same as places in Names(), ascending.
   std::vector<std::uint32_t> MemberIds(std::size_t i) const;
-  const std::vector<std::string>& Names() const { return names_; }
+  const std::vector<std::string>& Names() const { return graph_->names; }
   // The list's text form, "(" members joined by "-" ")".
   std::string Text(std::size_t i) const;
 
  private:
-  std::vector<std::string> names_;
+  std::shared_ptr<const IdGraph> graph_;
   std::size_t words_;
   std::uint64_t calls_ = 0;
   std::uint64_t adjacencyTests_ = 0;

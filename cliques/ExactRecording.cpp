@@ -103,9 +103,14 @@ void ExactRecording::Returned() {
   Keep(std::move(step));
 }
 
-ExactRecording RecordExactSearch(const IdGraph& graph) {
-  ExactRecording recording(graph.names);
-  WatchExactSearch(graph, recording);
+ExactRecording RecordExactSearch(IdGraph graph) {
+  return RecordExactSearch(std::make_shared<const IdGraph>(std::move(graph)));
+}
+
+ExactRecording RecordExactSearch(std::shared_ptr<const IdGraph> graph) {
+  const IdGraph& watched = *graph;
+  ExactRecording recording(std::move(graph));
+  WatchExactSearch(watched, recording);
   return recording;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ class ExactRecording : public ExactObserver {
  public:
   static constexpr std::size_t StepLimit = 20000;
 
-  explicit ExactRecording(std::vector<std::string> names) : names_(std::move(names)) {}
+  explicit ExactRecording(std::shared_ptr<const IdGraph> graph) : graph_(std::move(graph)) {}
 
-  const std::vector<std::string>& Names() const { return names_; }
+  const std::vector<std::string>& Names() const { return graph_->names; }
   const std::vector<ExactStep>& Steps() const { return steps_; }
   // Whether Steps() holds every move of the run.
   bool Complete() const { return complete_; }
@@ -63,7 +64,7 @@ class ExactRecording : public ExactObserver {
   // A move of the call under way that shows a state of its own.
   ExactStep InCall(ExactStep::Kind kind) const;
 
-  std::vector<std::string> names_;
+  std::shared_ptr<const IdGraph> graph_;
   std::vector<ExactStep> steps_;
   std::vector<std::size_t> reportedAfter_;
   std::vector<Call> open_;
@@ -73,6 +74,8 @@ class ExactRecording : public ExactObserver {
 };
 
 // Runs the exact listing on graph and keeps its moves.
-ExactRecording RecordExactSearch(const IdGraph& graph);
+ExactRecording RecordExactSearch(IdGraph graph);
+// The same, keeping the graph shared with whoever else holds it.
+ExactRecording RecordExactSearch(std::shared_ptr<const IdGraph> graph);
 
 }  // namespace cliques

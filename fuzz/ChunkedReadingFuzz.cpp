@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,7 @@ constexpr std::size_t FrontLine = 1024;  // letters and a line end
 // kept open, so no run, not even one that crashes, leaves it behind.
 const std::string& FilePath() {
   static const std::string path = [] {
-    const char* folder = std::getenv("TMPDIR");
-    std::string pattern = std::string(folder != nullptr ? folder : "/tmp") + "/fuzz-chunked-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-chunked-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
     Require(fd >= 0);
     ::unlink(pattern.c_str());

@@ -58,11 +58,16 @@ const NodeLinks& CurrentGraph::Links() const {
 }
 
 const cliques::IdGraph& CurrentGraph::ExactGraph() const {
+  return *SharedExactGraph();
+}
+
+std::shared_ptr<const cliques::IdGraph> CurrentGraph::SharedExactGraph() const {
   if (!exactGraph_ || exactGraphRevision_ != graphRevision_) {
-    exactGraph_.emplace(cliques::ReadIdGraph(Links(), store_.NodeList));
+    exactGraph_ =
+        std::make_shared<const cliques::IdGraph>(cliques::ReadIdGraph(Links(), store_.NodeList));
     exactGraphRevision_ = graphRevision_;
   }
-  return *exactGraph_;
+  return exactGraph_;
 }
 
 void CurrentGraph::Announce(Changes what) {
@@ -75,6 +80,12 @@ void CurrentGraph::Announce(Changes what) {
   }
   pending_ |= what;
   Deliver();
+}
+
+void CurrentGraph::Change(Changes what, const std::function<void(AnalysisStore&)>& change) {
+  const Batch batch(*this);
+  change(store_);
+  Announce(what);
 }
 
 void CurrentGraph::Answered(int k) {

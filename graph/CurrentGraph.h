@@ -120,8 +120,11 @@ class CurrentGraph {
   CurrentGraph& operator=(const CurrentGraph&) = delete;
   ~CurrentGraph();
 
-  AnalysisStore& Store() { return store_; }
+  // Read only: a change goes through Change, which announces it.
   const AnalysisStore& Store() const { return store_; }
+  // Changes the store and announces what changed in the same step; listeners
+  // hear it after the outermost batch, when the graph is whole again.
+  void Change(Changes what, const std::function<void(AnalysisStore&)>& change);
 
   // Where the picture shown draws its nodes.
   KnownDrawing Drawing() const { return drawing_; }
@@ -144,6 +147,8 @@ class CurrentGraph {
   const NodeLinks& Links() const;
   // The graph the exact listing answers about, made from that reading once per revision.
   const cliques::IdGraph& ExactGraph() const;
+  // The same, for a view that keeps it: with long names one copy is megabytes.
+  std::shared_ptr<const cliques::IdGraph> SharedExactGraph() const;
   // Whether the found list was made by a search of the graph as it is now.
   bool FoundListFitsGraph() const { return foundListRevision_ == graphRevision_; }
 
@@ -172,7 +177,7 @@ class CurrentGraph {
   std::uint64_t foundListRevision_ = 0;
   mutable std::optional<NodeLinks> links_;
   mutable std::uint64_t linksRevision_ = 0;
-  mutable std::optional<cliques::IdGraph> exactGraph_;
+  mutable std::shared_ptr<const cliques::IdGraph> exactGraph_;
   mutable std::uint64_t exactGraphRevision_ = 0;
   Choice choice_;
   std::optional<int> answeredSize_;

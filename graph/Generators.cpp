@@ -3,10 +3,9 @@
 
 #include <array>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/Random.h"
 
 namespace graph {
 
@@ -18,7 +17,7 @@ int NodeCountOf(GeneratorKind kind, const GeneratorParameters& p) {
 
 using Edges = std::vector<std::pair<int, int>>;
 
-// An edge between every pair of distinct nodes that the rule accepts, pairs in
+// Joins every pair of distinct nodes that the rule accepts, pairs in
 // lexicographic order.
 template <class Joined>
 void JoinPairs(Edges& edges, int nodes, Joined joined) {
@@ -128,6 +127,15 @@ Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p) {
   if (GeneratorProblem(kind, p)) return {};
   const int nodes = NodeCountOf(kind, p);
   return ReadablePlacement(nodes, EdgesOf(kind, p, nodes));
+}
+
+AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random) {
+  AnalysisStore store;
+  for (int i = 0; i < nodes; ++i) store.NodeList.Add(std::to_string(i));
+  Edges edges;
+  JoinPairs(edges, nodes, RandomEdges(random, percent));
+  for (const auto& [a, b] : edges) store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
+  return store;
 }
 
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "ChartDescription.h"
 #include "ChartHandout.h"
@@ -16,8 +17,10 @@
 #include "VisitChart.h"
 #include "WalkNeighbours.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
@@ -70,6 +73,8 @@ TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platf
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 167, 157, 1071, 498);
   CreateControls();
+  platform::CloseOnEscape(this);
+  ResultAnnouncer = new platform::Announcer(this);
   NameControls();
   ConnectHandlers();
   FormCreate();
@@ -197,8 +202,11 @@ void TForm6::UpDown2Click() {
 void TForm6::BitBtn1Click() {
   Image1->RemovePicture();
   std::uint32_t start = 0;
-  const std::optional<platform::TextList> visitCounts =
-      RunRandomWalk(store_, Iterations, progress_, random_, start);
+  std::optional<platform::TextList> visitCounts;
+  // The walk refreshes the cached counts only, which changes nothing a view shows.
+  current_.Change({}, [&](graph::AnalysisStore& store) {
+    visitCounts = RunRandomWalk(store, Iterations, progress_, random_, start);
+  });
   if (!visitCounts) {
     dialogs_.Message(
         "Der Graph hat keinen Knoten mit Kante. Die Heuristik braucht einen Startknoten mit Kante.",
@@ -213,6 +221,20 @@ void TForm6::BitBtn1Click() {
   chartExpected_.reset();
   if (MenuExpectedValues->isChecked()) MarkExpectedValues(*visitCounts, start);
   DescribeChart();
+  SayWalkDone();
+}
+
+void TForm6::SayWalkDone() {
+  std::size_t most = 0;
+  for (std::size_t i = 1; i < chartCounts_.Count() && i < chartNames_.Count(); ++i) {
+    if (std::strtoull(chartCounts_[i].c_str(), nullptr, 10) >
+        std::strtoull(chartCounts_[most].c_str(), nullptr, 10)) {
+      most = i;
+    }
+  }
+  ResultAnnouncer->Say(QStringLiteral("Fertig: %1 Iterationen, am häufigsten besucht: Knoten %2.")
+                           .arg(chartSteps_)
+                           .arg(QString::fromStdString(platform::ShownName(chartNames_[most]))));
 }
 
 void TForm6::DescribeChart() {

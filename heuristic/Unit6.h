@@ -12,6 +12,10 @@
 #include "platform/TextList.h"
 #include "platform/TrackBar.h"
 
+namespace platform {
+class Announcer;
+}  // namespace platform
+
 class QAction;
 class QContextMenuEvent;
 class QFrame;
@@ -100,6 +104,9 @@ class TForm6 : public QWidget {
   // "Bild speichern …" and "Drucken …" of the chart in its menu.
   common::HandoutEntries* Handout;
 
+  // What a screen reader says when the walk is done.
+  platform::Announcer* ResultAnnouncer;
+
  protected:
   // The menu key opens the chart's menu wherever the focus is in the window.
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -114,9 +121,11 @@ class TForm6 : public QWidget {
   void ShowExpectedNote();
   // The chart's accessible description: its counts, and the expected values while shown.
   void DescribeChart();
+  // The end of a walk in words: how long it was, and the node visited most often.
+  void SayWalkDone();
 
-  graph::AnalysisStore& store_;
-  const graph::CurrentGraph& current_;
+  const graph::AnalysisStore& store_;
+  graph::CurrentGraph& current_;
   platform::Progress& progress_;
   platform::Random& random_;
   platform::Dialogs& dialogs_;

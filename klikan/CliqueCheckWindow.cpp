@@ -21,6 +21,7 @@
 #include "graph/GraphText.h"
 #include "graph/NodeLayout.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -63,6 +64,7 @@ CliqueCheckWindow::CliqueCheckWindow(const ViewContext& context, QWidget* parent
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 1223, 600, 449, 301);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
   connect(NodesEdit, &QLineEdit::textEdited, this, &CliqueCheckWindow::Typed);
@@ -156,6 +158,7 @@ void CliqueCheckWindow::Typed() {
       current_.ClearChoice(this);
       platform::SetElidedText(SetLabel, QStringLiteral("Den Knoten „%1“ gibt es nicht.").arg(word));
       for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
+      SayVerdict();
       return;
     }
     for (const QString& part : parts) take(part);
@@ -199,6 +202,20 @@ std::optional<std::size_t> CliqueCheckWindow::LargestSize() {
 }
 
 void CliqueCheckWindow::Check() {
+  ShowVerdict();
+  SayVerdict();
+}
+
+void CliqueCheckWindow::SayVerdict() {
+  const bool judged = !CliqueLabel->text().isEmpty();
+  if (judged) {
+    ResultAnnouncer->SayShown({CliqueLabel, MissingLabel, MaximalLabel, LargestLabel});
+  } else {
+    ResultAnnouncer->SayShown({SetLabel});
+  }
+}
+
+void CliqueCheckWindow::ShowVerdict() {
   FillNodeBox();
   platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();

@@ -11,6 +11,10 @@
 #include "ViewContext.h"
 #include "graph/CurrentGraph.h"
 
+namespace platform {
+class Announcer;
+}  // namespace platform
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -53,6 +57,9 @@ class CliqueCheckWindow : public QWidget {
   QLabel* PlacesLabel;
   QPushButton* CloseButton;
 
+  // What a screen reader says when a verdict appears.
+  platform::Announcer* ResultAnnouncer;
+
  protected:
   // A click on a node of the main drawing toggles it while the window is shown.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +75,10 @@ class CliqueCheckWindow : public QWidget {
   void FillNodeBox();
   // Keeps only the chosen names the graph still has, in its order.
   void Tidy();
+  // Shows the verdict on the set chosen and says it.
   void Check();
+  void ShowVerdict();
+  void SayVerdict();
   std::optional<std::size_t> LargestSize();
 
   graph::CurrentGraph& current_;

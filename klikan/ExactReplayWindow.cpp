@@ -17,6 +17,7 @@
 #include "cliques/ExactExplanation.h"
 #include "cliques/IdGraph.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
@@ -63,6 +64,7 @@ ExactReplayWindow::ExactReplayWindow(const ViewContext& context, QWidget* parent
   // Where the greedy search's replay opens, a little aside, so that either can be brought up.
   platform::PlaceWindow(this, 1253, 526, 648, 554);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(StepButton, &QPushButton::clicked, this, &ExactReplayWindow::StepClick);
   connect(NextCliqueButton, &QPushButton::clicked, this, &ExactReplayWindow::NextCliqueClick);
   connect(ToEndButton, &QPushButton::clicked, this, &ExactReplayWindow::ToEndClick);
@@ -138,7 +140,7 @@ void ExactReplayWindow::CreateControls() {
 void ExactReplayWindow::StartOver() {
   const graph::AnalysisStore& store = current_.Store();
   const cliques::IdGraph& graph = current_.ExactGraph();
-  recording_.emplace(cliques::RecordExactSearch(graph));
+  recording_.emplace(cliques::RecordExactSearch(current_.SharedExactGraph()));
   position_ = 0;
   QStringList work;
   const cliques::MaximalCliqueList exact(graph);
@@ -221,6 +223,7 @@ void ExactReplayWindow::ShowStep() {
   for (QPushButton* button : {StepButton, NextCliqueButton, ToEndButton})
     button->setEnabled(stepsLeft);
   ShowMarks();
+  ResultAnnouncer->SayShown({StepLabel, ExplanationLabel});
 }
 
 void ExactReplayWindow::ShowMarks() {

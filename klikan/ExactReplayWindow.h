@@ -9,6 +9,10 @@
 #include "cliques/ExactRecording.h"
 #include "graph/CurrentGraph.h"
 
+namespace platform {
+class Announcer;
+}  // namespace platform
+
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -56,6 +60,9 @@ class ExactReplayWindow : public QWidget {
   QPushButton* ToEndButton;
   QPushButton* RestartButton;
   QPushButton* CloseButton;
+
+  // What a screen reader says at each step.
+  platform::Announcer* ResultAnnouncer;
 
  protected:
   void showEvent(QShowEvent* event) override;

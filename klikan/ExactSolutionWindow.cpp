@@ -163,7 +163,7 @@ void ExactSolutionWindow::Refresh() {
     ShowSentence(QStringLiteral("Der Graph hat für die exakte Lösung zu viele Knoten."));
     return;
   }
-  listing_.emplace(graph);
+  listing_.emplace(current_.SharedExactGraph());
   cliqueNow_ = cliques::CliquesOfGraph(graph, store.CliqueList);
   // An empty list, or one of an earlier graph, says nothing about this graph's cliques.
   const bool compared = store.CliqueList.Count() > 0 && current_.FoundListFitsGraph();

@@ -17,13 +17,13 @@
 #include "WindowRegistry.h"
 #include "WorkGrowthWindow.h"
 #include "cliques/ExactCliques.h"
-#include "cliques/IdGraph.h"
 #include "graph/CurrentGraph.h"
 #include "lesson/AnswerCheck.h"
 #include "lesson/DecidingStep.h"
 #include "lesson/GreedyTrap.h"
 #include "lesson/WindowGuide.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
@@ -96,6 +96,8 @@ void LessonWindow::CreateControls() {
                      6, 704, 23);
   platform::SetTextColour(TitleLabel, platform::clRed);
   TextArea = Place(new QScrollArea(Panel), 8, 34, 560, 138);
+  platform::GiveRole(TextArea, QAccessible::Pane);
+  TextArea->setAccessibleName(QStringLiteral("Text der Station"));
   TextArea->setFrameShape(QFrame::NoFrame);
   TextArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TextArea->setWidgetResizable(true);
@@ -131,12 +133,20 @@ void LessonWindow::CreateControls() {
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 863,
             177, 97, 25);
+  Announcer = new platform::Announcer(this);
   std::vector<QWidget*> order(StationButtons.begin(), StationButtons.end());
-  for (QWidget* control : {static_cast<QWidget*>(TextArea), static_cast<QWidget*>(AnswerEdit),
-                           static_cast<QWidget*>(TakeButton), static_cast<QWidget*>(YesButton),
-                           static_cast<QWidget*>(NoButton), static_cast<QWidget*>(CheckButton),
-                           static_cast<QWidget*>(SetUpButton), static_cast<QWidget*>(BackButton),
-                           static_cast<QWidget*>(NextButton), static_cast<QWidget*>(CloseButton)}) {
+  // The texts take the focus too, so that a screen reader reads them on the way.
+  TextArea->setFocusPolicy(Qt::NoFocus);
+  for (QLabel* label : {TextLabel, TaskLabel}) {
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::StrongFocus);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(TextLabel), static_cast<QWidget*>(TaskLabel),
+                           static_cast<QWidget*>(AnswerEdit), static_cast<QWidget*>(TakeButton),
+                           static_cast<QWidget*>(YesButton), static_cast<QWidget*>(NoButton),
+                           static_cast<QWidget*>(CheckButton), static_cast<QWidget*>(SetUpButton),
+                           static_cast<QWidget*>(BackButton), static_cast<QWidget*>(NextButton),
+                           static_cast<QWidget*>(CloseButton)}) {
     order.push_back(control);
   }
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -178,6 +188,7 @@ void LessonWindow::ShowStation(std::size_t station) {
   NoButton->setVisible(yesNo);
   AnswerEdit->setText(progress_[station].answer);
   VerdictLabel->setText(progress_[station].verdict);
+  Announcer->Say(TitleLabel->text() + QStringLiteral(". ") + TaskLabel->text());
   BackButton->setEnabled(station > 0);
   NextButton->setEnabled(station + 1 < lesson::Stations().size());
   ShowProgress();
@@ -264,9 +275,7 @@ void LessonWindow::OpenWindows(const lesson::SetUp& setUp) {
     }
     auto* replay = qobject_cast<SearchReplayWindow*>(window);
     if (replay == nullptr || !setUp.toDecidingStep) continue;
-    const graph::AnalysisStore& store = context_.current.Store();
-    const cliques::MaximalCliqueList exact(
-        cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count()));
+    const cliques::MaximalCliqueList exact(context_.current.ExactGraph());
     if (exact.Count() == 0) continue;
     const std::optional<lesson::DecidingStep> deciding =
         lesson::FindDecidingStep(replay->Replay().Recording(), exact.Members(0));
@@ -283,13 +292,15 @@ void LessonWindow::CheckClick() {
 }
 
 void LessonWindow::Check(const QString& answer) {
-  const lesson::Verdict verdict = lesson::CheckAnswer(
-      StationAt(station_).task, context_.current.Store(), platform::FromQString(answer));
+  const lesson::Verdict verdict =
+      lesson::CheckAnswer(StationAt(station_).task, context_.current.Store(),
+                          context_.current.ExactGraph(), platform::FromQString(answer));
   Progress& progress = progress_[station_];
   progress.answer = AnswerEdit->isVisible() ? answer : QString();
   progress.verdict = Text(verdict.message);
   if (verdict.right) progress.solved = true;
   VerdictLabel->setText(progress.verdict);
+  Announcer->Say(progress.verdict);
   platform::SetTextColour(VerdictLabel, verdict.right ? platform::clGreen : platform::clRed);
   ShowProgress();
 }

@@ -16,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
+namespace platform {
+class Announcer;
+}
+
 namespace klikan {
 
 // A lesson on why the clique problem is hard, in stations: each explains one
@@ -58,6 +62,8 @@ class LessonWindow : public QWidget {
   QPushButton* NextButton;
   QLabel* ProgressLabel;
   QPushButton* CloseButton;
+  // Says each verdict, and the station moved to, to a screen reader.
+  platform::Announcer* Announcer;
 
  private:
   struct Progress {

@@ -20,6 +20,7 @@
 #include "cliques/LargestClique.h"
 #include "graph/Grid.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/EscapeCloses.h"
@@ -92,6 +93,7 @@ ReductionWindow::ReductionWindow(const ViewContext& context, QWidget* parent)
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 1223, 100, 560, 696);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   connect(BuildButton, &QPushButton::clicked, this, &ReductionWindow::BuildButtonClick);
   connect(FormulaEdit, &QLineEdit::returnPressed, this, &ReductionWindow::BuildButtonClick);
   connect(ExactButton, &QPushButton::clicked, this, &ReductionWindow::ExactButtonClick);
@@ -188,6 +190,7 @@ void ReductionWindow::BuildButtonClick() {
                              .arg(Count(node.clause + 1)));
   }
   ClearReading();
+  ResultAnnouncer->SayShown({BuiltLabel});
 }
 
 void ReductionWindow::Heard(graph::Changes what) {
@@ -282,6 +285,11 @@ void ReductionWindow::ReadBack(const platform::TextList& members) {
 }
 
 void ReductionWindow::ExactButtonClick() {
+  ShowExactAnswer();
+  ResultAnnouncer->SayShown({CliqueLabel, AssignmentLabel, VerdictLabel});
+}
+
+void ReductionWindow::ShowExactAnswer() {
   if (!graph_) {
     CliqueLabel->setText(QStringLiteral("Bauen Sie zuerst den Graph einer Formel."));
     return;

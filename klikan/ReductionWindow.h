@@ -11,6 +11,10 @@
 #include "reduction/CnfFormula.h"
 #include "reduction/FormulaGraph.h"
 
+namespace platform {
+class Announcer;
+}  // namespace platform
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +51,9 @@ class ReductionWindow : public QWidget {
   QLabel* VerdictLabel;
   QPushButton* CloseButton;
 
+  // What a screen reader says when the graph is built or the answer appears.
+  platform::Announcer* ResultAnnouncer;
+
  private:
   void CreateControls();
   void Heard(graph::Changes what);
@@ -56,6 +63,8 @@ class ReductionWindow : public QWidget {
   void ClearReading();
   void ReadBack(const platform::TextList& members);
   void ShowUnsatisfiable(std::size_t largest);
+  // "Größte Clique exakt" without saying it.
+  void ShowExactAnswer();
 
   graph::CurrentGraph& current_;
   platform::Dialogs& dialogs_;

@@ -21,6 +21,7 @@
 #include "cliques/SearchRecording.h"
 #include "graph/GraphText.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/EscapeCloses.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
@@ -93,6 +94,7 @@ SearchReplayWindow::SearchReplayWindow(const ViewContext& context, QWidget* pare
   // below the exact solution's list so that both can be read at once.
   platform::PlaceWindow(this, 1223, 526, 648, 554);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   ConnectHandlers();
   Handout = OfferReplayHandout(*this, context);
   StartOver();
@@ -382,6 +384,7 @@ void SearchReplayWindow::ShowStep() {
   NoteLabel->setText(stepsLeft ? QString() : largerNote_);
   if (!stepsLeft) Pause();
   ShowMarks();
+  ResultAnnouncer->SayShown({StepLabel, QuestionLabel, AnswerLabel});
 }
 
 void SearchReplayWindow::ShowMarks() {

@@ -13,6 +13,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
+namespace platform {
+class Announcer;
+}  // namespace platform
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -104,6 +108,9 @@ class SearchReplayWindow : public QWidget {
   platform::FileDialog ProtocolDialog{platform::FileDialog::Kind::Save, "ProtocolDialog",
                                       "Tabelle (*.csv)|*.csv|Webseite zum Drucken (*.html)|*.html",
                                       ""};
+
+  // What a screen reader says at each step.
+  platform::Announcer* ResultAnnouncer;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -73,11 +73,11 @@ std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
 
 }  // namespace
 
-TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
-               platform::Progress& progress, const CompanionWindows& windows,
-               std::string programFolder, QWidget* parent)
+TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
+               platform::Dialogs& dialogs, platform::Random& random, platform::Progress& progress,
+               const CompanionWindows& windows, std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      Store(current.Store()),
+      Store(store),
       current_(current),
       dialogs_(dialogs),
       random_(random),
@@ -93,6 +93,8 @@ TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platfor
   Announcer1 = new platform::Announcer(this);
   NameControls();
   OrderTabs();
+  // The window opens on its first control, the graph chosen.
+  RadioGroup1->Item(0)->setFocus();
   editTools_ = {.positionSelector = UpDown4,
                 .positionDisplay = Edit6,
                 .eraseButton = BitBtn11,
@@ -125,7 +127,7 @@ void TForm1::OfferDrawingEntries() {
   connect(PrintPicture, &QAction::triggered, this,
           [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   menu.addSeparator();
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);
@@ -316,12 +318,10 @@ void TForm1::NameControls() {
   Shape3->NameStates(OnOrOff(QStringLiteral("Absteigend")));
 }
 
+// As the window reads: the graph on the left, the algorithm on the right from
+// top to bottom, then the buttons along the bottom edge.
 void TForm1::OrderTabs() {
-  platform::TabInOrder({BitBtn1,
-                        BitBtn2,
-                        BitBtn8,
-                        BitBtn3,
-                        RadioGroup1->Item(0),
+  platform::TabInOrder({RadioGroup1->Item(0),
                         RadioGroup1->Item(1),
                         RadioGroup1->Item(2),
                         UpDown4,
@@ -335,13 +335,17 @@ void TForm1::OrderTabs() {
                         BitBtn5,
                         BitBtn10,
                         ListBox1,
-                        BitBtn9,
                         UpDown1,
                         BitBtn7,
                         BitBtn6,
                         Button3,
                         Button4,
-                        Button5});
+                        Button5,
+                        BitBtn9,
+                        BitBtn1,
+                        BitBtn2,
+                        BitBtn8,
+                        BitBtn3});
 }
 
 void TForm1::ConnectHandlers() {

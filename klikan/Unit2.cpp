@@ -14,6 +14,7 @@
 #include "QuestionMark.h"
 #include "platform/Accessible.h"
 #include "platform/BitBtn.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Layout.h"
 #include "platform/Memo.h"
 #include "platform/PictureBox.h"
@@ -50,6 +51,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   Image1->setAccessibleName(QStringLiteral("Fragezeichen"));
 
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
   connect(TMemo1, &QPlainTextEdit::cursorPositionChanged, this, &TForm2::ShowCaret);
   TMemo1->viewport()->installEventFilter(this);
 }

@@ -9,6 +9,7 @@
 
 #include "VersionNotes.h"
 #include "platform/BitBtn.h"
+#include "platform/EscapeCloses.h"
 #include "platform/Layout.h"
 #include "platform/Memo.h"
 #include "platform/TypedCharacter.h"
@@ -36,6 +37,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
   Memo1->setAccessibleName(QStringLiteral("Versionshinweise"));
 
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  platform::CloseOnEscape(this);
 }
 
 bool TForm3::Memo1KeyPress(QKeyEvent* event) {

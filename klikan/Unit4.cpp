@@ -19,7 +19,8 @@ using platform::Place;
 
 TForm4::TForm4(QWidget* parent) : TForm4(platform::TheSteadyClock, parent) {}
 
-TForm4::TForm4(const Clock& clock, QWidget* parent) : QWidget(parent, Qt::Window), clock_(clock) {
+TForm4::TForm4(const platform::Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), clock_(clock) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Fortschritt"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 637, 335, 504, 161);
@@ -59,8 +60,8 @@ void TForm4::SetMaximum(int maximum) {
 }
 
 void TForm4::SetPosition(int position) {
-  const Clock::TimePoint now = clock_.Now();
-  if (reportedAt_ != Clock::TimePoint{} && position > position_ && now > reportedAt_) {
+  const platform::Clock::TimePoint now = clock_.Now();
+  if (reportedAt_ != platform::Clock::TimePoint{} && position > position_ && now > reportedAt_) {
     positionsPerSecond_ =
         (position - position_) / std::chrono::duration<double>(now - reportedAt_).count();
   }
@@ -86,7 +87,7 @@ int TForm4::FillAt(int position) const {
 // brings the first one after that moment close to it.
 int TForm4::NextShownPosition(int position) const {
   const int pixel = NextPixelPosition(position);
-  if (pixel == INT_MAX || positionsPerSecond_ <= 0 || lastPaint_ == Clock::TimePoint{}) {
+  if (pixel == INT_MAX || positionsPerSecond_ <= 0 || lastPaint_ == platform::Clock::TimePoint{}) {
     return pixel;
   }
   const std::chrono::duration<double> wait = lastPaint_ + PictureInterval() - reportedAt_;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <chrono>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 #include "platform/Progress.h"
 
 class QFrame;
@@ -20,7 +20,7 @@ class TForm4 : public QWidget, public platform::Progress {
  public:
   explicit TForm4(QWidget* parent = nullptr);
   // The window reads the time from clock, which must outlive it.
-  explicit TForm4(const Clock& clock, QWidget* parent = nullptr);
+  explicit TForm4(const platform::Clock& clock, QWidget* parent = nullptr);
 
   void Show() override;
   void SetMaximum(int maximum) override;
@@ -61,9 +61,9 @@ class TForm4 : public QWidget, public platform::Progress {
   int paintedFill_ = 0;
   bool paintedWhole_ = false;  // the backing store holds the whole window, its bar at paintedFill_
   bool paintedActive_ = false;
-  const Clock& clock_;
-  Clock::TimePoint lastPaint_;
-  Clock::TimePoint reportedAt_;  // of position_
+  const platform::Clock& clock_;
+  platform::Clock::TimePoint lastPaint_;
+  platform::Clock::TimePoint reportedAt_;  // of position_
   double positionsPerSecond_ = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <typeindex>
 
-#include "graph/EditStep.h"
+#include "graph/EditSteps.h"
 #include "graph/Generators.h"
 
 class QWidget;

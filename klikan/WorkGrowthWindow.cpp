@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/BitBtn.h"
 #include "platform/EscapeCloses.h"
 #include "platform/FileIo.h"
@@ -39,6 +40,10 @@ namespace klikan {
 namespace {
 
 using platform::Place;
+
+const platform::SteadyClock TheSteadyClock;
+// A few times a second: as often as anyone reads the progress.
+constexpr std::chrono::milliseconds StatusInterval{250};
 
 constexpr int SmallestGraph = 5;
 constexpr int LargestGraph = 100;
@@ -98,11 +103,14 @@ const WindowRegistration Registration{DescribeWindow<WorkGrowthWindow>(
 }  // namespace
 
 WorkGrowthWindow::WorkGrowthWindow(const ViewContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(context.dialogs) {
+    : QWidget(parent, Qt::Window),
+      StatusPace(TheSteadyClock, StatusInterval),
+      dialogs_(context.dialogs) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Wie wächst der Aufwand?"));
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 60, 20, 900, 740);
   CreateControls();
+  ResultAnnouncer = new platform::Announcer(this);
   CreateCharts();
   // A new seed for every window, shown so that a run can be repeated.
   SeedSpin->setValue(static_cast<int>(1 + context.random.Below(999999)));
@@ -305,7 +313,6 @@ void WorkGrowthWindow::StartButtonClick() {
   SubsetLabel->clear();
   gapAxis_->setRange(0, 1);
   ProgressBar->setRange(0, growth_->GraphsInAll());
-  ProgressBar->setValue(0);
   SetRunning(true);
   ShowStatus();
 }
@@ -316,14 +323,19 @@ void WorkGrowthWindow::StopButtonClick() {
   run_->Stop();
   SetRunning(false);
   ShowStatus();
+  ResultAnnouncer->SayShown({StatusLabel});
 }
 
 void WorkGrowthWindow::ShowMeasured(const cliques::WorkGrowth& measured) {
   *growth_ = measured;
   while (pointsShown_ < growth_->Points().size()) ShowPoint(growth_->Points()[pointsShown_++]);
-  ProgressBar->setValue(growth_->GraphsMeasured());
-  if (growth_->Finished()) SetRunning(false);
+  if (!growth_->Finished()) {
+    if (StatusPace.Due()) ShowStatus();
+    return;
+  }
+  SetRunning(false);
   ShowStatus();
+  ResultAnnouncer->SayShown({StatusLabel});
 }
 
 void WorkGrowthWindow::ShowPoint(const cliques::GrowthPoint& point) {
@@ -384,6 +396,7 @@ void WorkGrowthWindow::DescribeCharts() {
 
 void WorkGrowthWindow::ShowStatus() {
   if (!growth_) return;
+  ProgressBar->setValue(growth_->GraphsMeasured());
   DescribeCharts();
   const int points = static_cast<int>(growth_->Points().size());
   if (growth_->Finished()) {

@@ -13,6 +13,11 @@
 #include "cliques/WorkGrowth.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pace.h"
+
+namespace platform {
+class Announcer;
+}  // namespace platform
 
 class QChartView;
 class QDoubleSpinBox;
@@ -88,6 +93,8 @@ class WorkGrowthWindow : public QWidget {
   QPushButton* SaveSvgButton;
   QPushButton* SaveCsvButton;
   QPushButton* CloseButton;
+  // How often a run shows its progress; tests give it a clock of their own.
+  platform::Pace StatusPace;
 
   platform::FileDialog SavePngDialog{platform::FileDialog::Kind::Save, "SavePngDialog",
                                      "PNG-Bild *.png|*.png", ""};
@@ -95,6 +102,9 @@ class WorkGrowthWindow : public QWidget {
                                      "SVG-Bild *.svg|*.svg", ""};
   platform::FileDialog SaveCsvDialog{platform::FileDialog::Kind::Save, "SaveCsvDialog",
                                      "CSV-Datei *.csv|*.csv", ""};
+
+  // What a screen reader says when a run ends or is stopped.
+  platform::Announcer* ResultAnnouncer;
 
  protected:
   // A run ends with its window.

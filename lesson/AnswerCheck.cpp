@@ -10,7 +10,6 @@
 
 #include "cliques/CliqueCheck.h"
 #include "cliques/ExactCliques.h"
-#include "cliques/IdGraph.h"
 #include "cliques/SearchRecording.h"
 #include "reduction/CnfFormula.h"
 #include "reduction/TruthTable.h"
@@ -18,10 +17,6 @@
 namespace lesson {
 
 namespace {
-
-cliques::IdGraph ReadGraph(const graph::AnalysisStore& store) {
-  return cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
-}
 
 std::string Trimmed(std::string_view text) {
   const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -49,8 +44,7 @@ Verdict Wrong(const Task& task, const std::string& what) {
   return {false, what + " " + task.hint};
 }
 
-Verdict CheckNodes(const Task& task, const graph::AnalysisStore& store, std::string_view answer) {
-  const cliques::IdGraph graph = ReadGraph(store);
+Verdict CheckNodes(const Task& task, const cliques::IdGraph& graph, std::string_view answer) {
   std::vector<std::size_t> members;
   for (const std::string& name : NamesIn(answer)) {
     const auto place = std::find(graph.names.begin(), graph.names.end(), name);
@@ -97,13 +91,14 @@ std::optional<bool> YesIn(std::string text) {
 
 }  // namespace
 
-long long ExpectedNumber(const Task& task, const graph::AnalysisStore& store) {
+long long ExpectedNumber(const Task& task, const graph::AnalysisStore& store,
+                         const cliques::IdGraph& reading) {
   const long long size = task.size;
   switch (task.kind) {
     case TaskKind::RecordedCount:
       return static_cast<long long>(cliques::RecordSearch(store).RecordedCount());
     case TaskKind::LargestSize:
-      return static_cast<long long>(cliques::MaximalCliqueList(ReadGraph(store)).LargestSize());
+      return static_cast<long long>(cliques::MaximalCliqueList(reading).LargestSize());
     case TaskKind::PairsToCheck:
       return size * (size - 1) / 2;
     case TaskKind::Subsets:
@@ -116,31 +111,31 @@ long long ExpectedNumber(const Task& task, const graph::AnalysisStore& store) {
   return 0;
 }
 
-bool ExpectedYes(const Task& task, const graph::AnalysisStore& store) {
+bool ExpectedYes(const Task& task, const cliques::IdGraph& reading) {
   if (task.kind == TaskKind::FormulaSatisfiable) {
     const auto formula = reduction::ParseFormula(StationFormula);
     return reduction::TryAllAssignments(std::get<reduction::CnfFormula>(formula))
         .satisfying.has_value();
   }
-  return cliques::MaximalCliqueList(ReadGraph(store)).LargestSize() >=
-         static_cast<std::size_t>(task.size);
+  return cliques::MaximalCliqueList(reading).LargestSize() >= static_cast<std::size_t>(task.size);
 }
 
-Verdict CheckAnswer(const Task& task, const graph::AnalysisStore& store, std::string_view answer) {
+Verdict CheckAnswer(const Task& task, const graph::AnalysisStore& store,
+                    const cliques::IdGraph& reading, std::string_view answer) {
   const std::string given = Trimmed(answer);
   switch (AnswerKindOf(task.kind)) {
     case AnswerKind::Nodes:
-      return CheckNodes(task, store, given);
+      return CheckNodes(task, reading, given);
     case AnswerKind::Number: {
       const std::optional<long long> number = NumberIn(given);
       if (!number) return {false, "Bitte eine Zahl eingeben, zum Beispiel 7."};
-      if (*number == ExpectedNumber(task, store)) return {true, "Richtig!"};
+      if (*number == ExpectedNumber(task, store, reading)) return {true, "Richtig!"};
       return Wrong(task, "Nicht ganz.");
     }
     case AnswerKind::YesNo: {
       const std::optional<bool> yes = YesIn(given);
       if (!yes) return {false, "Bitte mit Ja oder Nein antworten."};
-      if (*yes == ExpectedYes(task, store)) return {true, "Richtig!"};
+      if (*yes == ExpectedYes(task, reading)) return {true, "Richtig!"};
       return Wrong(task, "Nicht ganz.");
     }
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Stations.h"
+#include "cliques/IdGraph.h"
 #include "graph/GraphStore.h"
 
 namespace lesson {
@@ -15,13 +16,16 @@ struct Verdict {
   std::string message;
 };
 
-// The student's answer to the task on the graph as it is now: node names
+// The student's answer to the task on the graph as it is now, given as the
+// store and its reading for the exact listing: node names
 // apart by blanks, commas or "-" as "Clique prüfen" reads them, a number,
 // or "Ja" / "Nein".
-Verdict CheckAnswer(const Task& task, const graph::AnalysisStore& store, std::string_view answer);
+Verdict CheckAnswer(const Task& task, const graph::AnalysisStore& store,
+                    const cliques::IdGraph& reading, std::string_view answer);
 
 // The answer the program expects, for the number and yes-or-no tasks.
-long long ExpectedNumber(const Task& task, const graph::AnalysisStore& store);
-bool ExpectedYes(const Task& task, const graph::AnalysisStore& store);
+long long ExpectedNumber(const Task& task, const graph::AnalysisStore& store,
+                         const cliques::IdGraph& reading);
+bool ExpectedYes(const Task& task, const cliques::IdGraph& reading);
 
 }  // namespace lesson

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "graph/EditStep.h"
+#include "graph/EditSteps.h"
 
 namespace lesson {
 

@@ -30,10 +30,10 @@ const std::vector<Station>& Stations() {
         "Tipp: „Clique prüfen“ zeigt gestrichelt, welche Kante fehlt."},
        {.graph = LessonGraph::Example1, .windows = {CliqueCheck}}},
       {"Die gierige Suche",
-       "„Berechnen!“ sucht gierig: Es beginnt bei jedem Knoten einmal und nimmt der Reihe nach "
-       "jeden Knoten dazu, der mit allen bisherigen verbunden ist. Ist kein Kandidat mehr übrig, "
-       "notiert es die Clique, nimmt den zuletzt dazugekommenen Knoten wieder heraus und sucht "
-       "weiter. Das geht schnell, aber es schaut nie zurück.",
+       "„Berechnen!“ sucht gierig: Die Suche beginnt bei jedem Knoten einmal und nimmt der Reihe "
+       "nach jeden Knoten dazu, der mit allen bisherigen verbunden ist. Ist kein Kandidat mehr "
+       "übrig, notiert sie die Clique, nimmt den zuletzt dazugekommenen Knoten wieder heraus und "
+       "sucht weiter. Das geht schnell, aber was sie zuerst nimmt, bestimmt alles Weitere.",
        {"Wie viele Cliquen notiert die Suche auf diesem Graphen?", TaskKind::RecordedCount, 0,
         "Tipp: „Zum Ende“ im Fenster „Suche Schritt für Schritt“ und dann die notierten Cliquen "
         "zählen."},
@@ -62,7 +62,7 @@ const std::vector<Station>& Stations() {
       {"Prüfen ist leicht, Finden ist schwer",
        "Ob gewählte Knoten eine Clique sind, ist schnell geprüft: Bei k Knoten braucht man "
        "k·(k−1)/2 Tests, einen für jedes Paar. Eine Clique zu finden ist viel mühsamer: Die "
-       "exakte Suche zählt, wie viel Arbeit sie hat, und das wächst viel schneller als die Tests.",
+       "exakte Suche zeigt ihren Aufwand, und der wächst viel schneller als die Zahl der Tests.",
        {"Wie viele Paare muss man prüfen, um zu wissen, ob 5 Knoten eine Clique sind?",
         TaskKind::PairsToCheck, 5,
         "Tipp: Jeder der 5 Knoten bildet mit jedem anderen ein Paar; jedes Paar zählt nur einmal."},
@@ -80,7 +80,7 @@ const std::vector<Station>& Stations() {
       {"Wie wächst der Aufwand?",
        "Wer einfach alle Teilmengen der Knoten prüft, hat bei jedem weiteren Knoten doppelt so "
        "viel zu tun. Das Diagramm zeigt, wie die Arbeit der gierigen und der exakten Suche mit "
-       "der Zahl der Knoten wächst, gemessen in derselben Einheit.",
+       "der Zahl der Knoten wächst.",
        {"Wie viele Teilmengen haben 10 Knoten?", TaskKind::Subsets, 10,
         "Tipp: Jeder Knoten ist dabei oder nicht; das sind zehnmal zwei Möglichkeiten."},
        {.graph = LessonGraph::Trap, .windows = {WorkGrowth}}},

@@ -34,11 +34,13 @@ function(klik_note_new_folders folders)
 endfunction()
 
 # After every file: the files installed and the folders made, added to what
-# earlier installs into the same prefix recorded.
-function(klik_write_record folder)
+# earlier installs into the same prefix recorded, in the build folder's folder
+# "installed".
+function(klik_write_record build)
   if(NOT "$ENV{DESTDIR}" STREQUAL "")
     return()
   endif()
+  set(folder "${build}/installed")
   klik_record_file("${folder}" record)
   get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
   set(lines "prefix ${prefix}")
@@ -54,4 +56,21 @@ function(klik_write_record folder)
   list(REMOVE_DUPLICATES lines)
   list(JOIN lines "\n" text)
   file(WRITE "${record}" "${text}\n")
+  klik_give_back("${build}" "${folder}" "${record}")
+endfunction()
+
+# What an install writes into the build folder (the record and the manifest
+# that cmake writes after this) belongs to the build folder's owner, so that an
+# install with sudo leaves nothing there that a later install as the user could
+# not write. The manifest is made here so that cmake writes into a file it
+# keeps the owner of.
+function(klik_give_back build folder record)
+  if(CMAKE_INSTALL_COMPONENT)
+    set(manifest "${build}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+  else()
+    set(manifest "${build}/install_manifest.txt")
+  endif()
+  file(TOUCH "${manifest}")
+  execute_process(COMMAND chown "--reference=${build}" "${folder}" "${record}" "${manifest}"
+                  OUTPUT_QUIET ERROR_QUIET)
 endfunction()

@@ -2,6 +2,8 @@
 #include "Announcer.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QStringList>
 
 #include "Accessible.h"
 
@@ -18,6 +20,18 @@ void Announcer::Say(const QString& text) {
   setAccessibleName(text);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+void Announcer::SayShown(std::initializer_list<const QLabel*> labels) {
+  QStringList shown;
+  for (const QLabel* label : labels) {
+    QString text = label->text().trimmed();
+    if (text.isEmpty()) continue;
+    // A screen reader pauses at the end of a sentence; a line without one would run on.
+    if (!QStringLiteral(".!?…").contains(text.back())) text += QLatin1Char('.');
+    shown << text;
+  }
+  Say(shown.join(QLatin1Char(' ')));
 }
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+
+class QLabel;
 
 namespace platform {
 
@@ -14,6 +17,8 @@ class Announcer : public QWidget {
   explicit Announcer(QWidget* window);
 
   void Say(const QString& text);
+  // Says what the labels show, one sentence each, the empty ones left out.
+  void SayShown(std::initializer_list<const QLabel*> labels);
   // The last text said, as a screen reader reads it.
   QString Said() const { return accessibleName(); }
 };

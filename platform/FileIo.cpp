@@ -118,6 +118,7 @@ class Saver {
   enum class Outcome { Saved, Failed, InPlace };
 
   bool TakeOver(int fd, const std::string& target, const struct stat& old);
+  bool KeepMode(int fd, const struct stat& old);
   Outcome Replace(const std::string& target, Pieces bytes, const struct stat* old, int& why);
   int KeepCopy(int fd, off_t size, const SaveRecord& record);
   bool WriteInPlace(const std::string& target, Pieces bytes, const struct stat& old,
@@ -155,8 +156,18 @@ bool Saver::TakeOver(int fd, const std::string& target, const struct stat& old) 
       return false;
     }
   }
-  // After the owner: a change of owner takes the set-group-id bit away.
-  if (!calls_.Permit(fd, old.st_mode & 07777) || ::fstat(fd, &now) != 0) return false;
+  return true;
+}
+
+// After the owner and after the content: a change of owner, and a write by
+// anyone but root, take the set-user-id and set-group-id bits away.
+bool Saver::KeepMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if ((now.st_mode & 07777) != (old.st_mode & 07777) &&
+      (!calls_.Permit(fd, old.st_mode & 07777) || ::fstat(fd, &now) != 0)) {
+    return false;
+  }
   return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
@@ -191,10 +202,10 @@ Saver::Outcome Saver::Replace(const std::string& target, Pieces bytes, const str
     return outcome;
   };
   if (old && !TakeOver(fd, target, *old)) return discard(Outcome::InPlace);
+  if (!calls_.Write(fd, bytes)) return discard(Outcome::Failed);
+  if (old && !KeepMode(fd, *old)) return discard(Outcome::InPlace);
   struct stat made {};
-  if (!calls_.Write(fd, bytes) || !calls_.Sync(fd) || ::fstat(fd, &made) != 0) {
-    return discard(Outcome::Failed);
-  }
+  if (!calls_.Sync(fd) || ::fstat(fd, &made) != 0) return discard(Outcome::Failed);
   if (named.empty() && !old) {
     // Nothing has the name yet: the link gives the whole file its name at once.
     if (!calls_.Link(fd, target)) return discard(Outcome::Failed);
@@ -275,8 +286,11 @@ bool Saver::WriteInPlace(const std::string& target, Pieces bytes, const struct s
 
   const off_t size = SizeOf(bytes);
   // Room first, so that a full disk shows before a byte of the old content is overwritten.
-  if (calls_.Reserve(fd, size) && calls_.Write(fd, bytes) && calls_.Truncate(fd, size) &&
-      calls_.Sync(fd)) {
+  const bool written =
+      calls_.Reserve(fd, size) && calls_.Write(fd, bytes) && calls_.Truncate(fd, size);
+  // Where the write took the set-group-id bit away, it goes back if the system lets us.
+  if (written) KeepMode(fd, st);
+  if (written && calls_.Sync(fd)) {
     const bool marked = calls_.MarkWritten(record.file);
     const bool copyGone = calls_.Remove(record.copy);
     if (copyGone || marked) {
@@ -329,7 +343,7 @@ bool Saver::Save(const std::string& path, Pieces bytes, std::string* error) {
     case Outcome::Saved:
       return true;
     case Outcome::Failed:
-      if (exists && why == ENOSPC) {
+      if (exists && (why == ENOSPC || why == EDQUOT)) {
         SetError(error,
                  ReasonText(why) + " Die neue Datei braucht Platz neben der alten." + OldKept);
         return false;

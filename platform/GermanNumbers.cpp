@@ -1,34 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "GermanNumbers.h"
 
-#include <QString>
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
 
-std::string WithComma(QString text) {
-  text.replace(QLatin1Char('.'), QLatin1Char(','));
-  return text.toStdString();
+// Fixed notation whatever the locale: the program's locale may already write a comma.
+std::string Fixed(double value, int decimals) {
+  char buffer[400];
+  const std::to_chars_result end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, end.ptr);
+}
+
+std::string WithComma(std::string text) {
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
 }
 
 }  // namespace
 
 std::string DecimalComma(double value, int decimals) {
-  return WithComma(QString::number(value, 'f', decimals));
+  return WithComma(Fixed(value, decimals));
 }
 
 std::string SpreadsheetNumber(double value) {
   // Fixed notation: a spreadsheet takes "1e+30" for text.
-  QString text = QString::number(value, 'f', 12);
-  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  if (text == QLatin1String("-0")) text = QStringLiteral("0");
+  std::string text = Fixed(value, 12);
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
+  if (text == "-0") text = "0";
   // Beyond twelve significant digits the digits are noise of the double.
-  const qsizetype point = text.indexOf(QLatin1Char('.'));
-  const qsizetype whole = point < 0 ? text.size() : point;
-  if (point >= 0 && whole >= 12) text.truncate(point);
+  const std::size_t point = text.find('.');
+  const std::size_t whole = point == std::string::npos ? text.size() : point;
+  if (point != std::string::npos && whole >= 12) text.resize(point);
   return WithComma(text);
 }
 

@@ -4,8 +4,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <algorithm>
 #include <vector>
+
+#include "Contrast.h"
+#include "QtColour.h"
 
 namespace platform {
 
@@ -47,6 +51,14 @@ QLineEdit* MakeDisplay(const QString& text, QWidget* parent, FontSpec font) {
   auto* edit = new QLineEdit(text, parent);
   edit->setFont(CourierNew(font));
   edit->setEnabled(false);
+  // Still grey as a disabled field, but dark enough to read what it shows.
+  QPalette palette = edit->palette();
+  palette.setColor(
+      QPalette::Disabled, QPalette::Text,
+      ToQColor(ReadableShade(FromQColor(palette.color(QPalette::Disabled, QPalette::Text)),
+                             FromQColor(palette.color(QPalette::Disabled, QPalette::Base)),
+                             TextContrast)));
+  edit->setPalette(palette);
   return edit;
 }
 

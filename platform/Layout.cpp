@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "Accessible.h"
+#include "Contrast.h"
 #include "QtColour.h"
 
 namespace platform {
@@ -48,11 +49,14 @@ void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHe
 
 void SetTextColour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();
+  // Red and green as given are too light to read on the grey of a window.
+  const Colour readable = ReadableShade(
+      colour, FromQColor(palette.color(QPalette::Active, widget->backgroundRole())), TextContrast);
   // The disabled group keeps the style's colours: a disabled control must look disabled.
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(group, role, ToQColor(colour));
+      palette.setColor(group, role, ToQColor(readable));
     }
   }
   widget->setPalette(palette);

@@ -35,7 +35,8 @@ void PlaceWindow(QWidget* window, int left, int top, int outerWidth, int outerHe
 // its left or top edge on the area's.
 QPoint FitOnScreen(QRect designed, QRect available);
 
-// The colour of a control's text while it is enabled; disabled, it looks as the style draws it.
+// The colour of a control's text while it is enabled, darkened where needed to
+// be read on the control's background; disabled, it looks as the style draws it.
 void SetTextColour(QWidget* widget, Colour colour);
 
 }  // namespace platform

@@ -193,7 +193,11 @@ bool SaveCalls::Flags(int fd, int flags) {
 
 bool SaveCalls::StartRecord(const SaveRecord& record) {
   const std::string folder = StateFolder();
-  if (folder.empty() || !MakeFolders(folder)) return false;
+  if (folder.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  if (!MakeFolders(folder)) return false;
   const std::string bytes = EncodeRecord(record);
   std::string part;
   int fd = OpenNameless(folder, O_RDWR, 0600);

@@ -122,7 +122,16 @@ Recovered RecoverInPlace(const SaveRecord& record, const std::string& interrupte
   return recovered;
 }
 
+bool FolderThere(const std::string& path) {
+  struct stat st {};
+  return ::stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 Recovered Recover(const SaveRecord& record) {
+  // A folder not there now (a stick not plugged in) may be there at a later start.
+  if (!FolderThere(record.target) || (!record.copy.empty() && !FolderThere(record.copy))) {
+    return {{}, false};
+  }
   const std::string interrupted = "Das Speichern von \"" + record.target + "\" wurde unterbrochen.";
   return record.temporary.empty() ? RecoverInPlace(record, interrupted)
                                   : RecoverReplace(record, interrupted);
@@ -163,7 +172,7 @@ std::vector<std::string> RecoverInterruptedSaves() {
     if (!name.ends_with(PartEnding)) {
       if (const std::optional<SaveRecord> record = DecodeRecord(ReadAll(fd, MostRecordBytes))) {
         Recovered recovered = Recover(*record);
-        done.push_back(std::move(recovered.sentence));
+        if (!recovered.sentence.empty()) done.push_back(std::move(recovered.sentence));
         recordDone = recovered.recordDone;
       }
     }

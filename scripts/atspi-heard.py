@@ -9,7 +9,11 @@ atspi-dump.py starts them), it tabs through every window of both programs and
 fails where a focus event names an object without a role or a name, or one
 whose window, as a screen reader finds it (the nearest frame, dialog or window
 above it), is not the active one: a screen reader drops such an event and says
-nothing. Nothing here is timed: it waits for every event it expects, giving up
+nothing. It brings about each window's result ("Berechnen!", "Beantworten!",
+the walk, a step of each replay, the check, the reduction, a growth run) and
+fails where the notification a screen reader speaks does not follow with the
+words expected, or where the growth run sends more than 100 events and 40 a
+second. Nothing here is timed: it waits for every event it expects, giving up
 only after a minute.
 """
 import argparse
@@ -25,7 +29,8 @@ GIVE_UP_SECONDS = 60
 WINDOW_ROLES = {"frame", "dialog", "window", "alert"}
 MENU_WINDOWS = (("e", "Exakte Lösung"), ("s", "Suche Schritt für Schritt"),
                 ("x", "Exakte Suche Schritt für Schritt"), ("c", "Clique prüfen"),
-                ("r", "Reduktion"), ("w", "Wie wächst der Aufwand?"))
+                ("r", "Reduktion"), ("w", "Wie wächst der Aufwand?"), ("l", "Lehrpfad"),
+                ("a", "Arbeitsblatt"))
 
 
 def Dump():
@@ -54,6 +59,8 @@ class Heard:
         self.context = GLib.MainContext.default()
         self.focused = []
         self.announced = []
+        self.events = 0
+        pyatspi.Registry.registerEventListener(self.Counted, "object")
         pyatspi.Registry.registerEventListener(self.Focused, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.Shown, "object:state-changed:showing")
 
@@ -64,6 +71,9 @@ class Heard:
         self.focused.append({"role": node.getRoleName(), "name": node.name,
                              "window": WindowOf(node), "active": WindowIsActive(node),
                              "path": Path(node)})
+
+    def Counted(self, event):
+        self.events += 1
 
     def Shown(self, event):
         """A notification shown: what a screen reader says at once, wherever the focus is."""
@@ -150,13 +160,72 @@ def TabThrough(heard, title, problems):
     return problems
 
 
-def AnnouncedAfter(heard, act, expected, problems, where):
-    """Acts, then waits for the announcement that ends the action, which must be the one expected."""
+def AnnouncedAfter(heard, act, expected, problems, where, starts=False):
+    """Acts, then waits for the announcement that ends the action: the one expected, or one
+    that starts so."""
     before = len(heard.announced)
     act()
     heard.Until(lambda: len(heard.announced) > before, "an announcement in " + where)
-    if heard.announced[-1] != expected:
-        problems.append("%s: announced %r, not %r" % (where, heard.announced[-1], expected))
+    said = heard.announced[-1]
+    if not (said.startswith(expected) if starts else said == expected):
+        problems.append("%s: announced %r, not %r" % (where, said, expected))
+
+
+def Window(dump, app, title):
+    return next((w for w in dump.Children(app) if w.name == title), None)
+
+
+def Within(dump, app, title, role, name):
+    for node in dump.Walk(Window(dump, app, title)):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    raise SystemExit("no %s %r in %s" % (role, name, title))
+
+
+def PressIn(dump, app, title, name):
+    return lambda: Within(dump, app, title, "push button", name).queryAction().doAction(0)
+
+
+def ResultsOfTheMenuWindows(dump, heard, app, title, problems):
+    """Each window's result, as its window's button or field brings it."""
+    name = title[len("Cliquen-Problem: "):]
+    if name in ("Suche Schritt für Schritt", "Exakte Suche Schritt für Schritt"):
+        AnnouncedAfter(heard, PressIn(dump, app, title, "Schritt"), "Schritt 1 von ", problems,
+                       title, starts=True)
+    elif name == "Clique prüfen":
+        field = Within(dump, app, title, "text",
+                       "Knoten auf der Zeichnung anklicken oder hier eingeben:")
+        field.queryComponent().grabFocus()
+        heard.Until(lambda: heard.focused and heard.focused[-1]["role"] == "text",
+                    "the focus on the field of " + title)
+        AnnouncedAfter(heard, lambda: Key("0", "space", "1", "space", "3", "space", "4"),
+                       "Eine Clique: je zwei der Knoten sind verbunden. Maximal: lässt sich nicht "
+                       "erweitern. Eine größte Clique: keine hat mehr Knoten.", problems, title)
+    elif name == "Reduktion":
+        AnnouncedAfter(heard, PressIn(dump, app, title, "Graph bauen"),
+                       "Gebaut: 7 Knoten, 12 Kanten. Die Formel ist genau dann erfüllbar, wenn der "
+                       "Graph eine Clique aus 3 Knoten hat.", problems, title)
+        AnnouncedAfter(heard, PressIn(dump, app, title, "Größte Clique exakt"), "Clique (",
+                       problems, title, starts=True)
+    elif name == "Wie wächst der Aufwand?":
+        GrowthRun(dump, heard, app, title, problems)
+
+
+def GrowthRun(dump, heard, app, title, problems):
+    """A short run; the window must not send much more than a few tens of events a second."""
+    for spin, value in (("Knoten n von", 5), ("Knoten n bis", 40), ("Graphen je n", 20)):
+        Within(dump, app, title, "spin button", spin).queryValue().currentValue = value
+    before = heard.events
+    begun = time.monotonic()
+    AnnouncedAfter(heard, PressIn(dump, app, title, "Start"), "Fertig: 36 Punkte, n = 5 bis 40.",
+                   problems, title)
+    seconds = time.monotonic() - begun
+    sent = heard.events - before
+    allowed = 100 + 40 * seconds
+    print("%s: a run of %.1f s sent %d events" % (title, seconds, sent))
+    if sent > allowed:
+        problems.append("%s: a run of %.1f s sent %d events, more than %d"
+                        % (title, seconds, sent, allowed))
 
 
 def Started(command):
@@ -182,12 +251,16 @@ def CheckKlikan(dump, heard, pyatspi, path):
             title = "Cliquen-Problem: " + button
             heard.Until(Shown(dump, app, title), "the window " + title)
             TabThrough(heard, title, problems)
+        AnnouncedAfter(heard, PressIn(dump, app, "Cliquen-Problem: Heuristik", "Ausführen"),
+                       "Fertig: 100 Iterationen, am häufigsten besucht: Knoten ", problems,
+                       "Heuristik", starts=True)
         for key, name in MENU_WINDOWS:
             Activate(heard, "Cliquen-Problem")
             Key("Menu", key)
             title = "Cliquen-Problem: " + name
             heard.Until(Shown(dump, app, title), "the window " + title)
             TabThrough(heard, title, problems)
+            ResultsOfTheMenuWindows(dump, heard, app, title, problems)
         return problems
     finally:
         process.terminate()

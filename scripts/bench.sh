@@ -41,7 +41,8 @@ fastest() {
 figures="$( (fastest walk_bench 'BM_(Ausfuehren|AusfuehrenNoProgress|PlainWalk)/6|BM_WalkSetUp'
   fastest clique_bench 'BM_(Plain)?CliqueSearch_(Ring255|LargestInput|CollidingNames)$'
   fastest texts_bench 'BM_(Berechnen|ExactWindow|Replay|ImportedWalkSetUp)_'
-  fastest startup_bench '.') )"
+  fastest startup_bench '.'
+  fastest largest_bench '.') )"
 figure() { awk -v name="$1" '$1 == name { print $2 }' <<<"$figures"; }
 
 row() {  # what, program benchmark, reference benchmark or "", goal ("ratio X" or "under X")
@@ -59,8 +60,8 @@ row() {  # what, program benchmark, reference benchmark or "", goal ("ratio X" o
 
 echo "| what | program | fair reference | ratio | goal | |"
 echo "|---|---|---|---|---|---|"
-row '"Ausführen", 9 x 10^6 steps on K15, real progress window' BM_Ausfuehren/6 BM_PlainWalk/6 "ratio 1.2"
-row 'the same with a progress that does nothing' BM_AusfuehrenNoProgress/6 BM_PlainWalk/6 "ratio 1.2"
+row '"Ausführen", 9 x 10^6 steps on K15, real progress window' BM_Ausfuehren/6 BM_PlainWalk/6 "ratio 1.1"
+row 'the same with a progress that does nothing' BM_AusfuehrenNoProgress/6 BM_PlainWalk/6 "ratio 1.1"
 row '"Berechnen!" on a ring of 255 nodes' BM_CliqueSearch_Ring255 BM_PlainCliqueSearch_Ring255 "ratio 2"
 row '"Berechnen!" on the largest accepted input' BM_CliqueSearch_LargestInput BM_PlainCliqueSearch_LargestInput "under 100"
 row 'the walk'"'"'s set-up on the largest accepted input' BM_WalkSetUp_LargestInput "" "under 100"
@@ -74,5 +75,10 @@ for input in 'Ring255:the ring of 255 long names' 'Clique23:the 23-clique of 32 
   row "the replay opened, $what" "BM_Replay_$name" "" "under 300"
   row "the walk's set-up, $what" "BM_ImportedWalkSetUp_$name" "" "under 300"
 done
-row '`klikan` from start to its main window shown, under X' BM_KlikanStartUp_X BM_MinimalWindowStartUp_X "ratio 1.3"
+for graph in 'G60_90:G(60, 0.9)' 'G100_70:G(100, 0.7)' 'G200_30:G(200, 0.3)'; do
+  name="${graph%%:*}" what="${graph#*:}"
+  row "the largest clique of $what, against Cliquer" "Ours/$name" "Cliquer/$name" "ratio 1"
+  row "the same by listing every maximal clique" "Listing/$name" "Cliquer/$name" "ratio 1"
+done
+row '`klikan` from start to its main window painted whole, under X' BM_KlikanStartUp_X BM_MinimalWindowStartUp_X "ratio 1.3"
 row 'the same, offscreen' BM_KlikanStartUp_Offscreen BM_MinimalWindowStartUp_Offscreen "ratio 1.3"

@@ -8,8 +8,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"
 build=build/fuzz
 compiler="$(command -v clang++-14 || command -v clang++)"
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug \
+  -DKLIK_FUZZ=ON -DKLIK_BUILD_TESTS=OFF -DKLIK_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzz_targets
 mkdir -p "$build/artifacts"
 for target in reading_rule bitmap_check chunked_reading exact_listing search_replay \
   expected_visits clique_mark; do
@@ -17,7 +18,7 @@ for target in reading_rule bitmap_check chunked_reading exact_listing search_rep
   log="$build/$target.log"
   mkdir -p "$corpus"
   echo "fuzzing $target for ${seconds}s"
-  if ! "$build/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$build/artifacts/" \
+  if ! "$build/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$build/artifacts/" \
     "$corpus" "fuzz/seeds/$target" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz_$target found a fault; the input is in $build/artifacts" >&2

@@ -50,4 +50,8 @@ if [ ${#folders[@]} -gt 0 ]; then
   done < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -r)
 fi
 rm -f -- "$record"
+# With the last record gone, so goes what the installs left in the build folder.
+if rmdir -- "$build/installed" 2>/dev/null; then
+  rm -f -- "$build"/install_manifest.txt "$build"/install_manifest_*.txt
+fi
 echo "Removed $files files and $removed folders under $prefix"

@@ -200,6 +200,9 @@ TEST_F(Handout, APictureSaveKilledAtAnyStepLeavesTheOldOrTheNewPicture) {
   const std::string path = folder.Path("picture.png");
   const std::string old = "the old picture";
   testsupport::WriteBytes(path, old);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
   ::chmod(path.c_str(), 0604);
   ::setxattr(path.c_str(), "user.note", "kept", 4, 0);
   const testsupport::FileFacts before = testsupport::FactsOf(path);
@@ -214,10 +217,13 @@ TEST_F(Handout, APictureSaveKilledAtAnyStepLeavesTheOldOrTheNewPicture) {
   for (int stop = 1; stop <= steps + 1; ++stop) {
     SCOPED_TRACE("killed at step " + std::to_string(stop));
     EXPECT_EQ(testsupport::SaveKilledAt(stop, save), stop > steps);
-    platform::RecoverInterruptedSaves();
-    const std::string content = ReadBytes(path);
-    EXPECT_TRUE(content == old || content == *picture);
-    EXPECT_EQ(testsupport::FactsOf(path), before);
+    for (const char* when : {"killed", "after the next start"}) {
+      SCOPED_TRACE(when);
+      const std::string content = ReadBytes(path);
+      EXPECT_TRUE(content == old || content == *picture);
+      EXPECT_EQ(testsupport::FactsOf(path), before);
+      platform::RecoverInterruptedSaves();
+    }
     EXPECT_EQ(testsupport::NamesIn(folder.Root()), std::set<std::string>{"picture.png"});
     EXPECT_EQ(state.Left(), std::set<std::string>{});
     testsupport::WriteBytes(path, old);
@@ -366,6 +372,26 @@ TEST_F(Handout, ALineTooWideForTheSheetGoesOnInTheNextBrokenAtBlanks) {
   EXPECT_EQ(last.line, 1u);
   EXPECT_TRUE(last.pieces[0].text.contains(QStringLiteral("…")));
   EXPECT_TRUE(last.pieces[0].text.startsWith(QStringLiteral("xxx")));
+}
+
+TEST_F(Handout, AFirstWordWiderThanTheSheetStandsCutInTheLinesFirstRow) {
+  const common::HandoutSheet sheet{
+      {},
+      {common::PlainLine(QStringLiteral("davor")),
+       common::PlainLine(QString(400, QLatin1Char('x')) + QStringLiteral(" kurz"))}};
+  const common::SheetPages laid = common::LayOutSheet(sheet, 10000, 1);
+  ASSERT_EQ(laid.pages.size(), 1u);
+  const auto& rows = laid.pages[0].lines;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].line, 1u);
+  EXPECT_EQ(rows[1].top, rows[0].top + (rows[2].top - rows[1].top));
+  ASSERT_EQ(rows[1].pieces.size(), 1u);
+  EXPECT_TRUE(rows[1].pieces[0].text.startsWith(QStringLiteral("xxx")));
+  EXPECT_TRUE(rows[1].pieces[0].text.contains(QStringLiteral("…")));
+  EXPECT_EQ(rows[1].pieces[0].x, 0.0);
+  EXPECT_EQ(rows[2].line, 1u);
+  ASSERT_EQ(rows[2].pieces.size(), 1u);
+  EXPECT_EQ(rows[2].pieces[0].text, QStringLiteral("kurz"));
 }
 
 TEST_F(Handout, ALineThatBeginsAPageOfItsOwnBreaksEvenWhereTheRestWouldFit) {

@@ -17,6 +17,7 @@
 
 #include "common/HandoutEntries.h"
 #include "graph/ExampleGraphs.h"
+#include "platform/Announcer.h"
 #include "platform/Lamp.h"
 #include "platform/PictureBox.h"
 #include "platform/Random.h"
@@ -223,6 +224,15 @@ TEST_F(HeuristicWindow, RunDrawsTheChartOfTheCurrentGraph) {
   EXPECT_EQ(store.NodeCount, 5);
 }
 
+// The end of a walk is said at once: on a path the middle node is visited every other step.
+TEST_F(HeuristicWindow, SaysTheWalksLengthAndItsMostVisitedNode) {
+  store.NodeList = {"0", "1", "2"};
+  store.EdgeList = {"0-1", "1-2"};
+  Click(form.BitBtn1);
+  EXPECT_EQ(form.ResultAnnouncer->Said().toStdString(),
+            "Fertig: 100 Iterationen, am häufigsten besucht: Knoten 1.");
+}
+
 TEST_F(HeuristicWindow, ExpectedValuesAreOffAtStartAndLeaveTheChartAsItIs) {
   heuristic::TForm6 fresh(current, progress, random, dialogs);
   EXPECT_EQ(fresh.MenuExpectedValues->text(), QStringLiteral("Erwartungswerte einblenden"));
@@ -283,12 +293,14 @@ TEST_F(HeuristicWindow, ExpectedValuesMarkEachBarOverTheChart) {
   EXPECT_EQ(Shown(form.Image1).Image(), form.Image1->PictureOrBlank().Image());
 }
 
-// Red pixels of the window where its note under the given legend stands.
+// Red pixels of the window where its note under the given legend stands: red
+// as dark as it must be to be read on the window's grey.
 int RedUnderTheLegend(QWidget* panel) {
+  constexpr platform::Colour ReadableRed{220, 0, 0};
   const platform::Picture shown(panel->grab().toImage().convertToFormat(QImage::Format_RGB32));
   int red = 0;
   for (int x = 8; x < 624; ++x) {
-    for (int y = 418; y < 441; ++y) red += shown.Pixel(x, y) == clRed ? 1 : 0;
+    for (int y = 418; y < 441; ++y) red += shown.Pixel(x, y) == ReadableRed ? 1 : 0;
   }
   return red;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QSize>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -26,6 +28,7 @@
 #include "platform/PictureBox.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -444,6 +447,107 @@ TEST(Uninstall, OfAPrefixWithNothingInstalledSaysSoAndRemovesNothing) {
   EXPECT_EQ(Listing(temp.Root()), std::vector<std::string>{"file kept"});
 }
 
+// A copy of what an install from the build folder reads, in copy/build and
+// copy/source, with the install scripts pointed at it, so that the test may
+// hand a build folder to another user.
+void CopyForInstalling(const fs::path& copy) {
+  const std::string build = KLIK_BUILD_FOLDER;
+  const std::string source = KLIK_SOURCE_FOLDER;
+  // A path is the folder itself or one inside it, never a folder beside it.
+  const auto inCopy = [&](std::string text) {
+    for (const auto& [from, to] : {std::pair{build, (copy / "build").string()},
+                                   std::pair{source, (copy / "source").string()}}) {
+      for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        const char next = text.c_str()[at + from.size()];
+        if (next == '/' || next == '"' || next == '\0') {
+          text.replace(at, from.size(), to);
+          at += to.size();
+        } else {
+          at += from.size();
+        }
+      }
+    }
+    return text;
+  };
+  for (const auto& entry : fs::recursive_directory_iterator(build)) {
+    if (entry.path().filename() != "cmake_install.cmake") continue;
+    const std::string script = ReadBytes(entry.path().string());
+    for (std::size_t at = script.find("\"/"); at != std::string::npos;
+         at = script.find("\"/", at + 1)) {
+      const std::string path = script.substr(at + 1, script.find('"', at + 1) - at - 1);
+      const fs::path target = inCopy(path);
+      if (target == path || path.find('$') != std::string::npos || !fs::exists(path) ||
+          fs::exists(target) || fs::path(path).filename() == "cmake_install.cmake") {
+        continue;
+      }
+      fs::create_directories(target.parent_path());
+      fs::copy(path, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+    const fs::path copied = inCopy(entry.path().string());
+    fs::create_directories(copied.parent_path());
+    testsupport::WriteBytes(copied.string(), inCopy(script));
+  }
+}
+
+// Every file, link and folder below the root that the user does not own.
+std::vector<std::string> NotOwnedBy(const fs::path& root, uid_t user) {
+  std::vector<std::string> others;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    struct stat facts {};
+    if (::lstat(entry.path().c_str(), &facts) == 0 && facts.st_uid != user) {
+      others.push_back(fs::relative(entry.path(), root).string());
+    }
+  }
+  return others;
+}
+
+// Run as root, `sudo cmake --install` leaves the build folder to its owner, who
+// can install from it afterwards; each uninstall takes back what its install
+// left in the build folder. Run as anyone else, the owner's part alone.
+TEST(InstallWithSudo, LeavesTheBuildFolderToItsOwnerWhoInstallsAfterwards) {
+  constexpr uid_t Nobody = 65534;
+  TempFolder temp;
+  const fs::path copy = temp.Root() / "copy";
+  CopyForInstalling(copy);
+  const fs::path build = copy / "build";
+  const std::vector<std::string> before = Listing(build);
+  const fs::path user = temp.Root() / "user";
+  fs::create_directory(user);
+  const uid_t owner = ::geteuid() == 0 ? Nobody : ::geteuid();
+  if (::geteuid() == 0) {
+    // The owner reaches the copy and a folder of its own, nothing else of root's.
+    ASSERT_EQ(::chmod(temp.Root().c_str(), 0755), 0);
+    ASSERT_EQ(::lchown(copy.c_str(), Nobody, Nobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
+      ASSERT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0) << entry.path();
+    }
+    const fs::path system = temp.Root() / "usr-local";
+    const Outcome install = RunToEnd(KLIK_CMAKE, {"--install", Q(build), "--prefix", Q(system)});
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    EXPECT_EQ(NotOwnedBy(build, owner), std::vector<std::string>{}) << install.output;
+    const Outcome uninstall =
+        RunToEnd("bash", {KLIK_SOURCE_FOLDER "/scripts/uninstall.sh", Q(system), Q(build)});
+    EXPECT_EQ(uninstall.exitCode, 0) << uninstall.output;
+    ASSERT_EQ(NotOwnedBy(build, owner), std::vector<std::string>{});
+    RunToEnd(KLIK_CMAKE, {"--install", Q(build), "--prefix", Q(system)});
+  }
+  testsupport::AsUnprivilegedUser(user, [&] {
+    const std::string log = (user / "log").string();
+    const std::string install = "'" KLIK_CMAKE "' --install '" + build.string() + "' --prefix '" +
+                                (user / "local").string() + "' >'" + log + "' 2>&1";
+    EXPECT_EQ(std::system(install.c_str()), 0) << ReadBytes(log);
+    const std::string uninstall = "bash '" KLIK_SOURCE_FOLDER "/scripts/uninstall.sh' '" +
+                                  (user / "local").string() + "' '" + build.string() + "' >'" +
+                                  log + "' 2>&1";
+    EXPECT_EQ(std::system(uninstall.c_str()), 0) << ReadBytes(log);
+  });
+  if (::geteuid() == 0) {
+    RunToEnd("bash",
+             {KLIK_SOURCE_FOLDER "/scripts/uninstall.sh", Q(temp.Root() / "usr-local"), Q(build)});
+  }
+  EXPECT_EQ(Listing(build), before);
+}
+
 // Lintian as a Debian maintainer runs it, its informational and pedantic tags
 // included; docs/INSTALL.md names the same command.
 const QStringList LintianChecks{"--display-info", "--pedantic"};
@@ -477,10 +581,13 @@ TEST(Readme, NamesScriptsThatExistAndThePackageAndLintianAsTheTestsMakeAndRunThe
       << "the README's lintian command differs from the install test's";
   EXPECT_NE(readme.find("apt install ./" + package), std::string::npos);
 
-  // The fonts and translations it names are what the set-up installs.
+  // The fonts and translations it names are what the programs' set-up installs.
   std::set<std::string> listed;
-  std::istringstream lines(ReadBytes(KLIK_SOURCE_FOLDER "/scripts/packages.txt"));
-  for (std::string line; std::getline(lines, line);) listed.insert(line);
+  for (const char* set : {"run", "build"}) {
+    std::istringstream lines(
+        ReadBytes(KLIK_SOURCE_FOLDER "/scripts/packages-" + std::string(set) + ".txt"));
+    for (std::string line; std::getline(lines, line);) listed.insert(line);
+  }
   std::size_t named = 0;
   for (std::size_t at = readme.find('`'); at != std::string::npos; at = readme.find('`', at + 1)) {
     const std::size_t end = readme.find('`', at + 1);
@@ -489,7 +596,7 @@ TEST(Readme, NamesScriptsThatExistAndThePackageAndLintianAsTheTestsMakeAndRunThe
     at = end;
     if (!quoted.starts_with("fonts-") && !quoted.starts_with("qt6-")) continue;
     ++named;
-    EXPECT_TRUE(listed.contains(quoted)) << quoted << " is not in scripts/packages.txt";
+    EXPECT_TRUE(listed.contains(quoted)) << quoted << " is in neither the run nor the build set";
   }
   EXPECT_GE(named, 3u);
 }

@@ -10,11 +10,12 @@
 
 namespace {
 
+// The captions' red, as dark as it must be to be read on a button's grey.
 int RedPixels(const QImage& image) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) == qRgb(255, 0, 0)) ++count;
+      if (image.pixel(x, y) == qRgb(220, 0, 0)) ++count;
     }
   }
   return count;

@@ -19,6 +19,7 @@
 #include "klikan/MarkColours.h"
 #include "klikan/MenuWindows.h"
 #include "klikan/UnknownPlaces.h"
+#include "platform/Announcer.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
@@ -121,6 +122,22 @@ TEST_F(CliqueCheck, TellsWhatATypedSetOfNodesIs) {
     }
   }
   EXPECT_EQ(Window().NodesEdit->text(), QStringLiteral("0 9"));
+}
+
+// A screen reader hears the verdict as it appears, wherever the focus is.
+TEST_F(CliqueCheck, SaysEachVerdictInOneAnnouncement) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"0 1 3 4",
+       "Eine Clique: je zwei der Knoten sind verbunden. Maximal: lässt sich nicht erweitern. "
+       "Eine größte Clique: keine hat mehr Knoten."},
+      {"7 3 4", "Keine Clique: es fehlt eine Kante. Es fehlen: 3-7."},
+      {"0 9", "Den Knoten „9“ gibt es nicht."},
+      {"", "Noch kein Knoten gewählt."},
+  };
+  for (const auto& [typed, said] : cases) {
+    Type(typed);
+    EXPECT_EQ(Window().ResultAnnouncer->Said().toStdString(), said) << typed;
+  }
 }
 
 // Names that hold a blank, a "-" or a "," are typed whole or chosen from the list.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "graph/ExampleGraphs.h"
+#include "platform/Announcer.h"
 #include "support/Stores.h"
 #include "support/Views.h"
 
@@ -57,6 +58,9 @@ TEST_F(ExactReplay, ShowsRPXAndEachCliqueAsItIsReported) {
   EXPECT_EQ(window.ExplanationLabel->text(),
             "R kann nicht mehr wachsen, und kein Knoten aus X erweitert R: die maximale Clique "
             "(0-1-2) wird gemeldet.");
+  EXPECT_EQ(window.ResultAnnouncer->Said(),
+            "Schritt 10 von 19. R kann nicht mehr wachsen, und kein Knoten aus X erweitert R: die "
+            "maximale Clique (0-1-2) wird gemeldet.");
   EXPECT_EQ(Items(*window.ReportedList), QStringList{"(0-1-2)"});
   ASSERT_EQ(views.current.Chosen().owner, &window);
   EXPECT_EQ(views.current.Chosen().groups[0].members, (platform::TextList{"0", "1", "2"}));

@@ -22,6 +22,8 @@
 #include "klikan/ReductionWindow.h"
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/Unit1.h"
+#include "klikan/Unit2.h"
+#include "klikan/Unit3.h"
 #include "klikan/WorkGrowthWindow.h"
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
@@ -180,14 +182,36 @@ TEST_F(KeyboardOnly, EscapeClosesEveryWindowOfTheMenu) {
   }
 }
 
+TEST_F(KeyboardOnly, EscapeClosesTheHelpVersionAndHeuristicWindowsButNotTheMainWindow) {
+  const std::vector<std::pair<QPushButton*, QWidget*>> windows{
+      {Form().BitBtn1, program.Form2.get()},
+      {Form().BitBtn2, program.Form3.get()},
+      {Form().BitBtn10, program.Form6.get()},
+  };
+  for (const auto& [button, window] : windows) {
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Press(button);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+  }
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Form().isVisible());
+}
+
 }  // namespace
 
 namespace {
 
 TEST_F(KeyboardOnly, TabGoesThroughTheMainWindowAsItReads) {
+  // The window opens on its first control.
+  EXPECT_EQ(QApplication::focusWidget(), Form().RadioGroup1->Item(0));
   Form().RadioGroup1->SetItemIndex(2);
   Press(Form().BitBtn11);
-  Form().BitBtn1->setFocus();
+  Form().RadioGroup1->Item(2)->setFocus();
   std::vector<std::string> names;
   for (int i = 0; i < 24; ++i) {
     names.push_back(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
@@ -197,11 +221,7 @@ TEST_F(KeyboardOnly, TabGoesThroughTheMainWindowAsItReads) {
   }
   // Spinners and buttons disabled in the build mode's first step, and the list
   // buttons before a search, are left out.
-  EXPECT_EQ(names, (std::vector<std::string>{"Hilfe",
-                                             "Version",
-                                             "Reset",
-                                             "Schließen",
-                                             "Graph erstellen: max. 15 Knoten",
+  EXPECT_EQ(names, (std::vector<std::string>{"Graph erstellen: max. 15 Knoten",
                                              "Position",
                                              "Knoten",
                                              "v1",
@@ -212,15 +232,19 @@ TEST_F(KeyboardOnly, TabGoesThroughTheMainWindowAsItReads) {
                                              "Export",
                                              "Heuristik",
                                              "Gefundene Cliquen:",
-                                             "Speichern",
                                              "k",
                                              "Berechnen!",
+                                             "Speichern",
                                              "Hilfe",
                                              "Version",
                                              "Reset",
                                              "Schließen",
                                              "Graph erstellen: max. 15 Knoten",
-                                             "Position"}));
+                                             "Position",
+                                             "Knoten",
+                                             "v1",
+                                             "v2",
+                                             "Kante"}));
 }
 
 }  // namespace

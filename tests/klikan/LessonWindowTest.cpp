@@ -22,6 +22,7 @@
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/WorkGrowthWindow.h"
 #include "lesson/WindowGuide.h"
+#include "platform/Announcer.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
 
@@ -101,6 +102,10 @@ TEST_F(Lesson, EachStationSetsUpTheGraphKAndTheWindowsItPromises) {
       {"reduction", [&] { return program.Windows->Find<klikan::ReductionWindow>(); }},
       {"growth", [&] { return program.Windows->Find<klikan::WorkGrowthWindow>(); }},
   };
+  // The graph selection chosen already is loaded afresh: the list of this run goes.
+  ChooseItem(0);
+  Click(Form().BitBtn6);
+  ASSERT_EQ(Form().ListBox1->count(), 19);
   for (const StationCase& c : cases) {
     SCOPED_TRACE("station " + std::to_string(c.station));
     // Every window of the stations before is closed, so each one shown was opened by this one.
@@ -166,8 +171,13 @@ TEST_F(Lesson, AnAnswerIsCheckedWithAHintAndTheProgressIsKeptWhileTheProgramRuns
   EXPECT_EQ(Window().StationButtons[0]->accessibleName(),
             QStringLiteral("Station 1: Was ist eine Clique?, gelöst"));
   EXPECT_EQ(Window().ProgressLabel->text(), QStringLiteral("Gelöst: 1 von 8"));
+  EXPECT_EQ(Window().Announcer->Said(),
+            QStringLiteral("Richtig: (0-1-4) ist eine Clique mit 3 Knoten."));
 
   Click(Window().NextButton);
+  EXPECT_EQ(Window().Announcer->Said(),
+            QStringLiteral("Station 2 von 8: Die gierige Suche. Wie viele Cliquen notiert die "
+                           "Suche auf diesem Graphen?"));
   EXPECT_EQ(Window().Station(), 1u);
   EXPECT_EQ(Window().AnswerEdit->text(), QString());
   EXPECT_EQ(Window().VerdictLabel->text(), QString());

@@ -16,6 +16,7 @@
 #include "graph/CurrentGraph.h"
 #include "graph/ExampleGraphs.h"
 #include "klikan/MenuWindows.h"
+#include "platform/Announcer.h"
 #include "support/HiddenEdges.h"
 
 namespace {
@@ -132,6 +133,24 @@ TEST_F(Reduction, ReadsTheAssignmentBackFromACliqueChosenInTheFoundListOrFoundEx
   EXPECT_EQ(Texts(program.Current.Chosen().groups[0].members),
             (std::vector<std::string>{"0", "3"}));
   EXPECT_EQ(Window().AssignmentLabel->text(), QStringLiteral("Belegung: a = wahr, b = wahr"));
+}
+
+// A screen reader hears what was built and the answer of "Größte Clique exakt".
+TEST_F(Reduction, SaysTheGraphBuiltAndTheExactAnswer) {
+  const auto said = [this] { return Window().ResultAnnouncer->Said().toStdString(); };
+  Build(QStringLiteral("(a ∨ ¬b) ∧ (¬a ∨ b)"));
+  EXPECT_EQ(said(),
+            "Gebaut: 4 Knoten, 2 Kanten. Die Formel ist genau dann erfüllbar, wenn der "
+            "Graph eine Clique aus 2 Knoten hat.");
+  Click(Window().ExactButton);
+  EXPECT_EQ(said(),
+            "Clique (0-3): 2 Knoten, 2 Klauseln. Belegung: a = wahr, b = wahr. Die Belegung "
+            "erfüllt die Formel; die freien Variablen dürfen jeden Wert haben.");
+  Build(QStringLiteral("(a ∨ b) ∧ ¬a ∧ ¬b"));
+  Click(Window().ExactButton);
+  EXPECT_EQ(said(),
+            "Der Graph hat keine Clique aus 3 Knoten; die größte hat 2 Knoten. Die Formel "
+            "ist nicht erfüllbar: keine der 4 Belegungen erfüllt sie.");
 }
 
 TEST_F(Reduction, ACliqueShortOfOneNodePerClauseLeavesClausesOpenOrFalse) {

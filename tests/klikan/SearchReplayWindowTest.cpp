@@ -18,6 +18,7 @@
 
 #include "graph/ExampleGraphs.h"
 #include "klikan/MarkColours.h"
+#include "platform/Announcer.h"
 #include "support/GiveUp.h"
 #include "support/Stores.h"
 #include "support/TempFolder.h"
@@ -83,7 +84,10 @@ TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
             "Neue Runde: K beginnt mit dem Startknoten 0, B hält alle übrigen Knoten.\n"
             "Ist 1 mit allen Knoten von K verbunden?");
   EXPECT_EQ(window.AnswerLabel->text(), "Ja: 1 kommt zu K.");
-  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 128, 0));
+  EXPECT_EQ(window.ResultAnnouncer->Said(),
+            "Schritt 1 von 124. Neue Runde: K beginnt mit dem Startknoten 0, B hält alle übrigen "
+            "Knoten.\nIst 1 mit allen Knoten von K verbunden? Ja: 1 kommt zu K.");
+  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 127, 0));
   EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0"}));
   EXPECT_EQ(window.MarkedCandidate(), "1");
 
@@ -93,12 +97,12 @@ TEST_F(ReplayWindow, FirstStepsOfExampleGraph1) {
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 0);
   EXPECT_EQ(window.QuestionLabel->text(), "Ist 2 mit allen Knoten von K verbunden?");
   EXPECT_EQ(window.AnswerLabel->text(), "Nein: 2 ist nicht mit 0 verbunden und bleibt draußen.");
-  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(255, 0, 0));
+  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(220, 0, 0));
 
   Click(window.StepButton);
   EXPECT_EQ(MarkedCandidateRow(*window.CandidatesList), 1);
   EXPECT_EQ(window.AnswerLabel->text(), "Ja: 3 kommt zu K.");
-  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 128, 0));
+  EXPECT_EQ(TextColour(*window.AnswerLabel), QColor(0, 127, 0));
   EXPECT_EQ(window.MarkedClique(), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(window.MarkedCandidate(), "3");
   EXPECT_EQ(window.RecordedList->count(), 0);

@@ -14,6 +14,8 @@
 #include <climits>
 #include <vector>
 
+#include "support/TestClock.h"
+
 namespace {
 
 TEST(TForm4, StartsHiddenWithItsLayout) {
@@ -77,17 +79,9 @@ TEST(TForm4, NamesThePositionAtWhichTheBarGrowsByAPixel) {
   EXPECT_EQ(form.ProgressBar1->value(), 1);
 }
 
-// A clock that stands still until the test moves it; it starts a second after
-// the clock's epoch, which the window takes for "never".
-struct TestClock final : klikan::Clock {
-  TimePoint Now() const override { return now; }
-  void At(std::chrono::microseconds sinceStart) { now = Start + sinceStart; }
-  static constexpr TimePoint Start{std::chrono::seconds(1)};
-  TimePoint now = Start;
-};
-
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
+using testsupport::TestClock;
 
 // Shown, then told of position 0 and, d later, of position p: the window takes
 // the pace p / d and looks ahead half the time left until the bar's next

@@ -16,15 +16,20 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "BuildModeFixture.h"
 #include "klikan/MenuWindows.h"
+#include "platform/Announcer.h"
 #include "support/GiveUp.h"
 #include "support/TempFolder.h"
+#include "support/TestClock.h"
 
 namespace {
 
@@ -42,9 +47,14 @@ class WorkGrowth : public testsupport::BuildModeTest {
     Window().SeedSpin->setValue(11);
     Window().MeasuringClock = &clock;
     Window().Today = [] { return QDate(2027, 1, 4); };
+    // Every graph shown as it comes, unless a test paces the window itself.
+    Window().StatusPace = platform::Pace(paceClock, std::chrono::milliseconds(0));
   }
 
   klikan::WorkGrowthWindow& Window() { return *program.Windows->Find<klikan::WorkGrowthWindow>(); }
+
+  // What paces the status line; the searches' own clock stands still below.
+  testsupport::TestClock paceClock;
 
   // The run measures on a thread of its own; its graphs reach the window
   // through the event loop.
@@ -116,6 +126,47 @@ TEST_F(WorkGrowth, StoppedHalfwayKeepsThePointsItHasMeasured) {
   Window().AllowGraphs(2);
   ASSERT_TRUE(AwaitShown(2));
   EXPECT_EQ(Window().CsvText(), header + firstTwoRows.substr(0, firstTwoRows.find('\n') + 1));
+}
+
+// However fast the graphs are measured, the bar and the status change a few
+// times a second, so that a screen reader is not flooded; the end is shown
+// and said at once. Ten graphs a point; the test's clock stands still unless moved.
+TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
+  Window().StatusPace = platform::Pace(paceClock, std::chrono::milliseconds(250));
+  Window().GraphsSpin->setValue(10);
+  Window().MeasureByHand();
+  Click(Window().StartButton);
+  QSignalSpy values(Window().ProgressBar, &QProgressBar::valueChanged);
+  const auto pointsDone = [this](int points) {
+    return QTest::qWaitFor(
+        [this, points] {
+          const std::string csv = Window().CsvText();
+          return std::count(csv.begin(), csv.end(), '\n') == points + 1;
+        },
+        testsupport::GiveUpMs);
+  };
+  // The first graph is shown, the nine after it within the same moment are not.
+  Window().AllowGraphs(10);
+  ASSERT_TRUE(pointsDone(1));
+  EXPECT_EQ(Window().ProgressBar->value(), 1);
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Misst n = 5: Graph 2 von 10 …"));
+  // A quarter of a second on, the next graph is shown.
+  paceClock.At(std::chrono::milliseconds(250));
+  Window().AllowGraphs(1);
+  ASSERT_TRUE(AwaitShown(11));
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Misst n = 6: Graph 2 von 10 …"));
+  // The end at once, though no time has passed.
+  Window().AllowGraphs(29);
+  ASSERT_TRUE(AwaitEnd());
+  EXPECT_EQ(Window().ProgressBar->value(), 40);
+  EXPECT_EQ(values.count(), 3);
+  EXPECT_EQ(Window().StatusLabel->text(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
+  EXPECT_EQ(Window().ResultAnnouncer->Said(), QStringLiteral("Fertig: 4 Punkte, n = 5 bis 8."));
+
+  Click(Window().StartButton);
+  Click(Window().StopButton);
+  EXPECT_EQ(Window().ResultAnnouncer->Said(),
+            QStringLiteral("Angehalten, bevor ein Punkt fertig war."));
 }
 
 TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cliques/IdGraph.h"
 #include "graph/EditHistory.h"
 #include "graph/ExampleGraphs.h"
 #include "lesson/GreedyTrap.h"
@@ -33,7 +34,9 @@ struct AnswerCase {
 void ExpectVerdicts(const graph::AnalysisStore& store, const std::vector<AnswerCase>& cases) {
   for (const AnswerCase& c : cases) {
     const lesson::Task& task = lesson::Stations()[c.station - 1].task;
-    const lesson::Verdict verdict = lesson::CheckAnswer(task, store, c.answer);
+    const lesson::Verdict verdict = lesson::CheckAnswer(
+        task, store, cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count()),
+        c.answer);
     EXPECT_EQ(verdict.right, c.right) << c.station << ": " << c.answer;
     EXPECT_EQ(verdict.message, c.message) << c.station << ": " << c.answer;
   }

@@ -105,6 +105,20 @@ TEST_F(SaveRecovery, IsToldAtTheStartAndAtTheNextSaveInOneMessageWhileTheNoticeL
   EXPECT_EQ(state.Left(), std::set<std::string>{});
 }
 
+// The file's folder on a stick that is not plugged in: the record waits for it.
+TEST_F(SaveRecovery, WaitsForAFolderThatIsNotThere) {
+  testsupport::KillWhileWritingInPlace(Target(), New);
+  const std::string away = stateHome.Path("away");
+  fs::rename(folder.Root(), away);
+  EXPECT_EQ(platform::RecoverInterruptedSaves(), std::vector<std::string>{});
+  EXPECT_EQ(state.Left().size(), 1u);
+  fs::rename(away, folder.Root());
+  EXPECT_EQ(platform::RecoverInterruptedSaves(), std::vector<std::string>{Restored()});
+  EXPECT_EQ(ReadBytes(Target()), Old);
+  EXPECT_EQ(testsupport::NamesIn(folder.Root()), (std::set<std::string>{"f.txt", "second name"}));
+  EXPECT_EQ(state.Left(), std::set<std::string>{});
+}
+
 // Another program's save that is still running: its record stays until it ends.
 TEST_F(SaveRecovery, LeavesTheRecordOfASaveStillRunningAlone) {
   std::fflush(nullptr);

@@ -122,11 +122,15 @@ class SaveSteps : public ::testing::TestWithParam<SaveCase> {
         fs::create_symlink("second link", folder.Path("dir/first link"));
         fs::create_symlink("f.txt", folder.Path("dir/second link"));
       }
+      // Writable again however the body ends, so that the folder can be removed.
+      struct Unlocked {
+        std::string folder;
+        ~Unlocked() { ::chmod(folder.c_str(), 0755); }
+      } unlocked{folder.Path("dir")};
       if (Way() == Way::LockedFolder) ::chmod(folder.Path("dir").c_str(), 0555);
       before_ = FactsOf(Target());
       names_ = NamesIn(folder.Path("dir"));
       body();
-      ::chmod(folder.Path("dir").c_str(), 0755);
     });
   }
 
@@ -262,6 +266,11 @@ TEST_P(SaveSteps, FullDiskAtAnyStepKeepsTheOldFileAndSaysWhy) {
       } else if (Way() == Way::NewFile) {
         EXPECT_EQ(error, "Auf dem Datenträger ist kein Platz mehr frei.");
         EXPECT_FALSE(Content());
+      } else if (Way() == Way::Replaced || Way() == Way::LinkChain) {
+        EXPECT_EQ(error,
+                  "Auf dem Datenträger ist kein Platz mehr frei. Die neue Datei braucht Platz "
+                  "neben der alten. Die alte Datei ist unverändert.");
+        EXPECT_EQ(Content(), Old);
       } else {
         EXPECT_NE(error.find("Auf dem Datenträger ist kein Platz mehr frei."), std::string::npos)
             << error;
