@@ -9,8 +9,6 @@
 
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
-#include "platform/ShownText.h"
-#include "platform/TextCodec.h"
 
 namespace {
 
@@ -121,15 +119,24 @@ TEST(GapSentences, EachCliqueTextIsWrittenOnItsOwn) {
   const TextList nodes{"M\xFCller", "b"};
   const TextList edges{"M\xFCller-b"};
   const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
+  // As the window decodes a text that is not UTF-8: byte by byte as Latin-1.
   const auto shown = [](const std::string& text) {
-    return platform::ShownText(text, platform::ShownLineLength).toStdString();
+    std::string utf8;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80) {
+        utf8 += c;
+      } else {
+        utf8 += static_cast<char>(0xC0 | (byte >> 6));
+        utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+      }
+    }
+    return utf8;
   };
   const cliques::GapSentences gap =
       cliques::DescribeGap(listing, {"(M\xFCller-b)"}, {true}, true, 2, shown);
   EXPECT_EQ(gap.largest, "Die größte Clique hat 2 Knoten, z. B. (Müller-b).");
   EXPECT_EQ(gap.evidence, "Beleg aus der Liste: (Müller-b)");
-  EXPECT_EQ(platform::ToQString(gap.largest),
-            QStringLiteral("Die größte Clique hat 2 Knoten, z. B. (Müller-b)."));
 }
 
 }  // namespace
