@@ -119,7 +119,7 @@ def Running(bus, pyatspi, path):
 def Klikan(bus, pyatspi, path, main_only):
     process, app = Running(bus, pyatspi, path)
     try:
-        Keys(*["Tab"] * 24)
+        Keys(*["Tab"] * 12)
         for button in ("Berechnen!", "Beantworten!"):
             bus.Press(app, button)
             time.sleep(1)
