@@ -172,14 +172,6 @@ bool Saver::KeepMode(int fd, const struct stat& old) {
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
-// A write by anyone but root takes the set-user-id and set-group-id bits off a
-// file; they go back on once the content is in.
-bool Saver::KeepMode(int fd, const struct stat& old) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return false;
-  return (now.st_mode & 07777) == (old.st_mode & 07777) || calls_.Permit(fd, old.st_mode & 07777);
-}
-
 // The new content goes to a nameless file, which takes the target's name once
 // whole. A name it has on the way (a temporary one before the rename) is in the
 // record, so that the next start removes it if the save ends there.
