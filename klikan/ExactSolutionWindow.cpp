@@ -121,9 +121,11 @@ void ExactSolutionWindow::ShowSentence(const QString& sentence) {
 
 void ExactSolutionWindow::ShowGap() {
   if (!listing_) return;
-  const cliques::GapSentences gap =
-      cliques::DescribeGap(*listing_, current_.Store().CliqueList, cliqueNow_,
-                           current_.FoundListFitsGraph(), current_.AnsweredSize());
+  const cliques::GapSentences gap = cliques::DescribeGap(
+      *listing_, current_.Store().CliqueList, cliqueNow_, current_.FoundListFitsGraph(),
+      current_.AnsweredSize(), [](const std::string& text) {
+        return platform::ShownText(text, platform::ShownLineLength).toStdString();
+      });
   platform::SetElidedText(LargestLabel, platform::ToQString(gap.largest));
   platform::SetElidedText(ListLabel, platform::ToQString(gap.list));
   platform::SetElidedText(StaleLabel, platform::ToQString(gap.stale));

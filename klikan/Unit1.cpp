@@ -74,11 +74,11 @@ std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
 
 }  // namespace
 
-TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
-               platform::Progress& progress, const CompanionWindows& windows,
-               std::string programFolder, QWidget* parent)
+TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
+               platform::Dialogs& dialogs, platform::Random& random, platform::Progress& progress,
+               const CompanionWindows& windows, std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      Store(current.Store()),
+      Store(store),
       current_(current),
       dialogs_(dialogs),
       random_(random),
@@ -128,7 +128,7 @@ void TForm1::OfferDrawingEntries() {
   connect(PrintPicture, &QAction::triggered, this,
           [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   menu.addSeparator();
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);

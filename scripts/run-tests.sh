@@ -7,7 +7,8 @@
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 root="$(cd "$here/.." && pwd)"
-"$here/install-deps.sh"
+echo "== installing what building, running and testing the programs needs"
+"$here/install-deps.sh" build run test
 
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"
@@ -16,10 +17,11 @@ export XDG_RUNTIME_DIR="$runtime"
 trap 'rm -rf "$runtime"' EXIT
 
 # The names in the home folder and the temporary folders, three levels down,
-# but for what this run may change: the repository, its own runtime folder and
+# but for what this run may change: the repository, its own runtime folder, the
+# folder of the X servers' sockets, which the first one makes for good, and
 # what the caller names.
 holdings() {
-  local kept=("$root" "$runtime" ${KLIK_TESTS_MAY_LEAVE:-})
+  local kept=("$root" "$runtime" /tmp/.X11-unix ${KLIK_TESTS_MAY_LEAVE:-})
   local prune=()
   for path in "${kept[@]}"; do prune+=(-path "$path" -prune -o); done
   find "$HOME" /tmp "${TMPDIR:-/tmp}" -maxdepth 3 "${prune[@]}" -print 2>/dev/null | sort -u
@@ -29,18 +31,22 @@ before="$(holdings)"
 echo "== formatting"
 "$here/check-format.sh"
 
-# Before the test runs, so that the last lines printed are ctest's summary.
 echo "== fuzzing"
 "$here/fuzz.sh" 10
 
+# ctest pads every line to its longest test name; the dots go.
+readable() { sed -u -E 's/ \.{3,} */  /'; }
+
 echo "== normal build"
 "$here/build.sh" default
-ctest --preset default
+echo "== tests of the normal build"
+ctest --preset default | readable
 
 echo "== sanitizer build"
 "$here/build.sh" sanitize
+echo "== tests of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize | readable
 
 echo "== what the run left"
 left="$(comm -13 <(echo "$before") <(holdings))"

@@ -369,7 +369,7 @@ shot_search-replay-order() {
     xdotool sleep 0.2 mouseup 1
     settle
   done
-  click "$replay" 216 452 # "Bis zur nächsten Clique": (2-3-4-5)
+  click "$replay" 388 452 # "Bis zum Ende": (2-3-4-5) recorded, and the note of the larger clique
   save "$replay" search-replay-order
 }
 

@@ -170,6 +170,33 @@ TEST(ExactRecording, WorkOfTheThreeWaysWrittenOut) {
                                       "Suche von „Berechnen!“: 1 Verbindungstest.",
                                       "Jede Teilmenge prüfen: mehr als 30 Verbindungstests (es "
                                       "gibt 2^40 = 1099511627776 Teilmengen)."}));
+  // A graph without edges loses every node before the greedy search tests one.
+  EXPECT_EQ(cliques::WorkComparison({.exactTests = 0,
+                                     .exactCalls = 1,
+                                     .greedyTests = 0,
+                                     .subsets = {.largest = 1, .adjacencyTests = 4},
+                                     .nodes = 3}),
+            (std::vector<std::string>{
+                "Exakte Suche: 0 Verbindungstests in 1 Aufruf.",
+                "Suche von „Berechnen!“: 0 Verbindungstests.",
+                "Jede Teilmenge prüfen: 4 Verbindungstests (es gibt 2^3 = 8 Teilmengen)."}));
+}
+
+// 8 parts of 3 nodes, each node joined to every node of the other parts: 3^8
+// maximal cliques, far more moves than the window shows.
+TEST(ExactRecording, OfALongRunKeepsTheMovesTheWindowShowsAndEveryClique) {
+  TextList nodes;
+  TextList edges;
+  for (int a = 0; a < 24; ++a) {
+    nodes.Add("n" + std::to_string(a));
+    for (int b = a + 1; b < 24; ++b) {
+      if (a / 3 != b / 3) edges.Add("n" + std::to_string(a) + "-n" + std::to_string(b));
+    }
+  }
+  const cliques::ExactRecording recording = cliques::RecordExactSearch(GraphOf(nodes, edges));
+  EXPECT_FALSE(recording.Complete());
+  EXPECT_EQ(recording.Steps().size(), 20000U);
+  EXPECT_EQ(recording.Reported().size(), 6561U);
 }
 
 }  // namespace

@@ -374,6 +374,26 @@ TEST_F(Handout, ALineTooWideForTheSheetGoesOnInTheNextBrokenAtBlanks) {
   EXPECT_TRUE(last.pieces[0].text.startsWith(QStringLiteral("xxx")));
 }
 
+TEST_F(Handout, AFirstWordWiderThanTheSheetStandsCutInTheLinesFirstRow) {
+  const common::HandoutSheet sheet{
+      {},
+      {common::PlainLine(QStringLiteral("davor")),
+       common::PlainLine(QString(400, QLatin1Char('x')) + QStringLiteral(" kurz"))}};
+  const common::SheetPages laid = common::LayOutSheet(sheet, 10000, 1);
+  ASSERT_EQ(laid.pages.size(), 1u);
+  const auto& rows = laid.pages[0].lines;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].line, 1u);
+  EXPECT_EQ(rows[1].top, rows[0].top + (rows[2].top - rows[1].top));
+  ASSERT_EQ(rows[1].pieces.size(), 1u);
+  EXPECT_TRUE(rows[1].pieces[0].text.startsWith(QStringLiteral("xxx")));
+  EXPECT_TRUE(rows[1].pieces[0].text.contains(QStringLiteral("…")));
+  EXPECT_EQ(rows[1].pieces[0].x, 0.0);
+  EXPECT_EQ(rows[2].line, 1u);
+  ASSERT_EQ(rows[2].pieces.size(), 1u);
+  EXPECT_EQ(rows[2].pieces[0].text, QStringLiteral("kurz"));
+}
+
 TEST_F(Handout, ALineThatBeginsAPageOfItsOwnBreaksEvenWhereTheRestWouldFit) {
   common::HandoutSheet sheet{
       Shown(),

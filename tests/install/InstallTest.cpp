@@ -581,10 +581,13 @@ TEST(Readme, NamesScriptsThatExistAndThePackageAndLintianAsTheTestsMakeAndRunThe
       << "the README's lintian command differs from the install test's";
   EXPECT_NE(readme.find("apt install ./" + package), std::string::npos);
 
-  // The fonts and translations it names are what the set-up installs.
+  // The fonts and translations it names are what the programs' set-up installs.
   std::set<std::string> listed;
-  std::istringstream lines(ReadBytes(KLIK_SOURCE_FOLDER "/scripts/packages.txt"));
-  for (std::string line; std::getline(lines, line);) listed.insert(line);
+  for (const char* set : {"run", "build"}) {
+    std::istringstream lines(
+        ReadBytes(KLIK_SOURCE_FOLDER "/scripts/packages-" + std::string(set) + ".txt"));
+    for (std::string line; std::getline(lines, line);) listed.insert(line);
+  }
   std::size_t named = 0;
   for (std::size_t at = readme.find('`'); at != std::string::npos; at = readme.find('`', at + 1)) {
     const std::size_t end = readme.find('`', at + 1);
@@ -593,7 +596,7 @@ TEST(Readme, NamesScriptsThatExistAndThePackageAndLintianAsTheTestsMakeAndRunThe
     at = end;
     if (!quoted.starts_with("fonts-") && !quoted.starts_with("qt6-")) continue;
     ++named;
-    EXPECT_TRUE(listed.contains(quoted)) << quoted << " is not in scripts/packages.txt";
+    EXPECT_TRUE(listed.contains(quoted)) << quoted << " is in neither the run nor the build set";
   }
   EXPECT_GE(named, 3u);
 }

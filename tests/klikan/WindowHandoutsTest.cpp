@@ -249,6 +249,31 @@ TEST_F(WindowHandouts, AGeneratorOfTheExactWindowBuildsInTheBuildModeAsTheDrawin
   EXPECT_EQ(Drawing(), graph::EmptyGrid(true).picture.Image());
 }
 
+TEST_F(WindowHandouts, AGeneratorOfTheExactWindowAfterAnImportIsUndoneToTheImportedGraph) {
+  ChooseItem(2);
+  BuildSmallGraph();
+  AnswerDialogs(folder.Path("g"), folder.Path("g"), folder.Path("g-edges"));
+  Click(Form().BitBtn5);
+  ChooseItem(0);
+  ChooseItem(2);
+  AnswerDialogs(folder.Path("g.bmp"), folder.Path("g.txt"), folder.Path("g-edges.txt"));
+  Click(Form().BitBtn4);
+  ASSERT_EQ(program.Store.EdgeList, (platform::TextList{"0-1", "1-2"}));
+  const QImage imported = Drawing();
+
+  klikan::ExactSolutionWindow& window = Exact();
+  AnswerGenerator(GeneratorParameters{.nodes = 4});
+  window.Menu->Generate[static_cast<std::size_t>(GeneratorKind::Complete)]->trigger();
+  ASSERT_EQ(program.Store.NodeList, (platform::TextList{"0", "1", "2", "3"}));
+
+  Form().BuildMenu1->Undo->trigger();
+  EXPECT_EQ(program.Store.NodeList, (platform::TextList{"0", "1", "2"}));
+  EXPECT_EQ(program.Store.EdgeList, (platform::TextList{"0-1", "1-2"}));
+  EXPECT_EQ(Drawing(), imported);
+  Form().BuildMenu1->Redo->trigger();
+  EXPECT_EQ(program.Store.NodeList, (platform::TextList{"0", "1", "2", "3"}));
+}
+
 TEST_F(WindowHandouts, TheReplayGoesOnPaperWithTheDrawingAndItsMarksAndTheStepAsShown) {
   klikan::SearchReplayWindow& window = Replay();
   for (int i = 0; i < 3; ++i) window.StepClick();

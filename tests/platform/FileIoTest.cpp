@@ -80,6 +80,54 @@ TEST_F(SaveFile, ReplacedFileKeepsItsPermissions) {
   }
 }
 
+// The set-group-id and sticky bits too, whoever saves: a write by anyone but
+// root takes the set-group-id bit off a file that its group may run.
+TEST_F(SaveFile, ReplacedFileKeepsItsSetGroupIdAndStickyBits) {
+  const testsupport::StateFolderAt ours(folder.Path("state"));
+  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
+    for (const mode_t mode : {02754u, 01644u, 03775u}) {
+      SCOPED_TRACE(mode);
+      WriteBytes(folder.Path("f.txt"), "old content, longer than the new\r\n");
+      ASSERT_EQ(::chmod(folder.Path("f.txt").c_str(), mode), 0);
+      ASSERT_EQ(ModeOf(folder.Path("f.txt")), mode);
+      const ino_t inode = InodeOf(folder.Path("f.txt"));
+      ASSERT_TRUE(Save(folder.Path("f.txt"), "new\r\n"));
+      EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "new\r\n");
+      EXPECT_EQ(ModeOf(folder.Path("f.txt")), mode);
+      EXPECT_NE(InodeOf(folder.Path("f.txt")), inode) << "written in place, not replaced";
+      // With a second name it is written in place, and keeps them as well.
+      fs::create_hard_link(folder.Path("f.txt"), folder.Path("second name"));
+      std::string error;
+      ASSERT_TRUE(Save(folder.Path("f.txt"), "newer\r\n", &error)) << error;
+      EXPECT_EQ(ReadBytes(folder.Path("second name")), "newer\r\n");
+      EXPECT_EQ(ModeOf(folder.Path("f.txt")), mode);
+      fs::remove(folder.Path("second name"));
+    }
+  });
+}
+
+// A folder that takes no new file may say so with either error.
+TEST_F(SaveFile, FileInAFolderRefusingNewFilesIsWrittenInPlace) {
+  for (const int refusal : {EACCES, EPERM}) {
+    SCOPED_TRACE(refusal);
+    WriteBytes(folder.Path("f.txt"), "old content, longer than the new\r\n");
+    const ino_t inode = InodeOf(folder.Path("f.txt"));
+    bool refused = false;
+    const auto refuseTheNewFile = [&](platform::SaveStep step) {
+      if (step != platform::SaveStep::OpenNameless || refused) return 0;
+      refused = true;
+      return refusal;
+    };
+    std::string error;
+    EXPECT_TRUE(platform::SaveFile(folder.Path("f.txt"), "new\r\n", &error, refuseTheNewFile))
+        << error;
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(folder.Path("f.txt")), "new\r\n");
+    EXPECT_EQ(InodeOf(folder.Path("f.txt")), inode);
+    EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"f.txt"});
+  }
+}
+
 // The access list: the owner may read and write, so may user 4242, the group and
 // the others may read; as the system stores it, entries of tag, rights and id.
 std::string AccessListWithUser4242() {
@@ -185,25 +233,6 @@ TEST_F(SaveFile, KeepsOwnerGroupModeAccessListAttributesFlagsAndSecondNames) {
       EXPECT_EQ(ReadBytes(here.Path("second name")), "new\r\n");
     }
   }
-}
-
-// Writing takes a file's set-group-id bit away from anyone but root, whether
-// the file is replaced or written in place.
-TEST_F(SaveFile, SetGroupIdStaysWhenAnyoneButRootSaves) {
-  WriteBytes(folder.Path("replaced.sh"), "old\n");
-  WriteBytes(folder.Path("in place.sh"), "old\n");
-  const testsupport::StateFolderAt ours(folder.Path("state"));
-  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
-    for (const char* name : {"replaced.sh", "in place.sh"})
-      ::chmod(folder.Path(name).c_str(), 02755);
-    fs::create_hard_link(folder.Path("in place.sh"), folder.Path("second name.sh"));
-    for (const char* name : {"replaced.sh", "in place.sh"}) {
-      SCOPED_TRACE(name);
-      EXPECT_TRUE(Save(folder.Path(name), "new\n"));
-      EXPECT_EQ(ReadBytes(folder.Path(name)), "new\n");
-      EXPECT_EQ(ModeOf(folder.Path(name)), 02755u);
-    }
-  });
 }
 
 // Without a home there is no state folder for the record: a replace needs

@@ -87,6 +87,11 @@ TEST(CnfFormula, PointsAtThePlaceThatCannotBeReadAndSaysWhatWasExpected) {
       {"a b", {3, "„∨“, „∧“ oder das Ende der Formel", "b"}},
       {"(a ∨ b) ∧ (c # d)", {14, orOrClose, "#"}},
       {"(a \xFF b)", {4, orOrClose, "\xFF"}},
+      // Words of several letters before the error count with every letter.
+      {"(not a or b c)", {13, orOrClose, "c"}},
+      {"(not a or b) and c d", {20, "„∨“, „∧“ oder das Ende der Formel", "d"}},
+      {"x1 or x2 or x3 or x4",
+       {16, "„∧“ oder das Ende der Formel: eine Klausel hat höchstens 3 Literale", "or"}},
   };
   for (const Unreadable& c : cases) {
     const auto read = ParseFormula(c.text);
