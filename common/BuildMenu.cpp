@@ -38,8 +38,13 @@ QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(GeneratorKind
 }
 
 BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store,
-                     platform::Random& random)
-    : QObject(&window), window_(window), history_(history), store_(store), random_(random) {
+                     platform::Random& random, WindowDialogs& dialogs)
+    : QObject(&window),
+      window_(window),
+      history_(history),
+      store_(store),
+      random_(random),
+      dialogs_(dialogs) {
   Undo = new QAction(QStringLiteral("Rückgängig"), this);
   Redo = new QAction(QStringLiteral("Wiederholen"), this);
   Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -110,7 +115,8 @@ void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
                               const std::function<void()>& ready) {
   graph::GeneratorParameters offered = offered_[kind];
   if (IsRandom(kind)) offered.seed = random_.Below(graph::MaxSeed + 1);
-  const std::optional<graph::GeneratorParameters> chosen = Ask(kind, offered, parent);
+  const std::optional<graph::GeneratorParameters> chosen =
+      dialogs_.AskGenerator(kind, offered, parent);
   if (!chosen || graph::GeneratorProblem(kind, *chosen)) return;
   offered_[kind] = *chosen;
   ready();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BuildHistory.h"
-#include "GeneratorDialog.h"
+#include "WindowDialogs.h"
 #include "platform/Random.h"
 
 class QAction;
@@ -29,9 +29,9 @@ class BuildMenu : public QObject {
   Q_OBJECT
 
  public:
-  // A random generator is offered a seed drawn from random.
+  // A random generator is offered a seed drawn from random; dialogs ask for the parameters.
   BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store,
-            platform::Random& random);
+            platform::Random& random, WindowDialogs& dialogs);
 
   void AddTo(QMenu& menu);
   // Before the menu opens: the place on the drawing where it opens, none when
@@ -44,8 +44,6 @@ class BuildMenu : public QObject {
   QAction* RemoveEdge;
   QMenu* Generators;
   std::vector<QAction*> Generate;
-  // Where the parameters come from; tests answer in the dialog's place.
-  AskGenerator Ask = AskInDialog;
   // Whether the graph is one built by hand, for which the entries and keys are there at all.
   std::function<bool()> Offered = [] { return true; };
   // Opened without a pointer on the drawing, the entries remove the node on the
@@ -69,6 +67,7 @@ class BuildMenu : public QObject {
   BuildHistory& history_;
   const graph::GraphStore& store_;
   platform::Random& random_;
+  WindowDialogs& dialogs_;
   std::optional<int> nodeHere_;
   std::optional<std::string> edgeHere_;
   std::map<graph::GeneratorKind, graph::GeneratorParameters> offered_;

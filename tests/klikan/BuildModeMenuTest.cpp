@@ -43,9 +43,7 @@ class BuildModeMenu : public BuildModeTest {
     Form().ContextMenu1->Menu().hide();
   }
   void Generate(GeneratorKind kind, const GeneratorParameters& parameters) {
-    Form().BuildMenu1->Ask = [parameters](GeneratorKind, const GeneratorParameters&, QWidget*) {
-      return std::optional<GeneratorParameters>(parameters);
-    };
+    dialogs.AnswerGenerator(parameters);
     OpenMenuAt({5, 5});
     Choose(Form().BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
   }
@@ -91,15 +89,12 @@ TEST_F(BuildModeMenu, AGeneratedGraphAndEachUndoAreAnnouncedAsChangesOfGraphAndP
 // here seeded with 5: its first draws below 1000000 are 221993 and 55180.
 TEST_F(BuildModeMenu, ARandomGeneratorIsOfferedASeedFromTheProgramsOwnChance) {
   program.Random.Seed(5);
-  std::vector<std::uint32_t> offered;
-  Form().BuildMenu1->Ask = [&offered](GeneratorKind, const GeneratorParameters& p, QWidget*) {
-    offered.push_back(p.seed);
-    return std::optional<GeneratorParameters>();
-  };
   for (const GeneratorKind kind : {GeneratorKind::Random, GeneratorKind::PlantedClique}) {
     OpenMenuAt({5, 5});
     Choose(Form().BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
   }
+  std::vector<std::uint32_t> offered;
+  for (const auto& asked : dialogs.generatorsAsked) offered.push_back(asked.offered.seed);
   EXPECT_EQ(offered, (std::vector<std::uint32_t>{221993, 55180}));
 }
 
