@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "GraphStore.h"
+#include "platform/Random.h"
+
 namespace graph {
 
 namespace {
@@ -17,7 +20,7 @@ int NodeCountOf(GeneratorKind kind, const GeneratorParameters& p) {
 
 using Edges = std::vector<std::pair<int, int>>;
 
-// Joins every pair of distinct nodes that the rule accepts, pairs in
+// An edge between every pair of distinct nodes that the rule accepts, pairs in
 // lexicographic order.
 template <class Joined>
 void JoinPairs(Edges& edges, int nodes, Joined joined) {
@@ -123,12 +126,6 @@ std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorP
   return std::nullopt;
 }
 
-Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p) {
-  if (GeneratorProblem(kind, p)) return {};
-  const int nodes = NodeCountOf(kind, p);
-  return ReadablePlacement(nodes, EdgesOf(kind, p, nodes));
-}
-
 AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random) {
   AnalysisStore store;
   for (int i = 0; i < nodes; ++i) store.NodeList.Add(std::to_string(i));
@@ -136,6 +133,12 @@ AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random) {
   JoinPairs(edges, nodes, RandomEdges(random, percent));
   for (const auto& [a, b] : edges) store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
   return store;
+}
+
+Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p) {
+  if (GeneratorProblem(kind, p)) return {};
+  const int nodes = NodeCountOf(kind, p);
+  return ReadablePlacement(nodes, EdgesOf(kind, p, nodes));
 }
 
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p) {

@@ -21,6 +21,7 @@
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/NavyList.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
@@ -93,12 +94,7 @@ void ExactSolutionWindow::CreateControls() {
   CliqueList->setUniformItemSizes(true);
   // Cut between members by the window itself, never in the middle of a name.
   CliqueList->setTextElideMode(Qt::ElideNone);
-  // The current row inverted, so that it stands out from the navy list.
-  CliqueList->setStyleSheet(
-      QStringLiteral("QListView { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
-                     "QListView::item { height: 18px; }"
-                     "QListView::item:selected { background: rgb(255, 255, 0); "
-                     "color: rgb(0, 0, 128); }"));
+  platform::MakeNavyList(CliqueList, 18);
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
   };

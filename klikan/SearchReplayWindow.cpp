@@ -28,6 +28,7 @@
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/ListReorder.h"
+#include "platform/NavyList.h"
 #include "platform/QtColour.h"
 #include "platform/SaveReasons.h"
 #include "platform/ShownText.h"
@@ -159,8 +160,7 @@ void SearchReplayWindow::CreateControls() {
   RecordedList->setFont(CourierNew({.pixels = 16}));
   RecordedList->setSelectionMode(QAbstractItemView::NoSelection);
   RecordedList->setFocusPolicy(Qt::TabFocus);
-  RecordedList->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
+  platform::MakeNavyList(RecordedList);
 
   OrderLabel = Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 354, 88, 17);
   OrderBox = Place(new QComboBox(Panel), 96, 350, 208, 25);

@@ -44,6 +44,7 @@
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/ListBoxLines.h"
+#include "platform/NavyList.h"
 #include "platform/PictureBox.h"
 #include "platform/Progress.h"
 #include "platform/RadioGroup.h"
@@ -241,9 +242,7 @@ void TForm1::CreateControls() {
   ListBox1 = Place(new QListWidget(GroupBox2), 8, 48, 201, 441);
   ListBox1->setFont(CourierNew({.pixels = 16}));
   ListBox1->setUniformItemSizes(true);
-  ListBox1->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
-                     "QListWidget::item { height: 18px; }"));
+  platform::MakeNavyList(ListBox1, 18);
   GroupBox5 = Place(new platform::GroupBox(QStringLiteral("Cliquen-Problem"), GroupBox2), 216, 16,
                     361, 289);
   BitBtn6 =

@@ -17,10 +17,11 @@ export XDG_RUNTIME_DIR="$runtime"
 trap 'rm -rf "$runtime"' EXIT
 
 # The names in the home folder and the temporary folders, three levels down,
-# but for what this run may change: the repository, its own runtime folder and
+# but for what this run may change: the repository, its own runtime folder, the
+# folder of the X servers' sockets, which the first one makes for good, and
 # what the caller names.
 holdings() {
-  local kept=("$root" "$runtime" ${KLIK_TESTS_MAY_LEAVE:-})
+  local kept=("$root" "$runtime" /tmp/.X11-unix ${KLIK_TESTS_MAY_LEAVE:-})
   local prune=()
   for path in "${kept[@]}"; do prune+=(-path "$path" -prune -o); done
   find "$HOME" /tmp "${TMPDIR:-/tmp}" -maxdepth 3 "${prune[@]}" -print 2>/dev/null | sort -u

@@ -40,6 +40,9 @@ TEST(CliqueCheck, TellsWhatAChosenSetIs) {
       {"maximal, not largest", {0, 1, 2}, {}, std::nullopt, true, false},
       {"one edge missing", {1, 2, 3}, {{1, 3}}, std::nullopt, false, false},
       {"two edges missing", {7, 2, 5, 3}, {{2, 5}, {2, 7}}, std::nullopt, false, false},
+      // Members next to each other in id order are a pair as well.
+      {"two members not joined", {8, 7}, {{7, 8}}, std::nullopt, false, false},
+      {"missing between neighbours in id order", {5, 6, 7}, {{5, 6}}, std::nullopt, false, false},
       {"the empty set", {}, {}, 0, false, false},
       {"one node with a neighbour", {6}, {}, 7, false, false},
       {"one node alone", {8}, {}, std::nullopt, true, false},

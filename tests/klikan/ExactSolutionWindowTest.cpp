@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
+#include "cliques/ExactCliques.h"
+#include "cliques/IdGraph.h"
 #include "common/BuildMenu.h"
+#include "graph/ExampleGraphs.h"
 #include "graph/ExamplePictures.h"
 #include "klikan/CliqueCheckWindow.h"
 #include "klikan/ContextMenu.h"
@@ -28,6 +31,7 @@
 #include "klikan/SearchReplayWindow.h"
 #include "klikan/UnknownPlaces.h"
 #include "klikan/WindowRegistry.h"
+#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
@@ -269,6 +273,51 @@ TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
   EXPECT_TRUE(largest.endsWith(QStringLiteral("…"))) << largest.toStdString();
   EXPECT_TRUE(Window().LargestLabel->toolTip().startsWith(
       QStringLiteral("Die größte Clique hat 12 Knoten, z. B. (Knoten0-Knoten1-")));
+}
+
+// The rows of example graph 1's six maximal cliques, made as a view asks.
+TEST(ExactCliqueRows, ARowAskedForAgainIsCountedOnceAndOnlyACutRowHasATooltip) {
+  const platform::TextList edges = graph::ExampleGraph1().edges;
+  const cliques::MaximalCliqueList listing(
+      cliques::ReadIdGraph(graph::ExampleGraph1().nodes, edges, edges.Count()));
+  ASSERT_EQ(listing.Count(), 6U);
+  const QFontMetrics metrics(platform::CourierNew({.pixels = 11}));
+  klikan::ExactCliqueRows rows(nullptr);
+  const auto row = [&rows](int i, int role = Qt::DisplayRole) { return rows.index(i).data(role); };
+  rows.Show(listing, std::vector<bool>(6, false), metrics, 1000);
+  EXPECT_EQ(rows.RowsMade(), 0U);
+  for (int role : {Qt::DisplayRole, Qt::ToolTipRole, Qt::DisplayRole}) row(0, role);
+  EXPECT_EQ(rows.RowsMade(), 1U);
+  row(1);
+  EXPECT_EQ(rows.RowsMade(), 2U);
+  // Whole on a wide list; on a narrow one cut, with the whole row as its tooltip.
+  EXPECT_EQ(row(0).toString(), QStringLiteral("(0-1-3-4)"));
+  EXPECT_FALSE(row(0, Qt::ToolTipRole).isValid());
+  rows.Show(listing, std::vector<bool>(6, false), metrics, metrics.horizontalAdvance("(0-1-3-"));
+  EXPECT_NE(row(0).toString(), QStringLiteral("(0-1-3-4)"));
+  EXPECT_EQ(row(0, Qt::ToolTipRole).toString(), QStringLiteral("(0-1-3-4)"));
+  EXPECT_EQ(row(3).toString(), QStringLiteral("(5-8)"));
+  EXPECT_FALSE(row(3, Qt::ToolTipRole).isValid());
+}
+
+// The selection goes with the mark, not only the current row.
+TEST_F(ExactSolution, NoRowStaysSelectedWhenTheMarkGoesElsewhereOrTheWindowIsHidden) {
+  Click(Form().BitBtn6);
+  Open();
+  Settle();
+  const auto selected = [this] {
+    return Window().CliqueList->selectionModel()->selectedIndexes().size();
+  };
+  Window().CliqueList->setCurrentRow(5);
+  ASSERT_EQ(selected(), 1);
+  Form().ListBox1->setCurrentRow(0);
+  EXPECT_EQ(Window().CliqueList->currentRow(), -1);
+  EXPECT_EQ(selected(), 0);
+  Window().CliqueList->setCurrentRow(2);
+  ASSERT_EQ(selected(), 1);
+  Window().hide();
+  EXPECT_EQ(Window().CliqueList->currentRow(), -1);
+  EXPECT_EQ(selected(), 0);
 }
 
 // Every window that marks the drawing, open over a picture the programs did not

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,29 @@ TEST(Random, BelowKeepsItsDrawsForOneSeed) {
   draws.push_back(random.Below(1'000'000));
   EXPECT_EQ(draws,
             (std::vector<std::uint32_t>{0, 1, 2, 13, 0, 128, 19813, 4290846340, 632303, 417021}));
+}
+
+// A walk reads the numbers a block at a time and says how many it used; what
+// it reads and what Below draws afterwards go on from there, as std::mt19937
+// makes them, at and across the borders of the blocks of 624.
+TEST(Random, NumbersReadInBlocksAreCountedAsDrawn) {
+  platform::Random random(1);
+  std::mt19937 reference(1);
+  const auto belowMax = [&reference] {
+    const std::uint32_t next = reference();
+    return next == 0 ? 0 : next - 1;
+  };
+  for (const std::size_t take :
+       {std::size_t{1}, std::size_t{622}, std::size_t{1}, std::size_t{624}, std::size_t{0},
+        std::size_t{300}, std::size_t{1000}, std::size_t{1}}) {
+    SCOPED_TRACE(take);
+    const std::span<const std::uint32_t> pending = random.Pending();
+    ASSERT_FALSE(pending.empty());
+    const std::size_t used = std::min(take, pending.size());
+    for (std::size_t i = 0; i < used; ++i) ASSERT_EQ(pending[i], reference()) << i;
+    random.Drawn(used);
+    EXPECT_EQ(random.Below(0xffffffffu), belowMax());
+  }
 }
 
 }  // namespace

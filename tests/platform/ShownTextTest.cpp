@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,19 @@ TEST(ShownText, KeepsShortTextsAndCutsLongOnesByTheirStartAndEnd) {
   EXPECT_EQ(platform::ShownName(std::string(100, 'k') + "1001"),
             std::string(15, 'k') + "…" + std::string(12, 'k') + "1001");
   EXPECT_EQ(platform::ShownName("\xE9"), "é");
+}
+
+// A name is counted in characters, not bytes: up to 32 of them stand whole.
+TEST(ShownText, NamesOfUpTo32CharactersStandWholeHoweverManyBytesTheyTake) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Müller-Lüdenscheidt", "Müller-Lüdenscheidt"},
+      {Times(std::string("ü"), 20), Times(std::string("ü"), 20)},
+      {Times(std::string("ü"), 32), Times(std::string("ü"), 32)},
+      {Times(std::string("\xF0\x9F\x98\x80"), 16), Times(std::string("\xF0\x9F\x98\x80"), 16)},
+      {Times(std::string("ü"), 33),
+       Times(std::string("ü"), 15) + "…" + Times(std::string("ü"), 16)},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(platform::ShownName(name), shown) << name;
 }
 
 }  // namespace
