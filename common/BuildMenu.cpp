@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BuildMenu.h"
 
+#include "GraphCircleWindow.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
@@ -104,11 +106,16 @@ void BuildMenu::PrepareAt(std::optional<QPoint> place) {
 }
 
 void BuildMenu::DoUndo() {
-  if (Offered() && history_.Undo()) emit Changed();
+  if (!Offered() || !history_.Undo()) return;
+  // The circle showed the graph as it was made.
+  if (Circle != nullptr) Circle->hide();
+  emit Changed();
 }
 
 void BuildMenu::DoRedo() {
-  if (Offered() && history_.Redo()) emit Changed();
+  if (!Offered() || !history_.Redo()) return;
+  if (Circle != nullptr) Circle->hide();
+  emit Changed();
 }
 
 void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
@@ -122,6 +129,25 @@ void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
   ready();
   history_.Generate(kind, *chosen);
   emit Changed();
+  ShowOnCircle(kind, *chosen);
+}
+
+void BuildMenu::ShowOnCircle(GeneratorKind kind, const graph::GeneratorParameters& chosen) {
+  if (graph::GeneratedPlacement(kind, chosen).clean) {
+    if (Circle != nullptr) Circle->hide();
+    return;
+  }
+  std::vector<std::pair<int, int>> edges;
+  int nodes = 0;
+  for (const graph::EditStep& step : graph::Generate(kind, chosen)) {
+    if (std::holds_alternative<graph::PlaceNode>(step)) ++nodes;
+    if (const auto* join = std::get_if<graph::JoinNodes>(&step))
+      edges.emplace_back(join->first, join->second);
+  }
+  if (Circle == nullptr) Circle = new GraphCircleWindow(&window_);
+  Circle->Show(
+      QString::fromStdString(graph::GeneratorName(kind)) + QStringLiteral(", %1 Knoten").arg(nodes),
+      nodes, edges);
 }
 
 }  // namespace common

@@ -25,6 +25,8 @@ QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(graph::Genera
 // The entries of a drawing's context menu for building a graph: undo and
 // redo (also by Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in the window), removing the
 // node or the edge under the pointer, and the generators.
+class GraphCircleWindow;
+
 class BuildMenu : public QObject {
   Q_OBJECT
 
@@ -49,6 +51,8 @@ class BuildMenu : public QObject {
   // Opened without a pointer on the drawing, the entries remove the node on the
   // position and the edge between the two nodes chosen in these tools.
   const EditTools* Tools = nullptr;
+  // A generated graph the grid cannot show clean, on a circle; made when first needed.
+  GraphCircleWindow* Circle = nullptr;
 
   // Asks over parent for a graph of that kind, as the entry does, and builds
   // it; ready runs first, once the user has chosen, to make the way for it.
@@ -60,6 +64,7 @@ class BuildMenu : public QObject {
   void Changed();
 
  private:
+  void ShowOnCircle(graph::GeneratorKind kind, const graph::GeneratorParameters& chosen);
   void DoUndo();
   void DoRedo();
 

@@ -37,7 +37,7 @@ class FormulaCanvas : public QWidget {
     painter.setPen(QPen(Qt::black, 1));
     for (const auto& [a, b] : graph.edges) painter.drawLine(at(a), at(b));
     painter.setFont(platform::CourierNew({.pixels = 11}));
-    const double r = reduction::CircleDiscRadius;
+    const double r = graph::CircleDiscRadius;
     for (const reduction::LiteralNode& node : graph.nodes) {
       const QRectF disc(at(node.number) - QPointF(r, r), QSizeF(2 * r, 2 * r));
       painter.setBrush(Qt::white);
@@ -64,7 +64,7 @@ class FormulaCanvas : public QWidget {
 FormulaDrawingWindow::FormulaDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Cliquen-Problem: Graph der Formel"));
   setFont(platform::SansSerif({.pixels = 11}));
-  const int size = static_cast<int>(reduction::CircleDrawingSize);
+  const int size = static_cast<int>(graph::CircleDrawingSize);
   platform::PlaceWindow(this, 780, 100, size + 16, size + 56);
   Canvas = platform::Place(new FormulaCanvas(*this, this), 8, 8, size, size);
   CaptionLabel = platform::Place(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FormulaGraph.h"
+#include "graph/CircleLayout.h"
 
 namespace reduction {
 
@@ -12,14 +13,7 @@ namespace reduction {
 // and a free place between two clauses. No two literals of a clause are
 // joined, so an edge only ever passes the members of its own end's clause,
 // and the free places keep it clear of them.
-struct CircleSpot {
-  double x = 0;
-  double y = 0;
-};
-
-inline constexpr double CircleDrawingSize = 420;
-inline constexpr double CircleRadius = 165;
-inline constexpr double CircleDiscRadius = 13;
+using graph::CircleSpot;
 
 // One spot per node of the graph, in its order, around the drawing's middle.
 std::vector<CircleSpot> CircleSpots(const FormulaGraph& graph);

@@ -39,6 +39,7 @@ SHOTS=(
   generated-complete
   generated-star
   generated-cycle
+  generated-complete-circle
   reduction-four-clauses
   reduction-circle
   klikan-saved-clique
@@ -485,8 +486,18 @@ generated() {
   [[ "$1" -gt 0 ]] && keys "$builder" $(printf 'Down %.0s' $(seq "$1"))
   keys "$builder" Return
   dialog="$(window "Cliquen-Problem: $2")"
+  if [[ -n "${4:-}" ]]; then # n typed into the first field
+    keys "$dialog" ctrl+a
+    xdotool type --delay 20 "$4"
+  fi
   keys "$dialog" Return
   save "$builder" "$3"
+}
+
+# K7: the grid cannot show it clean, so the menu shows it on a circle as well.
+shot_generated-complete-circle() {
+  generated 0 "Vollständiger Graph" generated-complete-circle 7
+  save "$(window "Cliquen-Problem: Graph im Kreis")" generated-complete-circle
 }
 
 shot_generated-complete() {

@@ -10,6 +10,8 @@
 
 #include "BuildModeFixture.h"
 #include "common/BuildMenu.h"
+#include "common/GraphCircleWindow.h"
+#include "graph/CircleLayout.h"
 #include "graph/Drawing.h"
 #include "graph/EditHistory.h"
 #include "klikan/MarkColours.h"
@@ -179,6 +181,33 @@ TEST_F(BuildModeMenu, RemovingANodeIsAnnouncedAndLeavesItsPositionFree) {
   EXPECT_EQ(Form().Store.EdgeList, (TextList{}));
   StepTo(Form().UpDown4, 2);
   EXPECT_EQ(Form().Edit6->text(), QStringLiteral("2"));
+}
+
+// Seven nodes all joined the grid cannot show clean: the menu's window shows
+// them on a circle, the main drawing stays the grid's; a graph it can show, or
+// an undo, takes the circle away.
+TEST_F(BuildModeMenu, AGraphTheGridCannotShowCleanIsDrawnOnACircleOfItsOwn) {
+  Generate(GeneratorKind::Complete, {.nodes = 7});
+  common::GraphCircleWindow* circle = Form().BuildMenu1->Circle;
+  ASSERT_NE(circle, nullptr);
+  EXPECT_TRUE(circle->isVisible());
+  EXPECT_EQ(circle->windowTitle(), QStringLiteral("Cliquen-Problem: Graph im Kreis"));
+  EXPECT_EQ(circle->CaptionLabel->text(),
+            QStringLiteral("Vollständiger Graph, 7 Knoten: auf dem Raster laufen manche Kanten "
+                           "durch Knoten, hier im Kreis keine."));
+  // Node 0 at the top of the circle, its disc outlined (grey where smoothed), white inside.
+  const QImage drawn = circle->Drawing();
+  const graph::CircleSpot top = graph::OnCircle(0, 7);
+  const auto x = static_cast<int>(top.x);
+  EXPECT_LT(qGray(drawn.pixel(x, static_cast<int>(top.y - graph::CircleDiscRadius))), 160);
+  EXPECT_EQ(drawn.pixel(x - 8, static_cast<int>(top.y) - 6), qRgb(255, 255, 255));
+  EXPECT_EQ(Form().Store.NodeList.Count(), 7);
+  Undo();
+  EXPECT_FALSE(circle->isVisible());
+  Generate(GeneratorKind::Complete, {.nodes = 7});
+  EXPECT_TRUE(circle->isVisible());
+  Generate(GeneratorKind::Star, {.nodes = 5});
+  EXPECT_FALSE(circle->isVisible());
 }
 
 }  // namespace

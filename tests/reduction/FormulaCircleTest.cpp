@@ -35,17 +35,17 @@ TEST(FormulaCircle, NoEdgeRunsThroughADiscItDoesNotEndAt) {
         if (static_cast<int>(node) == a || static_cast<int>(node) == b) continue;
         EXPECT_GT(Distance(spots[static_cast<std::size_t>(a)], spots[static_cast<std::size_t>(b)],
                            spots[node]),
-                  reduction::CircleDiscRadius + 1)
+                  graph::CircleDiscRadius + 1)
             << text << ": " << a << "-" << b << " by " << node;
       }
     }
     // The discs stand apart, and all within the drawing.
     for (std::size_t i = 0; i < spots.size(); ++i) {
-      EXPECT_GT(spots[i].x - reduction::CircleDiscRadius, 0) << text;
-      EXPECT_LT(spots[i].y + reduction::CircleDiscRadius, reduction::CircleDrawingSize) << text;
+      EXPECT_GT(spots[i].x - graph::CircleDiscRadius, 0) << text;
+      EXPECT_LT(spots[i].y + graph::CircleDiscRadius, graph::CircleDrawingSize) << text;
       for (std::size_t j = i + 1; j < spots.size(); ++j)
         EXPECT_GT(std::hypot(spots[i].x - spots[j].x, spots[i].y - spots[j].y),
-                  2 * reduction::CircleDiscRadius)
+                  2 * graph::CircleDiscRadius)
             << text;
     }
   }
