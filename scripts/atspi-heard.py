@@ -228,6 +228,13 @@ def GrowthRun(dump, heard, app, title, problems):
                         % (title, seconds, sent, allowed))
 
 
+def Ended(process):
+    """Says so when the program ended before the test ended it: it crashed."""
+    if process.poll() is not None:
+        print("%s ended by itself, with %d" % (process.args[0], process.returncode),
+              file=sys.stderr)
+
+
 def Started(command):
     return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -263,6 +270,7 @@ def CheckKlikan(dump, heard, pyatspi, path):
             ResultsOfTheMenuWindows(dump, heard, app, title, problems)
         return problems
     finally:
+        Ended(process)
         process.terminate()
         process.wait()
 
@@ -275,6 +283,7 @@ def CheckKlikbau(dump, heard, pyatspi, path):
         heard.Until(Shown(dump, app, title), "klikbau's window")
         return TabThrough(heard, title, [])
     finally:
+        Ended(process)
         process.terminate()
         process.wait()
 
