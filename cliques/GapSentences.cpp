@@ -19,12 +19,12 @@ std::string Answer(bool yes) {
 
 GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextList& found,
                          const std::vector<bool>& cliqueNow, bool foundFitsGraph,
-                         std::optional<int> k) {
+                         std::optional<int> k, const NameText& shown) {
   GapSentences gap;
   if (exact.Count() == 0) return gap;
   const std::size_t largest = exact.LargestSize();
-  gap.largest =
-      "Die größte Clique hat " + std::to_string(largest) + " Knoten, z. B. " + exact.Text(0) + ".";
+  gap.largest = "Die größte Clique hat " + std::to_string(largest) + " Knoten, z. B. " +
+                shown(exact.Text(0)) + ".";
   const bool exactYes = k && std::cmp_greater_equal(largest, *k);
   const std::string forK = k ? "Für k = " + std::to_string(*k) + ": exakt " + Answer(exactYes) : "";
   if (found.Count() == 0 || !foundFitsGraph) {
@@ -66,9 +66,9 @@ GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextLis
       forK + (listYes == exactYes ? ", laut Liste auch " : ", laut Liste ") + Answer(listYes) + ".";
   if (evidence) {
     gap.evidence = "Beleg aus der Liste: ";
-    gap.evidence += found[*evidence];
+    gap.evidence += shown(found[*evidence]);
   } else if (misleading) {
-    gap.evidence = found[*misleading] + ": keine Clique des jetzigen Graphen";
+    gap.evidence = shown(found[*misleading]) + ": keine Clique des jetzigen Graphen";
   }
   return gap;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ExactCliques.h"
+#include "SearchExplanation.h"
 #include "platform/TextList.h"
 
 namespace cliques {
@@ -23,9 +24,11 @@ struct GapSentences {
 // A list that is empty or was made from an earlier graph is named as such
 // instead of compared. Only the entries that cliqueNow marks as cliques of the
 // graph as it is count for the list; the first other one that "Beantworten!"
-// would take as evidence is named as no clique. Without a k, nothing is said about one.
+// would take as evidence is named as no clique. Without a k, nothing is said
+// about one. Each clique text is written as shown gives it, on its own: a name
+// that is not UTF-8 must not change how the sentence around it reads.
 GapSentences DescribeGap(const MaximalCliqueList& exact, const platform::TextList& found,
                          const std::vector<bool>& cliqueNow, bool foundFitsGraph,
-                         std::optional<int> k);
+                         std::optional<int> k, const NameText& shown);
 
 }  // namespace cliques

@@ -9,7 +9,7 @@
 #include "EverySubset.h"
 #include "ExactCliques.h"
 #include "IdGraph.h"
-#include "RandomGraphs.h"
+#include "graph/Generators.h"
 
 namespace cliques {
 
@@ -87,7 +87,7 @@ int WorkGrowth::GraphsInAll() const {
 
 void WorkGrowth::MeasureNextGraph() {
   if (Finished()) return;
-  graph::AnalysisStore store = RandomGraph(current_.nodes, settings_.percent, random_);
+  graph::AnalysisStore store = graph::RandomGraph(current_.nodes, settings_.percent, random_);
   const IdGraph graph = ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
   const platform::Clock::TimePoint exactStart = clock_->Now();
   const MaximalCliqueList exact(graph);

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QRandomGenerator>
 #include <QShortcut>
 
 #include "graph/DrawingHit.h"
@@ -38,8 +37,9 @@ QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(GeneratorKind
   return menu;
 }
 
-BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store)
-    : QObject(&window), window_(window), history_(history), store_(store) {
+BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store,
+                     platform::Random& random)
+    : QObject(&window), window_(window), history_(history), store_(store), random_(random) {
   Undo = new QAction(QStringLiteral("Rückgängig"), this);
   Redo = new QAction(QStringLiteral("Wiederholen"), this);
   Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -109,7 +109,7 @@ void BuildMenu::DoRedo() {
 void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
                               const std::function<void()>& ready) {
   graph::GeneratorParameters offered = offered_[kind];
-  if (IsRandom(kind)) offered.seed = QRandomGenerator::global()->bounded(graph::MaxSeed + 1);
+  if (IsRandom(kind)) offered.seed = random_.Below(graph::MaxSeed + 1);
   const std::optional<graph::GeneratorParameters> chosen = Ask(kind, offered, parent);
   if (!chosen || graph::GeneratorProblem(kind, *chosen)) return;
   offered_[kind] = *chosen;

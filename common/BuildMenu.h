@@ -10,6 +10,7 @@
 
 #include "BuildHistory.h"
 #include "GeneratorDialog.h"
+#include "platform/Random.h"
 
 class QAction;
 class QMenu;
@@ -28,7 +29,9 @@ class BuildMenu : public QObject {
   Q_OBJECT
 
  public:
-  BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store);
+  // A random generator is offered a seed drawn from random.
+  BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store,
+            platform::Random& random);
 
   void AddTo(QMenu& menu);
   // Before the menu opens: the place on the drawing where it opens, none when
@@ -65,6 +68,7 @@ class BuildMenu : public QObject {
   QWidget& window_;
   BuildHistory& history_;
   const graph::GraphStore& store_;
+  platform::Random& random_;
   std::optional<int> nodeHere_;
   std::optional<std::string> edgeHere_;
   std::map<graph::GeneratorKind, graph::GeneratorParameters> offered_;

@@ -82,6 +82,12 @@ void CurrentGraph::Announce(Changes what) {
   Deliver();
 }
 
+void CurrentGraph::Change(Changes what, const std::function<void(AnalysisStore&)>& change) {
+  const Batch batch(*this);
+  change(store_);
+  Announce(what);
+}
+
 void CurrentGraph::Answered(int k) {
   answeredSize_ = k;
   Announce(Change::Answer);

@@ -120,8 +120,11 @@ class CurrentGraph {
   CurrentGraph& operator=(const CurrentGraph&) = delete;
   ~CurrentGraph();
 
-  AnalysisStore& Store() { return store_; }
+  // Read only: a change goes through Change, which announces it.
   const AnalysisStore& Store() const { return store_; }
+  // Changes the store and announces what changed in the same step; listeners
+  // hear it after the outermost batch, when the graph is whole again.
+  void Change(Changes what, const std::function<void(AnalysisStore&)>& change);
 
   // Where the picture shown draws its nodes.
   KnownDrawing Drawing() const { return drawing_; }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,15 @@ std::optional<std::string> GeneratorProblem(GeneratorKind kind, const GeneratorP
     return "Die Clique hat höchstens so viele Knoten wie der Graph!";
   }
   return std::nullopt;
+}
+
+AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random) {
+  AnalysisStore store;
+  for (int i = 0; i < nodes; ++i) store.NodeList.Add(std::to_string(i));
+  Edges edges;
+  JoinPairs(edges, nodes, RandomEdges(random, percent));
+  for (const auto& [a, b] : edges) store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
+  return store;
 }
 
 Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p) {

@@ -7,6 +7,8 @@
 
 #include "CleanPlacement.h"
 #include "EditSteps.h"
+#include "GraphStore.h"
+#include "platform/Random.h"
 
 namespace graph {
 
@@ -39,5 +41,10 @@ Placement GeneratedPlacement(GeneratorKind kind, const GeneratorParameters& p);
 // their numbers, each where GeneratedPlacement puts it, the labels of the free
 // positions erased, then its edges. Parameters with a problem give no steps.
 EditSteps Generate(GeneratorKind kind, const GeneratorParameters& p);
+
+// G(n, p) beyond the grid, by the rule of GeneratorKind::Random: nodes "0" to
+// n - 1, and each edge "i-j" (i < j, in ascending order) drawn with a chance of
+// percent in 100, one draw per pair.
+AnalysisStore RandomGraph(int nodes, int percent, platform::Random& random);
 
 }  // namespace graph

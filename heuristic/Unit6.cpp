@@ -202,8 +202,11 @@ void TForm6::UpDown2Click() {
 void TForm6::BitBtn1Click() {
   Image1->RemovePicture();
   std::uint32_t start = 0;
-  const std::optional<platform::TextList> visitCounts =
-      RunRandomWalk(store_, Iterations, progress_, random_, start);
+  std::optional<platform::TextList> visitCounts;
+  // The walk refreshes the cached counts only, which changes nothing a view shows.
+  current_.Change({}, [&](graph::AnalysisStore& store) {
+    visitCounts = RunRandomWalk(store, Iterations, progress_, random_, start);
+  });
   if (!visitCounts) {
     dialogs_.Message(
         "Der Graph hat keinen Knoten mit Kante. Die Heuristik braucht einen Startknoten mit Kante.",

@@ -124,8 +124,8 @@ class TForm6 : public QWidget {
   // The end of a walk in words: how long it was, and the node visited most often.
   void SayWalkDone();
 
-  graph::AnalysisStore& store_;
-  const graph::CurrentGraph& current_;
+  const graph::AnalysisStore& store_;
+  graph::CurrentGraph& current_;
   platform::Progress& progress_;
   platform::Random& random_;
   platform::Dialogs& dialogs_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliqueCheckWindow.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHideEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "platform/Labels.h"
 #include "platform/Layout.h"
 #include "platform/PictureBox.h"
+#include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
 namespace klikan {
@@ -66,6 +68,7 @@ CliqueCheckWindow::CliqueCheckWindow(const ViewContext& context, QWidget* parent
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
   connect(NodesEdit, &QLineEdit::textEdited, this, &CliqueCheckWindow::Typed);
+  connect(NodeBox, &QComboBox::activated, this, &CliqueCheckWindow::NodeBoxChosen);
   drawing_.installEventFilter(this);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
   Check();
@@ -82,8 +85,11 @@ void CliqueCheckWindow::CreateControls() {
       platform::MakeLabel(QStringLiteral("Knoten auf der Zeichnung anklicken oder hier eingeben:"),
                           Panel, {.pixels = 11}),
       8, 30, 401, 17);
-  NodesEdit = Place(new QLineEdit(Panel), 8, 50, 401, 25);
+  NodesEdit = Place(new QLineEdit(Panel), 8, 50, 273, 25);
   platform::NameAfter(NodesEdit, HowLabel);
+  // Names with blanks, "-" or "," in them, or too long to type, are chosen from the list.
+  NodeBox = Place(new QComboBox(Panel), 289, 50, 120, 25);
+  NodeBox->setAccessibleName(QStringLiteral("Knoten aus der Liste"));
   NodesEdit->setFont(CourierNew({.pixels = 16}));
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
@@ -121,14 +127,32 @@ void CliqueCheckWindow::Toggle(const std::string& name) {
 }
 
 void CliqueCheckWindow::Typed() {
-  // Names apart by blanks, commas or "-", so that a clique text may be typed as well.
-  static const QRegularExpression Separators(QStringLiteral("[\\s,;()\\-]+"));
-  const QStringList words = NodesEdit->text().split(Separators, Qt::SkipEmptyParts);
   const cliques::IdGraph& graph = current_.ExactGraph();
+  const auto names = [&graph](const QString& text) {
+    return IdOf(graph, platform::FromQString(text)).has_value();
+  };
   chosen_.clear();
-  for (const QString& word : words) {
+  const auto take = [this](const QString& word) {
     const std::string name = platform::FromQString(word);
-    if (!IdOf(graph, name)) {
+    if (std::find(chosen_.begin(), chosen_.end(), name) == chosen_.end()) chosen_.push_back(name);
+  };
+  const QString whole = NodesEdit->text().trimmed();
+  if (!whole.isEmpty() && names(whole)) {
+    take(whole);
+    Tidy();
+    Check();
+    return;
+  }
+  // Names apart by blanks or commas; a word that names no node may be a clique
+  // text, its names apart by "-". "-1" is no node 1.
+  static const QRegularExpression Separators(QStringLiteral("[\\s,;()]+"));
+  for (const QString& word : whole.split(Separators, Qt::SkipEmptyParts)) {
+    if (names(word)) {
+      take(word);
+      continue;
+    }
+    const QStringList parts = word.split(QLatin1Char('-'));
+    if (parts.size() < 2 || !std::all_of(parts.begin(), parts.end(), names)) {
       // What was typed stays, to be corrected.
       chosen_.clear();
       current_.ClearChoice(this);
@@ -137,10 +161,25 @@ void CliqueCheckWindow::Typed() {
       SayVerdict();
       return;
     }
-    if (std::find(chosen_.begin(), chosen_.end(), name) == chosen_.end()) chosen_.push_back(name);
+    for (const QString& part : parts) take(part);
   }
   Tidy();
   Check();
+}
+
+void CliqueCheckWindow::NodeBoxChosen(int index) {
+  if (index > 0) Toggle(nodeBoxNames_[static_cast<std::size_t>(index - 1)]);
+  NodeBox->setCurrentIndex(0);
+}
+
+void CliqueCheckWindow::FillNodeBox() {
+  const cliques::IdGraph& graph = current_.ExactGraph();
+  if (nodeBoxNames_ == graph.names && NodeBox->count() > 0) return;
+  nodeBoxNames_ = graph.names;
+  NodeBox->clear();
+  NodeBox->addItem(QStringLiteral("Knoten …"));
+  for (const std::string& name : nodeBoxNames_)
+    NodeBox->addItem(platform::ShownText(name, platform::ShownNameLength));
 }
 
 void CliqueCheckWindow::Tidy() {
@@ -177,6 +216,7 @@ void CliqueCheckWindow::SayVerdict() {
 }
 
 void CliqueCheckWindow::ShowVerdict() {
+  FillNodeBox();
   platform::SetElidedText(PlacesLabel, PlacesLine(current_));
   for (QLabel* label : {CliqueLabel, MissingLabel, MaximalLabel, LargestLabel}) label->clear();
   const cliques::IdGraph& graph = current_.ExactGraph();

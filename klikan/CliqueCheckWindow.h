@@ -15,6 +15,7 @@ namespace platform {
 class Announcer;
 }  // namespace platform
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,8 @@ class CliqueCheckWindow : public QWidget {
   QLabel* HeadingLabel;
   QLabel* HowLabel;
   QLineEdit* NodesEdit;
+  // The graph's nodes to choose from, after a first entry that chooses none.
+  QComboBox* NodeBox;
   QLabel* SetLabel;
   QLabel* CliqueLabel;
   QLabel* MissingLabel;
@@ -67,6 +70,9 @@ class CliqueCheckWindow : public QWidget {
   void CreateControls();
   void Heard(graph::Changes what);
   void Typed();
+  void NodeBoxChosen(int index);
+  // The list's names follow the graph's.
+  void FillNodeBox();
   // Keeps only the chosen names the graph still has, in its order.
   void Tidy();
   // Shows the verdict on the set chosen and says it.
@@ -78,6 +84,7 @@ class CliqueCheckWindow : public QWidget {
   graph::CurrentGraph& current_;
   platform::PictureBox& drawing_;
   std::vector<std::string> chosen_;
+  std::vector<std::string> nodeBoxNames_;
   std::optional<std::size_t> largest_;
   std::uint64_t largestRevision_ = 0;
   graph::CurrentGraph::Subscription subscription_;

@@ -21,6 +21,7 @@
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/NavyList.h"
 #include "platform/ShownText.h"
 
 namespace klikan {
@@ -111,8 +112,7 @@ void ExactReplayWindow::CreateControls() {
   ReportedList->setFont(platform::CourierNew({.pixels = 16}));
   ReportedList->setSelectionMode(QAbstractItemView::NoSelection);
   ReportedList->setFocusPolicy(Qt::TabFocus);
-  ReportedList->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
+  platform::MakeNavyList(ReportedList);
   WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 88);
   PlacesLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
 

@@ -21,6 +21,7 @@
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/NavyList.h"
 #include "platform/ShownText.h"
 #include "platform/TextCodec.h"
 
@@ -93,12 +94,7 @@ void ExactSolutionWindow::CreateControls() {
   CliqueList->setUniformItemSizes(true);
   // Cut between members by the window itself, never in the middle of a name.
   CliqueList->setTextElideMode(Qt::ElideNone);
-  // The current row inverted, so that it stands out from the navy list.
-  CliqueList->setStyleSheet(
-      QStringLiteral("QListView { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
-                     "QListView::item { height: 18px; }"
-                     "QListView::item:selected { background: rgb(255, 255, 0); "
-                     "color: rgb(0, 0, 128); }"));
+  platform::MakeNavyList(CliqueList, 18);
   const auto sentence = [this](int top) {
     return Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, top, 401, 19);
   };
@@ -125,9 +121,11 @@ void ExactSolutionWindow::ShowSentence(const QString& sentence) {
 
 void ExactSolutionWindow::ShowGap() {
   if (!listing_) return;
-  const cliques::GapSentences gap =
-      cliques::DescribeGap(*listing_, current_.Store().CliqueList, cliqueNow_,
-                           current_.FoundListFitsGraph(), current_.AnsweredSize());
+  const cliques::GapSentences gap = cliques::DescribeGap(
+      *listing_, current_.Store().CliqueList, cliqueNow_, current_.FoundListFitsGraph(),
+      current_.AnsweredSize(), [](const std::string& text) {
+        return platform::ShownText(text, platform::ShownLineLength).toStdString();
+      });
   platform::SetElidedText(LargestLabel, platform::ToQString(gap.largest));
   platform::SetElidedText(ListLabel, platform::ToQString(gap.list));
   platform::SetElidedText(StaleLabel, platform::ToQString(gap.stale));

@@ -28,6 +28,7 @@
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/ListReorder.h"
+#include "platform/NavyList.h"
 #include "platform/QtColour.h"
 #include "platform/SaveReasons.h"
 #include "platform/ShownText.h"
@@ -159,8 +160,7 @@ void SearchReplayWindow::CreateControls() {
   RecordedList->setFont(CourierNew({.pixels = 16}));
   RecordedList->setSelectionMode(QAbstractItemView::NoSelection);
   RecordedList->setFocusPolicy(Qt::TabFocus);
-  RecordedList->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"));
+  platform::MakeNavyList(RecordedList);
 
   OrderLabel = Place(Text(QStringLiteral("&Reihenfolge:"), Panel, {.pixels = 11}), 8, 354, 88, 17);
   OrderBox = Place(new QComboBox(Panel), 96, 350, 208, 25);
@@ -249,14 +249,14 @@ void SearchReplayWindow::StartOver() {
   }
   // The old recording goes first: on long names each holds megabytes of them.
   replay_ = cliques::SearchReplay(cliques::SearchRecording{});
+  largerNote_.clear();
   if (order_.empty()) {
     replay_ = cliques::SearchReplay(cliques::RecordSearch(store));
-    NoteLabel->clear();
   } else {
     replay_ = cliques::SearchReplay(cliques::RecordSearch(store, order_));
     const std::optional<std::string> note =
         cliques::LargerCliqueNote(cliques::RecordSearch(store), replay_.Recording());
-    NoteLabel->setText(note ? QString::fromStdString(*note) : QString());
+    if (note) largerNote_ = QString::fromStdString(*note);
   }
   nodeNames_.clear();
   for (const std::string& name : replay_.Recording().Nodes()) nodeNames_.push_back(Shown(name));
@@ -276,8 +276,9 @@ void SearchReplayWindow::OrderChosen(int index) {
   } else if (order_.size() != count) {
     order_ = cliques::ListOrder(count);
   }
-  ManualOrderList->setVisible(index == 2);
-  if (index == 2) FillManualOrder();
+  // A shuffled order is shown too, so that the student sees which it is.
+  ManualOrderList->setVisible(index != 0);
+  if (index != 0) FillManualOrder();
   StartOver();
 }
 
@@ -291,6 +292,8 @@ void SearchReplayWindow::FillManualOrder() {
 }
 
 void SearchReplayWindow::ManualOrderChanged() {
+  // A shuffled order moved by hand is one of the hand's.
+  OrderBox->setCurrentIndex(2);
   order_.clear();
   for (int i = 0; i < ManualOrderList->count(); ++i)
     order_.push_back(ManualOrderList->item(i)->data(Qt::UserRole).toULongLong());
@@ -377,6 +380,8 @@ void SearchReplayWindow::ShowStep() {
   const bool stepsLeft = !replay_.AtEnd();
   for (QPushButton* button : {StepButton, NextCliqueButton, ToEndButton, RunButton})
     button->setEnabled(stepsLeft);
+  // Said once the search is over: before, it would tell the student the outcome.
+  NoteLabel->setText(stepsLeft ? QString() : largerNote_);
   if (!stepsLeft) Pause();
   ShowMarks();
   ResultAnnouncer->SayShown({StepLabel, QuestionLabel, AnswerLabel});

@@ -133,6 +133,8 @@ class SearchReplayWindow : public QWidget {
   platform::Dialogs& dialogs_;
   platform::Random& random_;
   std::vector<std::size_t> order_;
+  // What the order chosen finds beyond the list's order, for the end of the replay.
+  QString largerNote_;
   cliques::SearchReplay replay_;
   // The names of the replay's nodes as the window shows them.
   std::vector<QString> nodeNames_;

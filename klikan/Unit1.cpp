@@ -44,6 +44,7 @@
 #include "platform/Lamp.h"
 #include "platform/Layout.h"
 #include "platform/ListBoxLines.h"
+#include "platform/NavyList.h"
 #include "platform/PictureBox.h"
 #include "platform/Progress.h"
 #include "platform/RadioGroup.h"
@@ -73,11 +74,11 @@ std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
 
 }  // namespace
 
-TForm1::TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
-               platform::Progress& progress, const CompanionWindows& windows,
-               std::string programFolder, QWidget* parent)
+TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
+               platform::Dialogs& dialogs, platform::Random& random, platform::Progress& progress,
+               const CompanionWindows& windows, std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      Store(current.Store()),
+      Store(store),
       current_(current),
       dialogs_(dialogs),
       random_(random),
@@ -127,7 +128,7 @@ void TForm1::OfferDrawingEntries() {
   connect(PrintPicture, &QAction::triggered, this,
           [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
   menu.addSeparator();
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);
@@ -241,9 +242,7 @@ void TForm1::CreateControls() {
   ListBox1 = Place(new QListWidget(GroupBox2), 8, 48, 201, 441);
   ListBox1->setFont(CourierNew({.pixels = 16}));
   ListBox1->setUniformItemSizes(true);
-  ListBox1->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(0, 0, 128); color: rgb(255, 255, 0); }"
-                     "QListWidget::item { height: 18px; }"));
+  platform::MakeNavyList(ListBox1, 18);
   GroupBox5 = Place(new platform::GroupBox(QStringLiteral("Cliquen-Problem"), GroupBox2), 216, 16,
                     361, 289);
   BitBtn6 =

@@ -70,8 +70,10 @@ class TForm1 : public QWidget {
 
  public:
   // The program files are read from programFolder; tests point it elsewhere.
-  TForm1(graph::CurrentGraph& current, platform::Dialogs& dialogs, platform::Random& random,
-         platform::Progress& progress, const CompanionWindows& windows,
+  // The given handlers write store, the current graph's, and announce what they
+  // changed; everything else reads it through the current graph.
+  TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current, platform::Dialogs& dialogs,
+         platform::Random& random, platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
   ~TForm1() override;
 

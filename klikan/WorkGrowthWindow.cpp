@@ -31,6 +31,7 @@
 #include "platform/GermanNumbers.h"
 #include "platform/Labels.h"
 #include "platform/Layout.h"
+#include "platform/QtColour.h"
 #include "platform/Random.h"
 #include "platform/SaveReasons.h"
 #include "platform/TextCodec.h"
@@ -48,9 +49,12 @@ constexpr std::chrono::milliseconds StatusInterval{250};
 constexpr int SmallestGraph = 5;
 constexpr int LargestGraph = 100;
 
-QLineSeries* Series(const QString& name, QChart* chart) {
+// Dark enough on the chart's white to be seen, 3 : 1 at least; the chart
+// library's own colours reach only 2 to 3 : 1.
+QLineSeries* Series(const QString& name, platform::Colour colour, QChart* chart) {
   auto* series = new QLineSeries(chart);
   series->setName(name);
+  series->setColor(platform::ToQColor(colour));
   series->setPointsVisible(true);
   chart->addSeries(series);
   return series;
@@ -186,11 +190,11 @@ void WorkGrowthWindow::CreateControls() {
 
 void WorkGrowthWindow::CreateCharts() {
   QChart* work = MakeChart(QStringLiteral("Verbindungstests je Graph (Mittelwert)"));
-  GreedySeries = Series(QStringLiteral("Greedy"), work);
-  ExactSeries = Series(QStringLiteral("Exakt"), work);
-  SubsetSeries = Series(QStringLiteral("Alle Teilmengen"), work);
-  PowerSeries = Series(QStringLiteral("2ⁿ"), work);
-  PowerSeries->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+  GreedySeries = Series(QStringLiteral("Greedy"), platform::clNavy, work);
+  ExactSeries = Series(QStringLiteral("Exakt"), {220, 0, 0}, work);
+  SubsetSeries = Series(QStringLiteral("Alle Teilmengen"), {0, 127, 0}, work);
+  PowerSeries = Series(QStringLiteral("2ⁿ"), {112, 112, 112}, work);
+  PowerSeries->setPen(QPen(PowerSeries->color(), 1, Qt::DashLine));
   workAxisX_ = new QValueAxis(work);
   workAxisX_->setTitleText(QStringLiteral("Knoten n"));
   workAxisX_->setLabelFormat(QStringLiteral("%.0f"));
@@ -203,8 +207,9 @@ void WorkGrowthWindow::CreateCharts() {
   Attach(work, workAxisY_, Qt::AlignLeft, workSeries);
 
   QChart* quality = MakeChart(QStringLiteral("Wie gut ist die Greedy-Suche?"));
-  FoundSeries = Series(QStringLiteral("Greedy findet größte Clique (%)"), quality);
-  GapSeries = Series(QStringLiteral("mittlere Lücke (Knoten)"), quality);
+  FoundSeries =
+      Series(QStringLiteral("Greedy findet größte Clique (%)"), platform::clNavy, quality);
+  GapSeries = Series(QStringLiteral("mittlere Lücke (Knoten)"), {220, 0, 0}, quality);
   qualityAxisX_ = new QValueAxis(quality);
   qualityAxisX_->setTitleText(QStringLiteral("Knoten n"));
   qualityAxisX_->setLabelFormat(QStringLiteral("%.0f"));

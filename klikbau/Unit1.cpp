@@ -39,6 +39,7 @@ using platform::NameAfter;
 using platform::Place;
 
 TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+  random_.SeedFromClock();
   setWindowTitle(QStringLiteral("Cliquen-Problem: Graphen erstellen"));
   setFont(CourierNew({.pixels = 11}));
   platform::PlaceWindow(this, 104, 177, 928, 443);
@@ -64,7 +65,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
 
 void TForm1::CreateContextMenu() {
   ContextMenu1 = new QMenu(this);
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(*ContextMenu1);
   connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::DescribeDrawing);

@@ -11,6 +11,7 @@
 #include "graph/GraphStore.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFormats.h"
+#include "platform/Random.h"
 
 class QFrame;
 class QContextMenuEvent;
@@ -106,6 +107,8 @@ class TForm1 : public QWidget {
   void DescribeDrawing();
 
   platform::Dialogs& dialogs_;
+  // The builder's one source of chance, seeded from the clock at start.
+  platform::Random random_;
   common::EditTools editTools_;
   std::unique_ptr<common::BuildHistory> history_;
 };

@@ -18,6 +18,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 void Announcer::Say(const QString& text) {
   setAccessibleName(text);
+  // A window that is not shown has nothing to say, and nothing is nothing.
+  if (text.isEmpty() || !window()->isVisible()) return;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

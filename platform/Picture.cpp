@@ -15,8 +15,10 @@ namespace platform {
 
 namespace {
 
-// Larger files are no picture a user draws here; refusing them keeps memory bounded.
-constexpr std::size_t MaxPictureBytes = 64u << 20;
+// Larger files are no picture a user draws here; refusing them keeps memory
+// bounded. The bitmap export writes of the largest picture Qt decodes, 3 bytes
+// of its 4 per pixel, stays below it, so an exported picture reads again.
+constexpr std::size_t MaxPictureBytes = 128u << 20;
 
 // Qt refuses to decode a picture whose pixels need more memory than its
 // allocation limit and says so only on the terminal; the user is told here.
@@ -87,9 +89,11 @@ std::optional<Picture> Picture::LoadFromFile(const std::string& path, std::strin
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   QImageReader reader(&buffer);
+  // Asked before reading: once a PNG's reading failed, its reader no longer knows its size.
+  const QSize size = reader.size();
   QImage image = reader.read();
   if (image.isNull()) {
-    if (error) *error = UnreadableReason(reader.size());
+    if (error) *error = UnreadableReason(size);
     return std::nullopt;
   }
   return Picture(std::move(image));

@@ -6,8 +6,9 @@
 
 Runs Orca, speech-dispatcher with its dummy output (nothing is heard) and a
 window manager on a display and an accessibility bus of their own, starts
-klikan, tabs through the main window, answers for k, computes, opens every
-window of the menu and tabs through each, then klikbau, and prints every line
+klikan, tabs through the main window, computes, answers for k, opens Hilfe,
+Version, Heuristik and every window of the menu and tabs through each, then
+klikbau, and prints every line
 Orca speaks, as its debug log records it ("SPEECH OUTPUT"). With --only main it
 stays in klikan's main window. Orca kills any other Orca of the same user, so
 run one at a time. Needs orca, speech-dispatcher, openbox, xdotool and a build.
@@ -119,7 +120,7 @@ def Running(bus, pyatspi, path):
 def Klikan(bus, pyatspi, path, main_only):
     process, app = Running(bus, pyatspi, path)
     try:
-        Keys(*["Tab"] * 24)
+        Keys(*["Tab"] * 12)
         for button in ("Berechnen!", "Beantworten!"):
             bus.Press(app, button)
             time.sleep(1)
@@ -127,7 +128,11 @@ def Klikan(bus, pyatspi, path, main_only):
         Keys("Escape")
         if main_only:
             return
-        for key in ("e", "s", "x", "c", "r", "w"):
+        for button in ("Version", "Heuristik"):
+            bus.Press(app, button)
+            time.sleep(1)
+            Keys(*["Tab"] * 8, "Escape")
+        for key in ("e", "s", "x", "c", "r", "w", "l", "a"):
             Keys("Menu", key)
             time.sleep(1)
             Keys(*["Tab"] * 8, "Escape")

@@ -40,6 +40,7 @@ SHOTS=(
   generated-star
   generated-cycle
   reduction-four-clauses
+  reduction-circle
   klikan-saved-clique
   exact-list-saved
   lesson-station-1
@@ -369,7 +370,7 @@ shot_search-replay-order() {
     xdotool sleep 0.2 mouseup 1
     settle
   done
-  click "$replay" 216 452 # "Bis zur nächsten Clique": (2-3-4-5)
+  click "$replay" 388 452 # "Bis zum Ende": (2-3-4-5) recorded, and the note of the larger clique
   save "$replay" search-replay-order
 }
 
@@ -513,6 +514,21 @@ shot_reduction-four-clauses() {
   xdotool type --delay 20 "(a | b) & (a | !b) & (!a | b) & (!a | !b)"
   keys "$reduction" Return # "Graph bauen"
   save "$main" reduction-four-clauses
+}
+
+# Five clauses of three literals fill the grid; the reduction draws them on a circle of its own.
+shot_reduction-circle() {
+  start klikan
+  local main reduction
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" r # "Reduktion: Formel → Graph …"
+  reduction="$(window "Cliquen-Problem: Reduktion")"
+  click "$reduction" 200 50 # the formula
+  keys "$reduction" ctrl+a
+  xdotool type --delay 20 "(a|!b|c) & (!a|b|!c) & (a|b|!c) & (!a|!b|c) & (a|!b|!c)"
+  keys "$reduction" Return # "Graph bauen"
+  save "$(window "Cliquen-Problem: Graph der Formel")" reduction-circle
 }
 
 # The marked clique of klikan-marked-clique, saved by "Bild speichern …" as a PNG

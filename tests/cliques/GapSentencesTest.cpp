@@ -14,6 +14,10 @@ namespace {
 
 using platform::TextList;
 
+std::string AsItIs(const std::string& text) {
+  return text;
+}
+
 // The largest clique is 3-4-5-7; the other maximal ones have three nodes or fewer.
 cliques::MaximalCliqueList SmallListing() {
   const TextList nodes{"0", "1", "2", "3", "4", "5", "6", "7"};
@@ -94,7 +98,7 @@ TEST(GapSentences, SayHowFarTheListFallsShortForK) {
     const std::vector<bool> cliqueNow =
         c.cliqueNow.empty() ? std::vector<bool>(c.found.Count(), true) : c.cliqueNow;
     const cliques::GapSentences gap =
-        cliques::DescribeGap(listing, c.found, cliqueNow, c.fits, c.k);
+        cliques::DescribeGap(listing, c.found, cliqueNow, c.fits, c.k, AsItIs);
     EXPECT_EQ(gap.largest, largest) << c.what;
     EXPECT_EQ((std::vector<std::string>{gap.list, gap.stale, gap.answer, gap.evidence}),
               c.sentences)
@@ -104,10 +108,35 @@ TEST(GapSentences, SayHowFarTheListFallsShortForK) {
 
 TEST(GapSentences, NoGraphNoSentence) {
   const cliques::MaximalCliqueList empty(cliques::ReadIdGraph({}, {}, 0));
-  const cliques::GapSentences gap = cliques::DescribeGap(empty, {"(0-1)"}, {true}, true, 2);
+  const cliques::GapSentences gap = cliques::DescribeGap(empty, {"(0-1)"}, {true}, true, 2, AsItIs);
   EXPECT_TRUE(gap.largest.empty());
   EXPECT_TRUE(gap.list.empty());
   EXPECT_TRUE(gap.answer.empty());
+}
+
+// A name in Latin-1 is written as shown gives it, and the sentence stays UTF-8.
+TEST(GapSentences, EachCliqueTextIsWrittenOnItsOwn) {
+  const TextList nodes{"M\xFCller", "b"};
+  const TextList edges{"M\xFCller-b"};
+  const cliques::MaximalCliqueList listing(cliques::ReadIdGraph(nodes, edges, edges.Count()));
+  // As the window decodes a text that is not UTF-8: byte by byte as Latin-1.
+  const auto shown = [](const std::string& text) {
+    std::string utf8;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80) {
+        utf8 += c;
+      } else {
+        utf8 += static_cast<char>(0xC0 | (byte >> 6));
+        utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+      }
+    }
+    return utf8;
+  };
+  const cliques::GapSentences gap =
+      cliques::DescribeGap(listing, {"(M\xFCller-b)"}, {true}, true, 2, shown);
+  EXPECT_EQ(gap.largest, "Die größte Clique hat 2 Knoten, z. B. (Müller-b).");
+  EXPECT_EQ(gap.evidence, "Beleg aus der Liste: (Müller-b)");
 }
 
 }  // namespace

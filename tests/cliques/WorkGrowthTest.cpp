@@ -14,7 +14,7 @@
 #include "cliques/EverySubset.h"
 #include "cliques/ExactCliques.h"
 #include "cliques/IdGraph.h"
-#include "cliques/RandomGraphs.h"
+#include "graph/Generators.h"
 
 namespace {
 
@@ -67,15 +67,6 @@ std::vector<GrowthPoint> RunToTheEnd(const GrowthSettings& settings) {
   WorkGrowth growth(settings);
   while (!growth.Finished()) growth.MeasureNextGraph();
   return growth.Points();
-}
-
-TEST(RandomGraphs, DrawsEachPairOnceFromTheSeed) {
-  platform::Random random(7);
-  const graph::AnalysisStore store = cliques::RandomGraph(5, 50, random);
-  EXPECT_EQ(std::vector<std::string>(store.NodeList.begin(), store.NodeList.end()),
-            (std::vector<std::string>{"0", "1", "2", "3", "4"}));
-  EXPECT_EQ(std::vector<std::string>(store.EdgeList.begin(), store.EdgeList.end()),
-            (std::vector<std::string>{"0-1", "0-2", "0-4", "1-2", "2-3", "3-4"}));
 }
 
 // Counted by hand, all in adjacency tests. K_n costs the greedy search
@@ -137,7 +128,7 @@ TEST(WorkGrowth, EachPointSumsTheSearchesOnTheGraphsOfItsSeed) {
     std::uint64_t exact = 0;
     std::uint64_t subsets = 0;
     for (int g = 0; g < 4; ++g) {
-      const graph::AnalysisStore store = cliques::RandomGraph(point.nodes, 50, random);
+      const graph::AnalysisStore store = graph::RandomGraph(point.nodes, 50, random);
       const cliques::IdGraph graph =
           cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeList.Count());
       greedy += cliques::GreedyAdjacencyTests(store);

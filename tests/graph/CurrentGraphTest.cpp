@@ -37,6 +37,24 @@ TEST(CurrentGraph, ABatchGoesOutAsOneAnnouncementWhenItEnds) {
   EXPECT_EQ(heard.announcements[0], Change::Graph | Change::Picture);
 }
 
+// A listener reads the graph as the change left it, in the one reading made anew.
+TEST(CurrentGraph, AChangeIsMadeAndAnnouncedInOneStep) {
+  graph::AnalysisStore store;
+  store.NodeList = {"a", "b", "c"};
+  store.EdgeList = {"a-b"};
+  CurrentGraph current(store);
+  EXPECT_EQ(current.ExactGraph().edgeCount, 1U);
+  std::vector<std::size_t> edgesHeard;
+  const CurrentGraph::Subscription listening =
+      current.Subscribe([&](Changes) { edgesHeard.push_back(current.ExactGraph().edgeCount); });
+  current.Change(Change::Graph, [](graph::AnalysisStore& changed) {
+    changed.EdgeList.Add("b-c");
+    changed.EdgeList.Add("c-a");
+  });
+  EXPECT_EQ(edgesHeard, (std::vector<std::size_t>{3}));
+  EXPECT_EQ(current.GraphRevision(), 1U);
+}
+
 TEST(CurrentGraph, WhatIsShownChangingTakesTheChoiceAwayAndSaysSo) {
   for (const Change change : {Change::Graph, Change::Picture, Change::FoundList, Change::Search}) {
     graph::AnalysisStore store;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,19 @@ TEST(GeneratorsAtTheirLimits, RefuseWhatDoesNotFitWithAMessageAndNoSteps) {
   }
   EXPECT_FALSE(graph::GeneratorProblem(GeneratorKind::Multipartite, {.parts = 5, .partSize = 3}));
   EXPECT_FALSE(graph::GeneratorProblem(GeneratorKind::Cycle, {.nodes = 15}));
+}
+
+// Beyond the grid by the generator's own rule: the same seed, the same pairs.
+TEST(RandomGraph, DrawsEachPairOnceFromTheSeedAsTheGeneratorDoes) {
+  platform::Random random(7);
+  const graph::AnalysisStore store = graph::RandomGraph(5, 50, random);
+  EXPECT_EQ(std::vector<std::string>(store.NodeList.begin(), store.NodeList.end()),
+            (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+  EXPECT_EQ(std::vector<std::string>(store.EdgeList.begin(), store.EdgeList.end()),
+            (std::vector<std::string>{"0-1", "0-2", "0-4", "1-2", "2-3", "3-4"}));
+  EXPECT_EQ(
+      Described(graph::Generate(GeneratorKind::Random, {.nodes = 5, .percent = 50, .seed = 7})),
+      "P0 P1 P2 P3 P4 E 0-1 0-2 0-4 1-2 2-3 3-4");
 }
 
 }  // namespace

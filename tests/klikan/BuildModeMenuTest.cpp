@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <cstdint>
+#include <vector>
 
 #include "BuildModeFixture.h"
 #include "common/BuildMenu.h"
@@ -83,6 +85,22 @@ TEST_F(BuildModeMenu, AGeneratedGraphAndEachUndoAreAnnouncedAsChangesOfGraphAndP
   EXPECT_EQ(graphChanges, 6);
   Undo();
   EXPECT_EQ(graphChanges, 6);
+}
+
+// The seed a random generator offers comes from the program's one generator,
+// here seeded with 5: its first draws below 1000000 are 221993 and 55180.
+TEST_F(BuildModeMenu, ARandomGeneratorIsOfferedASeedFromTheProgramsOwnChance) {
+  program.Random.Seed(5);
+  std::vector<std::uint32_t> offered;
+  Form().BuildMenu1->Ask = [&offered](GeneratorKind, const GeneratorParameters& p, QWidget*) {
+    offered.push_back(p.seed);
+    return std::optional<GeneratorParameters>();
+  };
+  for (const GeneratorKind kind : {GeneratorKind::Random, GeneratorKind::PlantedClique}) {
+    OpenMenuAt({5, 5});
+    Choose(Form().BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
+  }
+  EXPECT_EQ(offered, (std::vector<std::uint32_t>{221993, 55180}));
 }
 
 TEST_F(BuildModeMenu, OutsideTheBuildModeTheMenuHasNoBuildEntriesAndTheKeysDoNothing) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +105,8 @@ TEST_F(CliqueCheck, TellsWhatATypedSetOfNodesIs) {
         "Nicht maximal: Knoten 7 lässt sich hinzufügen.", "Keine größte: die größte hat 4 Knoten."},
        {}},
       {"", {"Noch kein Knoten gewählt.", "", "", "", ""}, {}},
+      // No node 1: the "-" belongs to what was typed.
+      {"-1", {"Den Knoten „-1“ gibt es nicht.", "", "", "", ""}, {}},
       {"0 9", {"Den Knoten „9“ gibt es nicht.", "", "", "", ""}, {}},
   };
   for (const Case& c : cases) {
@@ -134,6 +138,29 @@ TEST_F(CliqueCheck, SaysEachVerdictInOneAnnouncement) {
     Type(typed);
     EXPECT_EQ(Window().ResultAnnouncer->Said().toStdString(), said) << typed;
   }
+}
+
+// Names that hold a blank, a "-" or a "," are typed whole or chosen from the list.
+TEST_F(CliqueCheck, NamesThatCannotBeTypedApartAreChosenFromTheList) {
+  testsupport::TempFolder folder;
+  testsupport::WriteBytes(folder.Path("n.txt"), "rot-blau\r\nA B\r\nx,y\r\n");
+  testsupport::WriteBytes(folder.Path("e.txt"), "A B-rot-blau\r\nA B-x,y\r\n");
+  AnswerDialogs(std::nullopt, folder.Path("n.txt"), folder.Path("e.txt"));
+  Click(Form().BitBtn4);
+  QCoreApplication::processEvents();
+  QComboBox* list = Window().NodeBox;
+  ASSERT_EQ(list->count(), 4);
+  EXPECT_EQ(list->itemText(1), QStringLiteral("rot-blau"));
+  list->activated(1);
+  list->activated(2);
+  EXPECT_EQ(Window().SetLabel->text(), QStringLiteral("Gewählt: (rot-blau-A B)"));
+  EXPECT_EQ(Window().CliqueLabel->text(),
+            QStringLiteral("Eine Clique: je zwei der Knoten sind verbunden."));
+  EXPECT_EQ(list->currentIndex(), 0);
+  Type("x,y");
+  EXPECT_EQ(Window().SetLabel->text(), QStringLiteral("Gewählt: (x,y)"));
+  Type("rot-blau");
+  EXPECT_EQ(Window().SetLabel->text(), QStringLiteral("Gewählt: (rot-blau)"));
 }
 
 TEST_F(CliqueCheck, AClickOnANodeTakesItInOrOutAndTheMissingEdgesAreDrawnDashed) {

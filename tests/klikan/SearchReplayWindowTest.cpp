@@ -323,6 +323,9 @@ TEST(ReplayWindowOrder, AnotherOrderFindsTheLargerCliqueAndLeavesTheGraphAsItIs)
   ASSERT_TRUE(model->moveRow(QModelIndex(), 0, QModelIndex(), 6));
   ASSERT_TRUE(model->moveRow(QModelIndex(), 0, QModelIndex(), 6));
   EXPECT_EQ(window.Order(), (std::vector<std::size_t>{2, 3, 4, 5, 0, 1}));
+  // Before the end the note would give the outcome away.
+  window.StepClick();
+  EXPECT_TRUE(window.NoteLabel->text().isEmpty());
   window.ToEndClick();
   EXPECT_EQ(window.RecordedList->item(0)->text(), "(2-3-4-5)");
   EXPECT_EQ(window.NoteLabel->text(),
@@ -332,9 +335,13 @@ TEST(ReplayWindowOrder, AnotherOrderFindsTheLargerCliqueAndLeavesTheGraphAsItIs)
   window.OrderBox->setCurrentIndex(1);
   window.OrderChosen(1);
   std::vector<std::size_t> shuffled = window.Order();
+  // The shuffled order is shown as it is taken.
+  ASSERT_TRUE(window.ManualOrderList->isVisible());
+  QStringList shown;
+  for (const std::size_t place : shuffled) shown << QString::number(place);
+  EXPECT_EQ(Items(*window.ManualOrderList), shown);
   std::sort(shuffled.begin(), shuffled.end());
   EXPECT_EQ(shuffled, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
-  EXPECT_FALSE(window.ManualOrderList->isVisible());
 
   window.OrderBox->setCurrentIndex(0);
   window.OrderChosen(0);

@@ -27,6 +27,8 @@
 #include "BuildModeFixture.h"
 #include "klikan/MenuWindows.h"
 #include "platform/Announcer.h"
+#include "platform/Contrast.h"
+#include "platform/QtColour.h"
 #include "support/GiveUp.h"
 #include "support/TempFolder.h"
 #include "support/TestClock.h"
@@ -167,6 +169,18 @@ TEST_F(WorkGrowth, ShowsItsProgressFourTimesASecondAndSaysTheEnd) {
   Click(Window().StopButton);
   EXPECT_EQ(Window().ResultAnnouncer->Said(),
             QStringLiteral("Angehalten, bevor ein Punkt fertig war."));
+}
+
+// Each line stands out from the charts' white by 3 : 1 at least.
+TEST_F(WorkGrowth, TheChartsLinesCanBeSeen) {
+  for (QChartView* view : {Window().WorkChartView, Window().QualityChartView}) {
+    for (QAbstractSeries* series : view->chart()->series()) {
+      const QColor line = static_cast<QLineSeries*>(series)->color();
+      EXPECT_GE(platform::ContrastRatio(platform::FromQColor(line), platform::clWhite),
+                platform::MarkContrast)
+          << series->name().toStdString();
+    }
+  }
 }
 
 TEST_F(WorkGrowth, RunsToTheEndThroughTheEventLoopAndDrawsTwoChartsWithGermanAxes) {

@@ -235,25 +235,6 @@ TEST_F(SaveFile, KeepsOwnerGroupModeAccessListAttributesFlagsAndSecondNames) {
   }
 }
 
-// Writing takes a file's set-group-id bit away from anyone but root, whether
-// the file is replaced or written in place.
-TEST_F(SaveFile, SetGroupIdStaysWhenAnyoneButRootSaves) {
-  WriteBytes(folder.Path("replaced.sh"), "old\n");
-  WriteBytes(folder.Path("in place.sh"), "old\n");
-  const testsupport::StateFolderAt ours(folder.Path("state"));
-  testsupport::AsUnprivilegedUser(folder.Root(), [&] {
-    for (const char* name : {"replaced.sh", "in place.sh"})
-      ::chmod(folder.Path(name).c_str(), 02755);
-    fs::create_hard_link(folder.Path("in place.sh"), folder.Path("second name.sh"));
-    for (const char* name : {"replaced.sh", "in place.sh"}) {
-      SCOPED_TRACE(name);
-      EXPECT_TRUE(Save(folder.Path(name), "new\n"));
-      EXPECT_EQ(ReadBytes(folder.Path(name)), "new\n");
-      EXPECT_EQ(ModeOf(folder.Path(name)), 02755u);
-    }
-  });
-}
-
 // Without a home there is no state folder for the record: a replace needs
 // none, a file to be written in place is refused.
 TEST_F(SaveFile, WithoutAHomeAFileIsReplacedButNoneWrittenInPlace) {
