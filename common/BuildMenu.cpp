@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BuildMenu.h"
 
+#include "GraphCaption.h"
 #include "GraphCircleWindow.h"
 
 #include <QAction>
@@ -137,12 +138,19 @@ void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
   offered_[kind] = *chosen;
   ready();
   history_.Generate(kind, *chosen);
+  generatedGraph_ = GraphTexts(store_);
+  generatedName_ = GeneratedName(kind, *chosen);
   emit Changed();
   ShowOnCircle(kind, *chosen);
 }
 
 void BuildMenu::GraphChanged() {
-  if (Circle != nullptr && GraphTexts(store_) != circleGraph_) Circle->hide();
+  if (Circle != nullptr && GraphTexts(store_) != generatedGraph_) Circle->hide();
+}
+
+std::optional<QString> BuildMenu::Generated() const {
+  if (generatedName_.isEmpty() || GraphTexts(store_) != generatedGraph_) return std::nullopt;
+  return generatedName_;
 }
 
 void BuildMenu::ShowOnCircle(GeneratorKind kind, const graph::GeneratorParameters& chosen) {
@@ -158,7 +166,6 @@ void BuildMenu::ShowOnCircle(GeneratorKind kind, const graph::GeneratorParameter
       edges.emplace_back(join->first, join->second);
   }
   if (Circle == nullptr) Circle = new GraphCircleWindow(&window_);
-  circleGraph_ = GraphTexts(store_);
   Circle->Show(
       QString::fromStdString(graph::GeneratorName(kind)) + QStringLiteral(", %1 Knoten").arg(nodes),
       nodes, edges);

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <map>
 #include <optional>
@@ -61,6 +62,8 @@ class BuildMenu : public QObject {
                      const std::function<void()>& ready);
   // After any change of the graph: the circle goes unless it still shows the graph as it is.
   void GraphChanged();
+  // The generator and what it was given, while the graph is still the one it made.
+  std::optional<QString> Generated() const;
 
  signals:
   // An entry or key changed the graph and the drawing.
@@ -79,8 +82,9 @@ class BuildMenu : public QObject {
   std::optional<int> nodeHere_;
   std::optional<std::string> edgeHere_;
   std::map<graph::GeneratorKind, graph::GeneratorParameters> offered_;
-  // The graph's texts when the circle was shown.
-  std::string circleGraph_;
+  // The graph's texts as the last generator made them, and what made them.
+  std::string generatedGraph_;
+  QString generatedName_;
 };
 
 }  // namespace common

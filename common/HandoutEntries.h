@@ -19,10 +19,16 @@ class HandoutEntries : public QObject {
 
  public:
   using Source = std::function<HandoutSheet()>;
+  using CaptionSource = std::function<HandoutCaption()>;
 
-  HandoutEntries(QWidget& window, WindowDialogs& dialogs, Source source);
+  HandoutEntries(QWidget& window, WindowDialogs& dialogs, Source source, CaptionSource caption);
 
   void AddTo(QMenu& menu);
+  // What goes into the file or onto paper, with its caption.
+  HandoutSheet Sheet() const;
+
+  // The day a caption names.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
 
   QAction* Save;
   QAction* Print;
@@ -32,6 +38,7 @@ class HandoutEntries : public QObject {
   QWidget& window_;
   WindowDialogs& dialogs_;
   Source source_;
+  CaptionSource caption_;
 };
 
 }  // namespace common

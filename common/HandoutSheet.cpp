@@ -69,6 +69,23 @@ HandoutLine PlainLine(const QString& text, int pixels, QColor colour) {
   return {.runs = {{.text = text, .colour = colour}}, .pixels = pixels};
 }
 
+HandoutSheet Captioned(HandoutSheet sheet, const HandoutCaption& caption, QDate day) {
+  std::vector<HandoutLine> lines{PlainLine(caption.what + QStringLiteral("; gespeichert am ") +
+                                           day.toString(QStringLiteral("dd.MM.yyyy")) +
+                                           QLatin1Char('.'))};
+  if (!caption.legend.empty()) {
+    HandoutLine legend{.runs = {{.text = QStringLiteral("Legende:")}}};
+    for (const LegendEntry& entry : caption.legend) {
+      legend.runs.push_back({.text = QStringLiteral("  ■"), .colour = entry.colour});
+      legend.runs.push_back({.text = QLatin1Char(' ') + entry.text});
+    }
+    lines.push_back(legend);
+  }
+  lines.push_back(PlainLine(QString()));
+  sheet.lines.insert(sheet.lines.begin(), lines.begin(), lines.end());
+  return sheet;
+}
+
 double OnePageHeight(double width) {
   // 297 mm less two margins of 15 mm, over 210 mm less two.
   return width * 267.0 / 180.0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QImage>
 #include <QString>
 #include <cstddef>
@@ -45,6 +46,22 @@ struct HandoutSheet {
   // What the last page says of the lines left out, %1 their number.
   QString more = QStringLiteral("… und %1 weitere Zeilen");
 };
+
+// A mark of a picture as its legend names it, shown in the mark's colour.
+struct LegendEntry {
+  QColor colour;
+  QString text;
+};
+
+// What a saved picture shows, said under it: what it is and one entry for each mark.
+struct HandoutCaption {
+  QString what;
+  std::vector<LegendEntry> legend;
+};
+
+// The sheet with its caption first under the picture: what it shows, the day,
+// and the legend.
+HandoutSheet Captioned(HandoutSheet sheet, const HandoutCaption& caption, QDate day);
 
 // More lines than the pages of a handout hold; a sheet need not hold more.
 inline constexpr std::size_t MostLines = 6000;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "common/HandoutEntries.h"
 
 class QLabel;
@@ -13,5 +16,9 @@ class VisitChartBox;
 // under it the legends.
 common::HandoutSheet ChartSheet(const VisitChartBox& chart, const QLabel& legend,
                                 const QLabel& expectedNote);
+
+// What the chart shows: the walk's steps over the nodes, and a legend of its
+// bars and of the expected values where they are shown.
+common::HandoutCaption ChartCaption(std::int32_t steps, std::size_t nodes, bool expectedShown);
 
 }  // namespace heuristic

@@ -96,7 +96,8 @@ void TForm6::CreateControls() {
   MenuExpectedValues->setCheckable(true);
   PopupMenu1->addSeparator();
   Handout = new common::HandoutEntries(
-      *this, dialogs_, [this] { return ChartSheet(*Image1, *StaticText11, *ExpectedNote); });
+      *this, dialogs_, [this] { return ChartSheet(*Image1, *StaticText11, *ExpectedNote); },
+      [this] { return ChartCaption(chartSteps_, chartNames_.Count(), Image1->HasMarks()); });
   Handout->AddTo(*PopupMenu1);
   StaticText11 =
       TextAt(QStringLiteral("v... Vertex (Knoten), WSK... Besuchshäufigkeit, clAqua...   max. WSK"),

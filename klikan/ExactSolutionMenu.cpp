@@ -18,7 +18,11 @@ namespace klikan {
 ExactSolutionMenu::ExactSolutionMenu(ExactSolutionWindow& window, const ViewContext& context)
     : QObject(&window), window_(window), dialogs_(context.dialogs) {
   Popup = new ContextMenu(window, {window.CliqueList});
-  Handout = new common::HandoutEntries(window, dialogs_, [this] { return Sheet(); });
+  Handout = new common::HandoutEntries(
+      window, dialogs_, [this] { return Sheet(); },
+      [caption = context.drawingCaption] {
+        return common::HandoutCaption{QStringLiteral("Exakte Lösung, ") + caption().what, {}};
+      });
   Popup->AddAction(Handout->Save);
   Popup->AddAction(Handout->Print);
   Popup->AddEntry(QStringLiteral("Liste speichern …"), [this] { SaveListClick(); });

@@ -78,7 +78,8 @@ ViewContext Program::Context() {
           chooseK,
           [this] { Form1->BitBtn6Click(); },
           [this] { Form1->BitBtn7Click(); },
-          [this](std::type_index kind) { return Windows->Open(kind); }};
+          [this](std::type_index kind) { return Windows->Open(kind); },
+          [this] { return Form1->DrawingCaption(); }};
 }
 
 void Program::ShowMainWindow() {

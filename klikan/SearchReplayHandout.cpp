@@ -55,9 +55,15 @@ common::HandoutSheet SearchReplaySheet(const SearchReplayWindow& window, const Q
 
 common::HandoutEntries* OfferReplayHandout(SearchReplayWindow& window, const ViewContext& context) {
   auto* menu = new ContextMenu(window, {window.Panel});
-  auto* entries =
-      new common::HandoutEntries(window, context.dialogs, [&window, &drawing = context.drawing] {
+  auto* entries = new common::HandoutEntries(
+      window, context.dialogs,
+      [&window, &drawing = context.drawing] {
         return SearchReplaySheet(window, drawing.ShownImage());
+      },
+      [caption = context.drawingCaption] {
+        common::HandoutCaption shown = caption();
+        shown.what = QStringLiteral("Suche Schritt für Schritt, ") + shown.what;
+        return shown;
       });
   menu->AddAction(entries->Save);
   menu->AddAction(entries->Print);

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,12 +20,14 @@
 #include "ContextMenu.h"
 #include "DrawingMarks.h"
 #include "MarkColours.h"
+#include "MarksLegend.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "cliques/CliqueDecision.h"
 #include "cliques/CliqueList.h"
 #include "cliques/CliqueSearch.h"
 #include "common/BuildMenu.h"
+#include "common/GraphCaption.h"
 #include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
 #include "graph/ExampleGraphs.h"
@@ -50,6 +53,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Random.h"
 #include "platform/SaveReasons.h"
+#include "platform/TextCodec.h"
 #include "platform/TypedCharacter.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFront.h"
@@ -122,12 +126,15 @@ void TForm1::CreateMarksAndMenu() {
 void TForm1::OfferDrawingEntries() {
   QMenu& menu = ContextMenu1->Menu();
   menu.addSeparator();
-  SavePicture = menu.addAction(QStringLiteral("Bild speichern …"));
-  PrintPicture = menu.addAction(QStringLiteral("Drucken …"));
-  connect(SavePicture, &QAction::triggered, this,
-          [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
-  connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), dialogs_, this); });
+  Handout1 = new common::HandoutEntries(
+      *this, dialogs_,
+      [this] {
+        return common::HandoutSheet{Image1->ShownImage(), {}};
+      },
+      [this] { return DrawingCaption(); });
+  SavePicture = Handout1->Save;
+  PrintPicture = Handout1->Print;
+  Handout1->AddTo(menu);
   menu.addSeparator();
   BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_, dialogs_);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
@@ -144,8 +151,21 @@ void TForm1::OfferDrawingEntries() {
           });
 }
 
+common::HandoutCaption TForm1::DrawingCaption() const {
+  QString name;
+  if (!importedFrom_.isEmpty()) {
+    name = QStringLiteral("Importiert aus „%1“").arg(importedFrom_);
+  } else if (RadioGroup1->ItemIndex() == 2) {
+    name = BuildMenu1->Generated().value_or(QStringLiteral("Selbst gebauter Graph"));
+  } else {
+    name = QStringLiteral("Beispiel-Graph (%1)").arg(RadioGroup1->ItemIndex() + 1);
+  }
+  return {common::GraphCaption(name, Store), MarksLegend(current_.Chosen())};
+}
+
 void TForm1::BuiltAnew() {
   const graph::CurrentGraph::Batch batch(current_);
+  importedFrom_.clear();
   // The marks find a node by its grid position only while every node has one.
   bool everyNodePlaced = true;
   for (std::size_t i = 0; i < Store.NodeList.Count(); ++i) {
@@ -436,6 +456,7 @@ void TForm1::FormCreate() {
 
 void TForm1::RadioGroup1Click() {
   const graph::CurrentGraph::Batch batch(current_);
+  importedFrom_.clear();
   current_.Announce(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList);
   ClearGraph();
   ListBox1->clear();
@@ -659,7 +680,10 @@ void TForm1::BitBtn4Click() {
     ShowPicture(std::move(picture),
                 found ? graph::KnownDrawing::Recognised : graph::KnownDrawing::None, places);
   };
-  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) return;
+  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) {
+    importedFrom_ = QFileInfo(platform::ToQString(OpenPictureDialog1.fileName)).fileName();
+    return;
+  }
   // Choosing the first item shows example graph 1 with its picture and leaves the
   // build mode, as a click on it does.
   RadioGroup1->SetItemIndex(0);

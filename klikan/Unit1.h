@@ -9,7 +9,7 @@
 
 #include "common/BuildHistory.h"
 #include "common/EditTools.h"
-#include "common/Handout.h"
+#include "common/HandoutEntries.h"
 #include "common/WindowDialogs.h"
 #include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
@@ -204,7 +204,9 @@ class TForm1 : public QWidget {
   QAction* SavePicture = nullptr;
   QAction* PrintPicture = nullptr;
   common::BuildMenu* BuildMenu1 = nullptr;
-  platform::FileDialog HandoutDialog1 = common::HandoutDialog();
+  // "Bild speichern …" and "Drucken …": the drawing as shown, with what it shows and its marks.
+  common::HandoutEntries* Handout1 = nullptr;
+  common::HandoutCaption DrawingCaption() const;
 
   platform::FileDialog OpenPictureDialog1{platform::FileDialog::Kind::Open, "OpenPictureDialog1",
                                           "*bmp", ""};
@@ -248,6 +250,8 @@ class TForm1 : public QWidget {
   platform::Random& random_;
   platform::Progress& progress_;
   const CompanionWindows windows_;
+  // The picture file of the graph imported last, while the graph is still that one.
+  QString importedFrom_;
   std::string programFolder_;
   common::EditTools editTools_;
   std::unique_ptr<DrawingMarks> marks_;

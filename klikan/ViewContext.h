@@ -4,6 +4,7 @@
 #include <functional>
 #include <typeindex>
 
+#include "common/HandoutSheet.h"
 #include "common/WindowDialogs.h"
 #include "graph/EditSteps.h"
 #include "graph/Generators.h"
@@ -46,6 +47,8 @@ struct ViewContext {
   std::function<void()> answer;
   // Opens a registered window as its menu entry does, and gives it.
   std::function<QWidget*(std::type_index kind)> openWindow;
+  // What the main drawing shows and its marks, as its saved picture says under it.
+  std::function<common::HandoutCaption()> drawingCaption;
 };
 
 }  // namespace klikan

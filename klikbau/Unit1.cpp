@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "common/BuildMenu.h"
+#include "common/GraphCaption.h"
 #include "common/ProgramIcons.h"
 #include "graph/Drawing.h"
 #include "graph/DrawingDescription.h"
@@ -71,12 +72,20 @@ void TForm1::CreateContextMenu() {
   BuildMenu1->AddTo(*ContextMenu1);
   connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::DescribeDrawing);
   ContextMenu1->addSeparator();
-  SavePicture = ContextMenu1->addAction(QStringLiteral("Bild speichern …"));
-  PrintPicture = ContextMenu1->addAction(QStringLiteral("Drucken …"));
-  connect(SavePicture, &QAction::triggered, this,
-          [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
-  connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), dialogs_, this); });
+  Handout1 = new common::HandoutEntries(
+      *this, dialogs_,
+      [this] {
+        return common::HandoutSheet{Image1->ShownImage(), {}};
+      },
+      [this] {
+        return common::HandoutCaption{
+            common::GraphCaption(
+                BuildMenu1->Generated().value_or(QStringLiteral("Selbst gebauter Graph")), Store),
+            {}};
+      });
+  SavePicture = Handout1->Save;
+  PrintPicture = Handout1->Print;
+  Handout1->AddTo(*ContextMenu1);
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { OpenContextMenu(place); });

@@ -7,7 +7,7 @@
 
 #include "common/BuildHistory.h"
 #include "common/EditTools.h"
-#include "common/Handout.h"
+#include "common/HandoutEntries.h"
 #include "common/WindowDialogs.h"
 #include "graph/GraphStore.h"
 #include "platform/PictureFormats.h"
@@ -87,7 +87,8 @@ class TForm1 : public QWidget {
   common::BuildMenu* BuildMenu1;
   QAction* SavePicture;
   QAction* PrintPicture;
-  platform::FileDialog HandoutDialog1 = common::HandoutDialog();
+  // "Bild speichern …" and "Drucken …", the picture with what it shows.
+  common::HandoutEntries* Handout1;
 
  protected:
   // Return and Enter run the default button "Export" unless another button has the focus.

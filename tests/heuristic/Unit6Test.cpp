@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -394,6 +395,7 @@ TEST_F(HeuristicWindow, TheChartGoesOnPaperWithItsExpectedValuesExactlyWhenTheyA
   form.PopupMenu1->hide();
   EXPECT_FALSE(form.Handout->Save->isEnabled());
   EXPECT_FALSE(form.Handout->Print->isEnabled());
+  form.Handout->Today = [] { return QDate(2027, 1, 4); };
   for (const bool shown : {false, true}) {
     form.MenuExpectedValues->setChecked(shown);
     random.Seed(1);
@@ -425,6 +427,12 @@ TEST_F(HeuristicWindow, TheChartGoesOnPaperWithItsExpectedValuesExactlyWhenTheyA
     const std::string svg = testsupport::ReadBytes(name + ".svg");
     EXPECT_NE(svg.find(">v... Vertex (Knoten), WSK... Besuchshäufigkeit"), std::string::npos);
     EXPECT_EQ(svg.find(">rot: Erwartungswert<") != std::string::npos, shown);
+    EXPECT_NE(svg.find(">Graphen-Heuristik: 100 Iterationen über 2 Knoten; gespeichert am "
+                       "04.01.2027.<"),
+              std::string::npos);
+    EXPECT_NE(svg.find("> Besuche eines Knotens<"), std::string::npos);
+    EXPECT_NE(svg.find("> am häufigsten besucht<"), std::string::npos);
+    EXPECT_EQ(svg.find("> Erwartungswert<") != std::string::npos, shown);
     EXPECT_EQ(testsupport::ReadBytes(name + ".pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(testsupport::ReadBytes(name + "-gedruckt.pdf").substr(0, 5), "%PDF-");
   }

@@ -157,7 +157,9 @@ TEST_F(BuildModeMenu, TheDrawingIsSavedWithTheCliqueMarkedOnIt) {
   OpenMenuAt({5, 5});
   Choose(Form().SavePicture);
   const QImage png(QString::fromStdString(folder.Path("marked.png")));
-  ASSERT_EQ(png.size(), QSize(2200, 1200));
+  // The drawing, and under it its caption.
+  ASSERT_EQ(png.width(), 2200);
+  ASSERT_GT(png.height(), 1200);
   for (int node : {0, 1, 3, 4}) {
     EXPECT_EQ(png.pixel(InsideDisc(Example1Node(node)) * 4), Rgb(klikan::FoundMark.colour)) << node;
   }

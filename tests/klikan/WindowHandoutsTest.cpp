@@ -174,8 +174,9 @@ TEST_F(WindowHandouts, TheExactListAsAPictureHoldsEveryRowNotOnlyThoseInView) {
   EXPECT_EQ(png.width(), 2200);
   EXPECT_GT(png.height(), 2900);
   EXPECT_LE(png.height(), 2200 * 267 / 180 + 1);
-  // The red heading at the top.
-  EXPECT_TRUE(Holds(png, {0, 0, 2200, 80}, qRgb(255, 0, 0)));
+  // The red heading under the caption.
+  EXPECT_FALSE(Holds(png, {0, 0, 2200, 100}, qRgb(255, 0, 0)));
+  EXPECT_TRUE(Holds(png, {0, 100, 2200, 120}, qRgb(255, 0, 0)));
 }
 
 TEST_F(WindowHandouts, AListOfMoreRowsThanAHundredPagesShowGoesOnPaperCutWithItsCount) {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "common/GraphCircleWindow.h"
+#include "common/HandoutEntries.h"
 #include "graph/Generators.h"
 #include "klikbau/Unit1.h"
 #include "platform/PictureBox.h"
@@ -275,6 +277,37 @@ TEST(BuilderCircle, AnEditByHandTakesTheCircleAway) {
   EXPECT_FALSE(circle->isVisible());
 }
 
+// The picture says what graph it shows: the generator and what it was given
+// while the graph is the generator's, otherwise that it was built.
+TEST(BuilderHandout, ThePictureSaysWhatGraphItShowsAndWhen) {
+  Builder builder;
+  builder.form.Handout1->Today = [] { return QDate(2027, 1, 4); };
+  const auto caption = [&builder] {
+    const common::HandoutSheet sheet = builder.form.Handout1->Sheet();
+    QString text;
+    for (const common::HandoutRun& run : sheet.lines[0].runs) text += run.text;
+    return text;
+  };
+  builder.Generate(GeneratorKind::Cycle, {.nodes = 5});
+  EXPECT_EQ(caption(),
+            QStringLiteral("Kreis, n = 5: 5 Knoten, 5 Kanten; gespeichert am 04.01.2027."));
+  builder.Generate(GeneratorKind::PlantedClique,
+                   {.nodes = 6, .percent = 0, .cliqueSize = 3, .seed = 12});
+  EXPECT_EQ(caption(),
+            QStringLiteral("Versteckte Clique, n = 6, p = 0,00, Clique aus 3 Knoten, "
+                           "Startwert 12: 6 Knoten, 3 Kanten; gespeichert am 04.01.2027."));
+  int free = 0;
+  while (builder.form.Store.PositionUsed[static_cast<std::size_t>(free)] != 0) ++free;
+  builder.PlaceNode(free);
+  EXPECT_EQ(
+      caption(),
+      QStringLiteral("Selbst gebauter Graph: 7 Knoten, 3 Kanten; gespeichert am 04.01.2027."));
+  QTest::keyClick(&builder.form, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(caption(),
+            QStringLiteral("Versteckte Clique, n = 6, p = 0,00, Clique aus 3 Knoten, "
+                           "Startwert 12: 6 Knoten, 3 Kanten; gespeichert am 04.01.2027."));
+}
+
 TEST(BuilderHandout, SavesThePictureAsPngSvgAndPdfAndPrintsIt) {
   TempFolder folder;
   Builder builder;
@@ -286,14 +319,16 @@ TEST(BuilderHandout, SavesThePictureAsPngSvgAndPdfAndPrintsIt) {
   }
   EXPECT_TRUE(builder.dialogs.Messages().empty());
   const QImage png(QString::fromStdString(folder.Path("plain.png")));
-  ASSERT_EQ(png.size(), QSize(2200, 1200));
+  // The drawing, and under it its caption.
+  ASSERT_EQ(png.width(), 2200);
+  ASSERT_GT(png.height(), 1200);
   // The disc's outline on position 0 runs through (41, 60); each pixel is 4 x 4.
   EXPECT_EQ(png.pixel(41 * 4 + 3, 60 * 4 + 3), qRgb(0, 0, 0));
   EXPECT_EQ(png.pixel(300 * 4, 280 * 4), qRgb(255, 255, 255));
   QSvgRenderer svg(QString::fromStdString(folder.Path("drawing.svg")));
   EXPECT_TRUE(svg.isValid());
-  EXPECT_EQ(svg.viewBox(), QRect(0, 0, 2200, 1200));
-  QImage rendered(550, 300, QImage::Format_RGB32);
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), png.size()));
+  QImage rendered(png.size() / 4, QImage::Format_RGB32);
   rendered.fill(Qt::white);
   QPainter painter(&rendered);
   svg.render(&painter);

@@ -26,7 +26,10 @@ struct Views {
             [](int) {},
             [] {},
             [] {},
-            [](std::type_index) -> QWidget* { return nullptr; }};
+            [](std::type_index) -> QWidget* { return nullptr; },
+            [] {
+              return common::HandoutCaption{QStringLiteral("Ohne Hauptfenster"), {}};
+            }};
   }
 
   graph::AnalysisStore store;
