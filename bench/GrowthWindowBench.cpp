@@ -18,7 +18,7 @@
 #include "cliques/WorkGrowth.h"
 #include "klikan/Program.h"
 #include "klikan/WorkGrowthWindow.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ double LongestGraphMs(const Dense& dense) {
 }
 
 void BM_GrowthWindowLongestHold(benchmark::State& state, Dense dense) {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program(&dialogs);
   klikan::WorkGrowthWindow window(program.Context());
   window.show();

@@ -42,7 +42,7 @@
 #include "klikan/Unit1.h"
 #include "platform/TextList.h"
 #include "support/CollidingNames.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -155,7 +155,7 @@ class Session {
   klikan::TForm1& Form() { return *program_.Form1; }
   klikan::Program& Program() { return program_; }
   graph::AnalysisStore& Store() { return program_.Store; }
-  testsupport::ScriptedDialogs& Dialogs() { return dialogs_; }
+  testsupport::ScriptedWindowDialogs& Dialogs() { return dialogs_; }
   std::string Path(const std::string& name) { return folder_.Path(name); }
 
   // The graph as imported, the found list empty, as after a new import.
@@ -215,7 +215,7 @@ class Session {
   }
 
   testsupport::TempFolder folder_;
-  testsupport::ScriptedDialogs dialogs_;
+  testsupport::ScriptedWindowDialogs dialogs_;
   klikan::Program program_;
   platform::TextList nodes_;
   platform::TextList edges_;

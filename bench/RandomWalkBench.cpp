@@ -21,7 +21,7 @@
 #include "platform/UpDown.h"
 #include "platform/VectorState.h"
 #include "support/CollidingNames.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 // Every allocation is counted, so that a run shows what it allocates: the same
 // for 900 000 steps as for 9 000 000.
@@ -138,7 +138,7 @@ std::vector<std::uint64_t> PlainWalk(const Adjacency& graph,
 // chart.
 void Ausfuehren(benchmark::State& state, platform::Progress& progress) {
   graph::AnalysisStore store = benchsupport::CompleteGraph(Nodes);
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   platform::Random random;
   graph::CurrentGraph current(store);
   heuristic::TForm6 form(current, progress, random, dialogs);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BuildMenu.h"
 
+#include "GraphCircleWindow.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
@@ -38,8 +40,13 @@ QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(GeneratorKind
 }
 
 BuildMenu::BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store,
-                     platform::Random& random)
-    : QObject(&window), window_(window), history_(history), store_(store), random_(random) {
+                     platform::Random& random, WindowDialogs& dialogs)
+    : QObject(&window),
+      window_(window),
+      history_(history),
+      store_(store),
+      random_(random),
+      dialogs_(dialogs) {
   Undo = new QAction(QStringLiteral("Rückgängig"), this);
   Redo = new QAction(QStringLiteral("Wiederholen"), this);
   Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -99,23 +106,48 @@ void BuildMenu::PrepareAt(std::optional<QPoint> place) {
 }
 
 void BuildMenu::DoUndo() {
-  if (Offered() && history_.Undo()) emit Changed();
+  if (!Offered() || !history_.Undo()) return;
+  // The circle showed the graph as it was made.
+  if (Circle != nullptr) Circle->hide();
+  emit Changed();
 }
 
 void BuildMenu::DoRedo() {
-  if (Offered() && history_.Redo()) emit Changed();
+  if (!Offered() || !history_.Redo()) return;
+  if (Circle != nullptr) Circle->hide();
+  emit Changed();
 }
 
 void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
                               const std::function<void()>& ready) {
   graph::GeneratorParameters offered = offered_[kind];
   if (IsRandom(kind)) offered.seed = random_.Below(graph::MaxSeed + 1);
-  const std::optional<graph::GeneratorParameters> chosen = Ask(kind, offered, parent);
+  const std::optional<graph::GeneratorParameters> chosen =
+      dialogs_.AskGenerator(kind, offered, parent);
   if (!chosen || graph::GeneratorProblem(kind, *chosen)) return;
   offered_[kind] = *chosen;
   ready();
   history_.Generate(kind, *chosen);
   emit Changed();
+  ShowOnCircle(kind, *chosen);
+}
+
+void BuildMenu::ShowOnCircle(GeneratorKind kind, const graph::GeneratorParameters& chosen) {
+  if (graph::GeneratedPlacement(kind, chosen).clean) {
+    if (Circle != nullptr) Circle->hide();
+    return;
+  }
+  std::vector<std::pair<int, int>> edges;
+  int nodes = 0;
+  for (const graph::EditStep& step : graph::Generate(kind, chosen)) {
+    if (std::holds_alternative<graph::PlaceNode>(step)) ++nodes;
+    if (const auto* join = std::get_if<graph::JoinNodes>(&step))
+      edges.emplace_back(join->first, join->second);
+  }
+  if (Circle == nullptr) Circle = new GraphCircleWindow(&window_);
+  Circle->Show(
+      QString::fromStdString(graph::GeneratorName(kind)) + QStringLiteral(", %1 Knoten").arg(nodes),
+      nodes, edges);
 }
 
 }  // namespace common

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BuildHistory.h"
-#include "GeneratorDialog.h"
+#include "WindowDialogs.h"
 #include "platform/Random.h"
 
 class QAction;
@@ -25,13 +25,15 @@ QMenu* MakeGeneratorMenu(QWidget& parent, const std::function<void(graph::Genera
 // The entries of a drawing's context menu for building a graph: undo and
 // redo (also by Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in the window), removing the
 // node or the edge under the pointer, and the generators.
+class GraphCircleWindow;
+
 class BuildMenu : public QObject {
   Q_OBJECT
 
  public:
-  // A random generator is offered a seed drawn from random.
+  // A random generator is offered a seed drawn from random; dialogs ask for the parameters.
   BuildMenu(QWidget& window, BuildHistory& history, const graph::GraphStore& store,
-            platform::Random& random);
+            platform::Random& random, WindowDialogs& dialogs);
 
   void AddTo(QMenu& menu);
   // Before the menu opens: the place on the drawing where it opens, none when
@@ -44,13 +46,13 @@ class BuildMenu : public QObject {
   QAction* RemoveEdge;
   QMenu* Generators;
   std::vector<QAction*> Generate;
-  // Where the parameters come from; tests answer in the dialog's place.
-  AskGenerator Ask = AskInDialog;
   // Whether the graph is one built by hand, for which the entries and keys are there at all.
   std::function<bool()> Offered = [] { return true; };
   // Opened without a pointer on the drawing, the entries remove the node on the
   // position and the edge between the two nodes chosen in these tools.
   const EditTools* Tools = nullptr;
+  // A generated graph the grid cannot show clean, on a circle; made when first needed.
+  GraphCircleWindow* Circle = nullptr;
 
   // Asks over parent for a graph of that kind, as the entry does, and builds
   // it; ready runs first, once the user has chosen, to make the way for it.
@@ -62,6 +64,7 @@ class BuildMenu : public QObject {
   void Changed();
 
  private:
+  void ShowOnCircle(graph::GeneratorKind kind, const graph::GeneratorParameters& chosen);
   void DoUndo();
   void DoRedo();
 
@@ -69,6 +72,7 @@ class BuildMenu : public QObject {
   BuildHistory& history_;
   const graph::GraphStore& store_;
   platform::Random& random_;
+  WindowDialogs& dialogs_;
   std::optional<int> nodeHere_;
   std::optional<std::string> edgeHere_;
   std::map<graph::GeneratorKind, graph::GeneratorParameters> offered_;

@@ -115,12 +115,4 @@ void GeneratorDialog::Check() {
                                          "laufen durch Knoten."));
 }
 
-std::optional<graph::GeneratorParameters> AskInDialog(GeneratorKind kind,
-                                                      const graph::GeneratorParameters& offered,
-                                                      QWidget* parent) {
-  GeneratorDialog dialog(kind, offered, parent);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Parameters();
-}
-
 }  // namespace common

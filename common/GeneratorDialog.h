@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-#include <optional>
 
 #include "graph/Generators.h"
 
@@ -43,13 +41,5 @@ class GeneratorDialog : public QDialog {
 
   graph::GeneratorKind kind_;
 };
-
-// Shows the dialog and waits; nothing when the user cancels. Tests put a
-// scripted answer in its place.
-using AskGenerator = std::function<std::optional<graph::GeneratorParameters>(
-    graph::GeneratorKind, const graph::GeneratorParameters& offered, QWidget* parent)>;
-std::optional<graph::GeneratorParameters> AskInDialog(graph::GeneratorKind kind,
-                                                      const graph::GeneratorParameters& offered,
-                                                      QWidget* parent);
 
 }  // namespace common

@@ -6,7 +6,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <QtMath>
@@ -171,16 +170,10 @@ void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
   SaveHandoutAsChosen(HandoutSheet{shown, {}}, dialogs, dialog);
 }
 
-bool AskInPrintDialog(QPrinter& printer, QWidget* parent) {
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
-}
-
-void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, platform::Dialogs& dialogs,
-                   QWidget* parent) {
+void PrintAsChosen(const HandoutSheet& sheet, WindowDialogs& dialogs, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  if (!ask(printer, parent)) return;
+  if (!dialogs.AskPrinter(printer, parent)) return;
   if (printer.outputFileName().isEmpty()) {
     PrintHandout(printer, sheet);
     return;
@@ -198,9 +191,8 @@ void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, platform::D
   }
 }
 
-void PrintAsChosen(const QImage& shown, const AskPrinter& ask, platform::Dialogs& dialogs,
-                   QWidget* parent) {
-  PrintAsChosen(HandoutSheet{shown, {}}, ask, dialogs, parent);
+void PrintAsChosen(const QImage& shown, WindowDialogs& dialogs, QWidget* parent) {
+  PrintAsChosen(HandoutSheet{shown, {}}, dialogs, parent);
 }
 
 bool NameEndsWith(const std::string& name, const std::string& ending) {

@@ -2,15 +2,13 @@
 #pragma once
 
 #include <QImage>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "HandoutSheet.h"
-#include "platform/Dialogs.h"
+#include "WindowDialogs.h"
 
 class QPrinter;
-class QWidget;
 
 namespace common {
 
@@ -42,16 +40,10 @@ void SaveHandoutAsChosen(const HandoutSheet& sheet, platform::Dialogs& dialogs,
 void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
                          platform::FileDialog& dialog);
 
-// Shows the print dialog and waits; false when the user cancels. Tests put a
-// scripted answer in its place.
-using AskPrinter = std::function<bool(QPrinter& printer, QWidget* parent)>;
-bool AskInPrintDialog(QPrinter& printer, QWidget* parent);
 // "Drucken …": the print dialog, then the pages; printed into a file, they are
 // saved as a PDF, and a failure is told in a message.
-void PrintAsChosen(const HandoutSheet& sheet, const AskPrinter& ask, platform::Dialogs& dialogs,
-                   QWidget* parent);
-void PrintAsChosen(const QImage& shown, const AskPrinter& ask, platform::Dialogs& dialogs,
-                   QWidget* parent);
+void PrintAsChosen(const HandoutSheet& sheet, WindowDialogs& dialogs, QWidget* parent);
+void PrintAsChosen(const QImage& shown, WindowDialogs& dialogs, QWidget* parent);
 
 // Whether a file's name ends so, letter case ignored.
 bool NameEndsWith(const std::string& name, const std::string& ending);

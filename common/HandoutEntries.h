@@ -20,19 +20,17 @@ class HandoutEntries : public QObject {
  public:
   using Source = std::function<HandoutSheet()>;
 
-  HandoutEntries(QWidget& window, platform::Dialogs& dialogs, Source source);
+  HandoutEntries(QWidget& window, WindowDialogs& dialogs, Source source);
 
   void AddTo(QMenu& menu);
 
   QAction* Save;
   QAction* Print;
   platform::FileDialog Dialog = HandoutDialog();
-  // Where the printer comes from; tests answer in the print dialog's place.
-  AskPrinter Ask = AskInPrintDialog;
 
  private:
   QWidget& window_;
-  platform::Dialogs& dialogs_;
+  WindowDialogs& dialogs_;
   Source source_;
 };
 

@@ -16,10 +16,10 @@
 #include "RandomWalk.h"
 #include "VisitChart.h"
 #include "WalkNeighbours.h"
+#include "common/WindowDialogs.h"
 #include "platform/Accessible.h"
 #include "platform/Announcer.h"
 #include "platform/BitBtn.h"
-#include "platform/Dialogs.h"
 #include "platform/EscapeCloses.h"
 #include "platform/Labels.h"
 #include "platform/Lamp.h"
@@ -62,7 +62,7 @@ QString LampName(platform::Colour colour) {
 }  // namespace
 
 TForm6::TForm6(graph::CurrentGraph& current, platform::Progress& progress, platform::Random& random,
-               platform::Dialogs& dialogs, QWidget* parent)
+               common::WindowDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(current.Store()),
       current_(current),

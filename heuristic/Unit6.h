@@ -26,10 +26,10 @@ class QPushButton;
 
 namespace common {
 class HandoutEntries;
-}
+class WindowDialogs;
+}  // namespace common
 
 namespace platform {
-class Dialogs;
 class Lamp;
 class Progress;
 class Random;
@@ -45,7 +45,7 @@ class TForm6 : public QWidget {
 
  public:
   TForm6(graph::CurrentGraph& current, platform::Progress& progress, platform::Random& random,
-         platform::Dialogs& dialogs, QWidget* parent = nullptr);
+         common::WindowDialogs& dialogs, QWidget* parent = nullptr);
 
   // At creation: 100 steps, and the generator seeded once more.
   void FormCreate();
@@ -128,7 +128,7 @@ class TForm6 : public QWidget {
   graph::CurrentGraph& current_;
   platform::Progress& progress_;
   platform::Random& random_;
-  platform::Dialogs& dialogs_;
+  common::WindowDialogs& dialogs_;
   // What the chart shows, for its description; no names while it shows none.
   platform::TextList chartNames_;
   platform::TextList chartCounts_;

@@ -22,8 +22,14 @@ ContextMenu::ContextMenu(QWidget& window, std::initializer_list<QWidget*> contro
   platform::OpenContextMenusByKey(&window_);
 }
 
-void ContextMenu::AddEntry(const QString& text, std::function<void()> action) {
-  connect(menu_->addAction(WithAccessKey(text)), &QAction::triggered, this, std::move(action));
+void ContextMenu::AddEntry(const QString& text, std::function<void()> action,
+                           QKeySequence shortcut) {
+  QAction* entry = menu_->addAction(WithAccessKey(text));
+  connect(entry, &QAction::triggered, this, std::move(action));
+  if (shortcut.isEmpty()) return;
+  entry->setShortcut(shortcut);
+  // A menu's actions answer their keys only while it is open; the window's answer always.
+  window_.addAction(entry);
 }
 
 void ContextMenu::AddAction(QAction* action) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPoint>
 #include <QSet>
@@ -24,8 +25,9 @@ class ContextMenu : public QObject {
  public:
   ContextMenu(QWidget& window, std::initializer_list<QWidget*> controls);
 
-  // An entry whose text names no access key gets the first letter no entry before it uses.
-  void AddEntry(const QString& text, std::function<void()> action);
+  // An entry whose text names no access key gets the first letter no entry before it uses;
+  // a shortcut triggers it anywhere in the window, the menu closed.
+  void AddEntry(const QString& text, std::function<void()> action, QKeySequence shortcut = {});
   // An entry made elsewhere, given an access key the same way.
   void AddAction(QAction* action);
   QMenu& Menu() { return *menu_; }

@@ -6,7 +6,7 @@
 
 #include "ViewContext.h"
 #include "common/HandoutEntries.h"
-#include "platform/Dialogs.h"
+#include "common/WindowDialogs.h"
 
 class QAction;
 class QMenu;
@@ -38,7 +38,7 @@ class ExactSolutionMenu : public QObject {
 
  private:
   ExactSolutionWindow& window_;
-  platform::Dialogs& dialogs_;
+  common::WindowDialogs& dialogs_;
 };
 
 }  // namespace klikan

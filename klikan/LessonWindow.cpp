@@ -37,9 +37,16 @@ using platform::Place;
 
 namespace {
 
-const WindowRegistration Registration{DescribeWindow<LessonWindow>(
-    70, QStringLiteral("&Lehrpfad …"),
-    {{{1920, 1080}, {0, 0}}, {{1366, 768}, {0, 0}}, {{1024, 768}, {0, 0}}})};
+// The lesson is where a class begins, so it opens by a key as well: Ctrl+L.
+WindowDescriptor LessonDescriptor() {
+  WindowDescriptor descriptor = DescribeWindow<LessonWindow>(
+      70, QStringLiteral("&Lehrpfad …"),
+      {{{1920, 1080}, {0, 0}}, {{1366, 768}, {0, 0}}, {{1024, 768}, {0, 0}}});
+  descriptor.shortcut = QKeySequence(Qt::CTRL | Qt::Key_L);
+  return descriptor;
+}
+
+const WindowRegistration Registration{LessonDescriptor()};
 
 QString Text(const std::string& text) {
   return platform::ToQString(text);

@@ -12,7 +12,8 @@ MenuWindows::~MenuWindows() = default;
 
 void MenuWindows::OfferIn(ContextMenu& menu) {
   for (const WindowDescriptor& descriptor : RegisteredWindows())
-    menu.AddEntry(descriptor.caption, [this, &descriptor] { Open(descriptor); });
+    menu.AddEntry(
+        descriptor.caption, [this, &descriptor] { Open(descriptor); }, descriptor.shortcut);
 }
 
 QWidget* MenuWindows::Find(std::type_index kind) const {

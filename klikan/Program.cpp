@@ -26,7 +26,7 @@ std::unique_ptr<Window> Secondary(std::unique_ptr<Window> window) {
 
 }  // namespace
 
-Program::Program(platform::Dialogs* dialogs, std::string programFolder)
+Program::Program(common::WindowDialogs* dialogs, std::string programFolder)
     : Form2([] { return Secondary(std::make_unique<TForm2>()); }),
       Form3([] { return Secondary(std::make_unique<TForm3>()); }),
       Form6([this] {
@@ -35,7 +35,7 @@ Program::Program(platform::Dialogs* dialogs, std::string programFolder)
   // Only the name: a display name would be appended to every other window's caption.
   QApplication::setApplicationName(QStringLiteral("Cliquen-Problem"));
   if (dialogs == nullptr) {
-    OwnDialogs = std::make_unique<platform::QtDialogs>(nullptr);
+    OwnDialogs = std::make_unique<common::QtWindowDialogs>(nullptr);
     dialogs = OwnDialogs.get();
   }
   dialogs_ = dialogs;

@@ -7,11 +7,10 @@
 
 #include "DataFolder.h"
 #include "ViewContext.h"
+#include "common/QtWindowDialogs.h"
 #include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
-#include "platform/Dialogs.h"
 #include "platform/Lazy.h"
-#include "platform/QtDialogs.h"
 #include "platform/Random.h"
 #include "platform/SaveRecoveryNotice.h"
 
@@ -32,9 +31,10 @@ class MenuWindows;
 // it opens are made the first time they are used.
 class Program {
  public:
-  // Without dialogs the program shows Qt's own message boxes and file dialogs.
+  // Without dialogs the program opens its real dialogs.
   // The program files are read from programFolder; tests point it elsewhere.
-  explicit Program(platform::Dialogs* dialogs = nullptr, std::string programFolder = DataFolder());
+  explicit Program(common::WindowDialogs* dialogs = nullptr,
+                   std::string programFolder = DataFolder());
   ~Program();
 
   // Then what saves ended midway left behind is put right and told.
@@ -45,7 +45,7 @@ class Program {
   platform::Random Random;
   graph::AnalysisStore Store;
   graph::CurrentGraph Current{Store};
-  std::unique_ptr<platform::QtDialogs> OwnDialogs;
+  std::unique_ptr<common::QtWindowDialogs> OwnDialogs;
   std::unique_ptr<TForm4> Form4;
   platform::Lazy<TForm2> Form2;
   platform::Lazy<TForm3> Form3;
@@ -56,7 +56,7 @@ class Program {
   std::optional<platform::SaveRecoveryNotice> Recovery;
 
  private:
-  platform::Dialogs* dialogs_ = nullptr;
+  common::WindowDialogs* dialogs_ = nullptr;
 };
 
 }  // namespace klikan

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "FormulaDrawingWindow.h"
 #include "MarkColours.h"
 #include "WindowRegistry.h"
 #include "cliques/IdGraph.h"
@@ -93,6 +94,7 @@ ReductionWindow::ReductionWindow(const ViewContext& context, QWidget* parent)
   setFont(platform::SansSerif({.pixels = 11}));
   platform::PlaceWindow(this, 1223, 100, 560, 696);
   CreateControls();
+  Drawing = new FormulaDrawingWindow(this);
   ResultAnnouncer = new platform::Announcer(this);
   connect(BuildButton, &QPushButton::clicked, this, &ReductionWindow::BuildButtonClick);
   connect(FormulaEdit, &QLineEdit::returnPressed, this, &ReductionWindow::BuildButtonClick);
@@ -157,6 +159,7 @@ void ReductionWindow::BuildButtonClick() {
     // What was said about the formula before belongs to it, not to the text now in the field.
     formula_.reset();
     graph_.reset();
+    Drawing->hide();
     BuiltLabel->clear();
     LiteralList->clear();
     ClearReading();
@@ -182,6 +185,11 @@ void ReductionWindow::BuildButtonClick() {
           .arg(graph_->drawnClean ? QString()
                                   : QStringLiteral(" Auf dem Raster laufen manche Kanten durch "
                                                    "Knoten.")));
+  if (graph_->drawnClean) {
+    Drawing->hide();
+  } else {
+    Drawing->Show(*graph_);
+  }
   LiteralList->clear();
   for (const reduction::LiteralNode& node : graph_->nodes) {
     LiteralList->addItem(QStringLiteral("%1 = %2   (Klausel %3)")

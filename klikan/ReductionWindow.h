@@ -26,6 +26,8 @@ class Dialogs;
 
 namespace klikan {
 
+class FormulaDrawingWindow;
+
 // A formula in conjunctive normal form turned into the graph whose cliques of
 // one node per clause are its satisfying choices, built in the build mode; a
 // clique chosen in any window is read back as an assignment and checked.
@@ -50,6 +52,8 @@ class ReductionWindow : public QWidget {
   QListWidget* CheckList;
   QLabel* VerdictLabel;
   QPushButton* CloseButton;
+  // The graph on a circle of its own, shown where the grid hides an edge.
+  FormulaDrawingWindow* Drawing;
 
   // What a screen reader says when the graph is built or the answer appears.
   platform::Announcer* ResultAnnouncer;

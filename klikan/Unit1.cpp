@@ -75,8 +75,9 @@ std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
 }  // namespace
 
 TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
-               platform::Dialogs& dialogs, platform::Random& random, platform::Progress& progress,
-               const CompanionWindows& windows, std::string programFolder, QWidget* parent)
+               common::WindowDialogs& dialogs, platform::Random& random,
+               platform::Progress& progress, const CompanionWindows& windows,
+               std::string programFolder, QWidget* parent)
     : QWidget(parent),
       Store(store),
       current_(current),
@@ -126,9 +127,9 @@ void TForm1::OfferDrawingEntries() {
   connect(SavePicture, &QAction::triggered, this,
           [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
   connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
+          [this] { common::PrintAsChosen(Image1->ShownImage(), dialogs_, this); });
   menu.addSeparator();
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_, dialogs_);
   BuildMenu1->Offered = [this] { return RadioGroup1->ItemIndex() == 2; };
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);

@@ -10,9 +10,9 @@
 #include "common/BuildHistory.h"
 #include "common/EditTools.h"
 #include "common/Handout.h"
+#include "common/WindowDialogs.h"
 #include "graph/CurrentGraph.h"
 #include "graph/GraphStore.h"
-#include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Lazy.h"
 
@@ -72,7 +72,7 @@ class TForm1 : public QWidget {
   // The program files are read from programFolder; tests point it elsewhere.
   // The given handlers write store, the current graph's, and announce what they
   // changed; everything else reads it through the current graph.
-  TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current, platform::Dialogs& dialogs,
+  TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current, common::WindowDialogs& dialogs,
          platform::Random& random, platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
   ~TForm1() override;
@@ -205,8 +205,6 @@ class TForm1 : public QWidget {
   QAction* PrintPicture = nullptr;
   common::BuildMenu* BuildMenu1 = nullptr;
   platform::FileDialog HandoutDialog1 = common::HandoutDialog();
-  // Where "Drucken …" gets its printer; tests answer in the dialog's place.
-  common::AskPrinter AskPrinter = common::AskInPrintDialog;
 
   platform::FileDialog OpenPictureDialog1{platform::FileDialog::Kind::Open, "OpenPictureDialog1",
                                           "*bmp", ""};
@@ -246,7 +244,7 @@ class TForm1 : public QWidget {
   std::string ProgramFile(const std::string& name) const;
 
   graph::CurrentGraph& current_;
-  platform::Dialogs& dialogs_;
+  common::WindowDialogs& dialogs_;
   platform::Random& random_;
   platform::Progress& progress_;
   const CompanionWindows windows_;

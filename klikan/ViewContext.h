@@ -4,6 +4,7 @@
 #include <functional>
 #include <typeindex>
 
+#include "common/WindowDialogs.h"
 #include "graph/EditSteps.h"
 #include "graph/Generators.h"
 
@@ -14,7 +15,6 @@ class CurrentGraph;
 }
 
 namespace platform {
-class Dialogs;
 class PictureBox;
 class Progress;
 class Random;
@@ -28,7 +28,7 @@ namespace klikan {
 struct ViewContext {
   graph::CurrentGraph& current;
   platform::PictureBox& drawing;
-  platform::Dialogs& dialogs;
+  common::WindowDialogs& dialogs;
   platform::Random& random;
   platform::Progress& progress;
   // Builds a graph anew in the main window's build mode by these steps, as a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -35,6 +36,8 @@ struct WindowDescriptor {
   std::function<std::unique_ptr<QWidget>(const ViewContext&)> make;
   // Run on the window each time it is opened, before it is shown.
   std::function<void(QWidget&)> opened;
+  // Opens it from anywhere in the main window as well; none for most windows.
+  QKeySequence shortcut = {};
 
   // The letter after "&", lower case.
   QChar AccessKey() const;

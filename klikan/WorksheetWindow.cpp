@@ -126,7 +126,7 @@ void WorksheetWindow::SaveClick() {
 
 void WorksheetWindow::PrintClick() {
   if (lesson::WorksheetProblem(Settings())) return;
-  common::PrintAsChosen(WorksheetSheet(lesson::MakeWorksheet(Settings())), Ask, dialogs_, this);
+  common::PrintAsChosen(WorksheetSheet(lesson::MakeWorksheet(Settings())), dialogs_, this);
 }
 
 }  // namespace klikan

@@ -6,8 +6,8 @@
 
 #include "ViewContext.h"
 #include "common/Handout.h"
+#include "common/WindowDialogs.h"
 #include "lesson/Worksheet.h"
-#include "platform/Dialogs.h"
 
 class QCheckBox;
 class QFrame;
@@ -51,13 +51,12 @@ class WorksheetWindow : public QWidget {
   platform::FileDialog SaveDialog{platform::FileDialog::Kind::Save, "WorksheetDialog",
                                   "PDF-Datei *.pdf|*.pdf", ""};
   // Where "Drucken …" gets its printer; tests answer in the dialog's place.
-  common::AskPrinter Ask = common::AskInPrintDialog;
 
  private:
   void CreateControls();
   void ShowProblem();
 
-  platform::Dialogs& dialogs_;
+  common::WindowDialogs& dialogs_;
   platform::Random& random_;
 };
 

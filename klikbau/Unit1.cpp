@@ -38,7 +38,8 @@ using platform::MakeLabel;
 using platform::NameAfter;
 using platform::Place;
 
-TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+TForm1::TForm1(common::WindowDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
   random_.SeedFromClock();
   setWindowTitle(QStringLiteral("Cliquen-Problem: Graphen erstellen"));
   setFont(CourierNew({.pixels = 11}));
@@ -65,7 +66,7 @@ TForm1::TForm1(platform::Dialogs& dialogs, QWidget* parent) : QWidget(parent), d
 
 void TForm1::CreateContextMenu() {
   ContextMenu1 = new QMenu(this);
-  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_);
+  BuildMenu1 = new common::BuildMenu(*this, *history_, Store, random_, dialogs_);
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(*ContextMenu1);
   connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::DescribeDrawing);
@@ -75,7 +76,7 @@ void TForm1::CreateContextMenu() {
   connect(SavePicture, &QAction::triggered, this,
           [this] { common::SaveHandoutAsChosen(Image1->ShownImage(), dialogs_, HandoutDialog1); });
   connect(PrintPicture, &QAction::triggered, this,
-          [this] { common::PrintAsChosen(Image1->ShownImage(), AskPrinter, dialogs_, this); });
+          [this] { common::PrintAsChosen(Image1->ShownImage(), dialogs_, this); });
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { OpenContextMenu(place); });

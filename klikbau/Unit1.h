@@ -8,8 +8,8 @@
 #include "common/BuildHistory.h"
 #include "common/EditTools.h"
 #include "common/Handout.h"
+#include "common/WindowDialogs.h"
 #include "graph/GraphStore.h"
-#include "platform/Dialogs.h"
 #include "platform/PictureFormats.h"
 #include "platform/Random.h"
 
@@ -38,7 +38,7 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(platform::Dialogs& dialogs, QWidget* parent = nullptr);
+  explicit TForm1(common::WindowDialogs& dialogs, QWidget* parent = nullptr);
 
   void FormCreate();
   void UpDown1Click();
@@ -88,8 +88,6 @@ class TForm1 : public QWidget {
   QAction* SavePicture;
   QAction* PrintPicture;
   platform::FileDialog HandoutDialog1 = common::HandoutDialog();
-  // Where "Drucken …" gets its printer; tests answer in the dialog's place.
-  common::AskPrinter AskPrinter = common::AskInPrintDialog;
 
  protected:
   // Return and Enter run the default button "Export" unless another button has the focus.
@@ -106,7 +104,7 @@ class TForm1 : public QWidget {
   // The drawing's accessible description: the graph in words.
   void DescribeDrawing();
 
-  platform::Dialogs& dialogs_;
+  common::WindowDialogs& dialogs_;
   // The builder's one source of chance, seeded from the clock at start.
   platform::Random random_;
   common::EditTools editTools_;

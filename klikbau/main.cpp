@@ -2,14 +2,14 @@
 #include <QApplication>
 
 #include "Unit1.h"
-#include "platform/QtDialogs.h"
+#include "common/QtWindowDialogs.h"
 #include "platform/QtTranslation.h"
 #include "platform/SaveRecoveryNotice.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   platform::InstallGermanQtTexts();
-  platform::QtDialogs dialogs(nullptr);
+  common::QtWindowDialogs dialogs(nullptr);
   klikbau::TForm1 form(dialogs);
   dialogs.SetOwner(&form);
   form.show();

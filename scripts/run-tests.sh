@@ -45,7 +45,12 @@ ctest --preset default | readable
 echo "== sanitizer build"
 "$here/build.sh" sanitize
 echo "== tests of the sanitizer build"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
+# GCC 12's leak checker keeps its own list of the thread-local blocks of
+# libraries loaded later (libjpeg under Qt's image plugin); on Debian 12 an
+# entry of it can point nowhere, and the checker crashes reading it at exit
+# ("Tracer caught signal 11"). Without the list it scans the static blocks only.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
+  LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize | readable
 
 echo "== what the run left"

@@ -39,7 +39,9 @@ SHOTS=(
   generated-complete
   generated-star
   generated-cycle
+  generated-complete-circle
   reduction-four-clauses
+  reduction-circle
   klikan-saved-clique
   exact-list-saved
   lesson-station-1
@@ -484,8 +486,18 @@ generated() {
   [[ "$1" -gt 0 ]] && keys "$builder" $(printf 'Down %.0s' $(seq "$1"))
   keys "$builder" Return
   dialog="$(window "Cliquen-Problem: $2")"
+  if [[ -n "${4:-}" ]]; then # n typed into the first field
+    keys "$dialog" ctrl+a
+    xdotool type --delay 20 "$4"
+  fi
   keys "$dialog" Return
   save "$builder" "$3"
+}
+
+# K7: the grid cannot show it clean, so the menu shows it on a circle as well.
+shot_generated-complete-circle() {
+  generated 0 "Vollständiger Graph" generated-complete-circle 7
+  save "$(window "Cliquen-Problem: Graph im Kreis")" generated-complete-circle
 }
 
 shot_generated-complete() {
@@ -513,6 +525,21 @@ shot_reduction-four-clauses() {
   xdotool type --delay 20 "(a | b) & (a | !b) & (!a | b) & (!a | !b)"
   keys "$reduction" Return # "Graph bauen"
   save "$main" reduction-four-clauses
+}
+
+# Five clauses of three literals fill the grid; the reduction draws them on a circle of its own.
+shot_reduction-circle() {
+  start klikan
+  local main reduction
+  main="$(window "Cliquen-Problem")"
+  click "$main" 300 450 3 # the drawing's context menu
+  keys "$main" r # "Reduktion: Formel → Graph …"
+  reduction="$(window "Cliquen-Problem: Reduktion")"
+  click "$reduction" 200 50 # the formula
+  keys "$reduction" ctrl+a
+  xdotool type --delay 20 "(a|!b|c) & (!a|b|!c) & (a|b|!c) & (!a|!b|c) & (a|!b|!c)"
+  keys "$reduction" Return # "Graph bauen"
+  save "$(window "Cliquen-Problem: Graph der Formel")" reduction-circle
 }
 
 # The marked clique of klikan-marked-clique, saved by "Bild speichern …" as a PNG

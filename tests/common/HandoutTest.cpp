@@ -23,7 +23,7 @@
 #include "platform/PictureBox.h"
 #include "support/KilledSaves.h"
 #include "support/SavedFiles.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST_F(Handout, APdfIsOneA4Page) {
 }
 
 TEST_F(Handout, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind) {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   platform::FileDialog dialog = common::HandoutDialog();
   const std::string name = folder.Path("no such folder/marked.png");
   dialogs.Answer(name);
@@ -142,18 +142,12 @@ TEST_F(Handout, WhatIsNoFileIsRefusedWithItsReasonAndLeftAsItWasSavedOrPrinted) 
     const std::string path = here.Path(target.file);
     const std::string message = "Speichern gescheitert!\nDie Datei \"" + path +
                                 "\" kann nicht geschrieben werden.\n" + target.reason;
-    testsupport::ScriptedDialogs dialogs;
+    testsupport::ScriptedWindowDialogs dialogs;
     platform::FileDialog dialog = common::HandoutDialog();
     dialogs.Answer(path);
     common::SaveHandoutAsChosen(Shown(), dialogs, dialog);
-    common::PrintAsChosen(
-        Shown(),
-        [&path](QPrinter& printer, QWidget*) {
-          printer.setOutputFormat(QPrinter::PdfFormat);
-          printer.setOutputFileName(QString::fromStdString(path));
-          return true;
-        },
-        dialogs, nullptr);
+    dialogs.AnswerPrinter(path);
+    common::PrintAsChosen(Shown(), dialogs, nullptr);
     ASSERT_EQ(dialogs.Messages().size(), 2u);
     for (const auto& shown : dialogs.Messages()) {
       EXPECT_EQ(shown.text, message);
@@ -325,25 +319,13 @@ TEST_F(Handout, APdfAndAPrintTakePageAfterPageUpToAHundred) {
   ASSERT_FALSE(common::SaveHandout(Numbered(20000), folder.Path("most.pdf")));
   EXPECT_EQ(PageCount(ReadBytes(folder.Path("most.pdf"))), 100);
 
-  testsupport::ScriptedDialogs dialogs;
-  common::PrintAsChosen(
-      Numbered(200),
-      [this](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(folder.Path("printed.pdf")));
-        return true;
-      },
-      dialogs, nullptr);
+  testsupport::ScriptedWindowDialogs dialogs;
+  dialogs.AnswerPrinter(folder.Path("printed.pdf"));
+  common::PrintAsChosen(Numbered(200), dialogs, nullptr);
   EXPECT_EQ(PageCount(ReadBytes(folder.Path("printed.pdf"))), 4);
-  bool asked = false;
-  common::PrintAsChosen(
-      Numbered(1),
-      [&asked](QPrinter&, QWidget*) {
-        asked = true;
-        return false;
-      },
-      dialogs, nullptr);
-  EXPECT_TRUE(asked);
+  dialogs.AnswerPrinter(std::nullopt);
+  common::PrintAsChosen(Numbered(1), dialogs, nullptr);
+  EXPECT_EQ(dialogs.printersAsked.size(), 2u);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 

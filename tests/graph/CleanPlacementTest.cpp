@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "graph/CircleLayout.h"
 #include "graph/Generators.h"
 #include "support/HiddenEdges.h"
 
@@ -90,6 +91,20 @@ TEST(CleanPlacement, EveryGeneratorDrawsCleanWhereItSaysSo) {
     const bool clean = graph::GeneratedPlacement(made.kind, made.parameters).clean;
     if (clean) {
       EXPECT_EQ(testsupport::HiddenEdges(positions, edges), std::vector<std::string>{}) << what;
+    } else {
+      // Drawn on a circle instead: every edge against every disc it does not end at.
+      const auto n = positions.size();
+      for (const auto& [a, b] : edges) {
+        const graph::CircleSpot p = graph::OnCircle(a, n);
+        const graph::CircleSpot q = graph::OnCircle(b, n);
+        for (std::size_t node = 0; node < n; ++node) {
+          if (static_cast<int>(node) == a || static_cast<int>(node) == b) continue;
+          const graph::CircleSpot c = graph::OnCircle(static_cast<double>(node), n);
+          EXPECT_GT(testsupport::Distance({{p.x, p.y}, {q.x, q.y}}, {c.x, c.y}),
+                    graph::CircleDiscRadius + 1)
+              << what << ": " << a << "-" << b << " by " << node;
+        }
+      }
     }
     for (std::size_t i = 0; clean && i < edges.size(); ++i) {
       for (std::size_t j = i + 1; j < edges.size(); ++j) {

@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 #include "support/Announced.h"
 #include "support/RecordingProgress.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(ChartDescription, TheHeuristicWindowSaysItsChartAndDropsTheExpectedValuesWi
   store.EdgeList = {"0-1"};
   graph::CurrentGraph current{store};
   testsupport::RecordingProgress progress;
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   platform::Random random;
   heuristic::TForm6 form{current, progress, random, dialogs};
   random.Seed(1);

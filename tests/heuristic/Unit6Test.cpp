@@ -23,7 +23,7 @@
 #include "platform/Random.h"
 #include "platform/UpDown.h"
 #include "support/RecordingProgress.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -67,7 +67,7 @@ class HeuristicWindow : public ::testing::Test {
   graph::AnalysisStore store;
   graph::CurrentGraph current{store};
   testsupport::RecordingProgress progress;
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   platform::Random random;
   heuristic::TForm6 form{current, progress, random, dialogs};
 };
@@ -406,11 +406,7 @@ TEST_F(HeuristicWindow, TheChartGoesOnPaperWithItsExpectedValuesExactlyWhenTheyA
       dialogs.Answer(name + ending);
       form.Handout->Save->trigger();
     }
-    form.Handout->Ask = [&name](QPrinter& printer, QWidget*) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(name + "-gedruckt.pdf"));
-      return true;
-    };
+    dialogs.AnswerPrinter(name + "-gedruckt.pdf");
     form.Handout->Print->trigger();
     EXPECT_TRUE(dialogs.Messages().empty());
 

@@ -26,7 +26,7 @@
 #include "platform/FileIo.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 
@@ -356,7 +356,7 @@ TEST_F(InstalledTree, MetainfoIsValidAndAgreesWithTheMenuEntries) {
 TEST_F(InstalledTree, KlikanDrawsExampleGraph1FromItsInstalledFile) {
   const std::string folder = DataFolderOf(prefix);
   QApplication::setWindowIcon(QIcon());
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program(&dialogs, folder);
   EXPECT_TRUE(dialogs.shown.empty());
   const QImage shown = program.Form1->Image1->PictureOrBlank().Image();

@@ -42,7 +42,7 @@
 #include "platform/TrackBar.h"
 #include "platform/UpDown.h"
 #include "support/Announced.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class AccessibleNames : public ::testing::Test {
     return *window;
   }
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
 };
 

@@ -25,7 +25,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace testsupport {
 
@@ -135,11 +135,12 @@ class BuildModeTest : public ::testing::Test {
 
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
-    for (const ScriptedDialogs::Shown& shown : dialogs.Messages()) texts.push_back(shown.text);
+    for (const ScriptedWindowDialogs::Shown& shown : dialogs.Messages())
+      texts.push_back(shown.text);
     return texts;
   }
 
-  ScriptedDialogs dialogs;
+  ScriptedWindowDialogs dialogs;
   klikan::Program program;
 };
 

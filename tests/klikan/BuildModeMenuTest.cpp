@@ -10,6 +10,8 @@
 
 #include "BuildModeFixture.h"
 #include "common/BuildMenu.h"
+#include "common/GraphCircleWindow.h"
+#include "graph/CircleLayout.h"
 #include "graph/Drawing.h"
 #include "graph/EditHistory.h"
 #include "klikan/MarkColours.h"
@@ -43,9 +45,7 @@ class BuildModeMenu : public BuildModeTest {
     Form().ContextMenu1->Menu().hide();
   }
   void Generate(GeneratorKind kind, const GeneratorParameters& parameters) {
-    Form().BuildMenu1->Ask = [parameters](GeneratorKind, const GeneratorParameters&, QWidget*) {
-      return std::optional<GeneratorParameters>(parameters);
-    };
+    dialogs.AnswerGenerator(parameters);
     OpenMenuAt({5, 5});
     Choose(Form().BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
   }
@@ -91,15 +91,12 @@ TEST_F(BuildModeMenu, AGeneratedGraphAndEachUndoAreAnnouncedAsChangesOfGraphAndP
 // here seeded with 5: its first draws below 1000000 are 221993 and 55180.
 TEST_F(BuildModeMenu, ARandomGeneratorIsOfferedASeedFromTheProgramsOwnChance) {
   program.Random.Seed(5);
-  std::vector<std::uint32_t> offered;
-  Form().BuildMenu1->Ask = [&offered](GeneratorKind, const GeneratorParameters& p, QWidget*) {
-    offered.push_back(p.seed);
-    return std::optional<GeneratorParameters>();
-  };
   for (const GeneratorKind kind : {GeneratorKind::Random, GeneratorKind::PlantedClique}) {
     OpenMenuAt({5, 5});
     Choose(Form().BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
   }
+  std::vector<std::uint32_t> offered;
+  for (const auto& asked : dialogs.generatorsAsked) offered.push_back(asked.offered.seed);
   EXPECT_EQ(offered, (std::vector<std::uint32_t>{221993, 55180}));
 }
 
@@ -184,6 +181,33 @@ TEST_F(BuildModeMenu, RemovingANodeIsAnnouncedAndLeavesItsPositionFree) {
   EXPECT_EQ(Form().Store.EdgeList, (TextList{}));
   StepTo(Form().UpDown4, 2);
   EXPECT_EQ(Form().Edit6->text(), QStringLiteral("2"));
+}
+
+// Seven nodes all joined the grid cannot show clean: the menu's window shows
+// them on a circle, the main drawing stays the grid's; a graph it can show, or
+// an undo, takes the circle away.
+TEST_F(BuildModeMenu, AGraphTheGridCannotShowCleanIsDrawnOnACircleOfItsOwn) {
+  Generate(GeneratorKind::Complete, {.nodes = 7});
+  common::GraphCircleWindow* circle = Form().BuildMenu1->Circle;
+  ASSERT_NE(circle, nullptr);
+  EXPECT_TRUE(circle->isVisible());
+  EXPECT_EQ(circle->windowTitle(), QStringLiteral("Cliquen-Problem: Graph im Kreis"));
+  EXPECT_EQ(circle->CaptionLabel->text(),
+            QStringLiteral("Vollständiger Graph, 7 Knoten: auf dem Raster laufen manche Kanten "
+                           "durch Knoten, hier im Kreis keine."));
+  // Node 0 at the top of the circle, its disc outlined (grey where smoothed), white inside.
+  const QImage drawn = circle->Drawing();
+  const graph::CircleSpot top = graph::OnCircle(0, 7);
+  const auto x = static_cast<int>(top.x);
+  EXPECT_LT(qGray(drawn.pixel(x, static_cast<int>(top.y - graph::CircleDiscRadius))), 160);
+  EXPECT_EQ(drawn.pixel(x - 8, static_cast<int>(top.y) - 6), qRgb(255, 255, 255));
+  EXPECT_EQ(Form().Store.NodeList.Count(), 7);
+  Undo();
+  EXPECT_FALSE(circle->isVisible());
+  Generate(GeneratorKind::Complete, {.nodes = 7});
+  EXPECT_TRUE(circle->isVisible());
+  Generate(GeneratorKind::Star, {.nodes = 5});
+  EXPECT_FALSE(circle->isVisible());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/ListBoxLines.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextList.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace testsupport {
 
@@ -50,7 +50,7 @@ class CliqueWindow : public ::testing::Test {
     return lines;
   }
 
-  ScriptedDialogs dialogs;
+  ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
 };
 

@@ -20,7 +20,7 @@
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
 #include "klikan/WindowRegistry.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct FirstOpening : ::testing::Test {
     }
   }
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
 };
 

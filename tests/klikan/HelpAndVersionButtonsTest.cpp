@@ -13,7 +13,7 @@
 #include "klikan/Unit2.h"
 #include "klikan/Unit3.h"
 #include "support/GiveUp.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct HelpAndVersionButtons : ::testing::Test {
     return count;
   }
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
 };
 

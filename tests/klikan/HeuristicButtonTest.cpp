@@ -10,12 +10,12 @@
 #include "klikan/Unit1.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
 TEST(HeuristikButton, ShowsTheHeuristicWindowWithItsChartRemovedEveryTime) {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program(&dialogs);
   program.ShowMainWindow();
   heuristic::TForm6& form = *program.Form6;

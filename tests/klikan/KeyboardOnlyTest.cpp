@@ -28,7 +28,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class KeyboardOnly : public ::testing::Test {
     Key(Qt::Key_Space);
   }
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,6 +241,16 @@ TEST_F(Lesson, EveryControlIsNamedAndEscapeClosesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   QTest::keyClick(&Window(), Qt::Key_Escape);
   EXPECT_FALSE(Window().isVisible());
+}
+
+// A teacher opens the lesson from the main window by Ctrl+L, whatever has the focus there.
+TEST_F(Lesson, CtrlLOpensItFromTheMainWindow) {
+  Window().close();
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Form().ListBox1->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(Window().isVisible());
 }
 
 }  // namespace

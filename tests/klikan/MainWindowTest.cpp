@@ -32,7 +32,7 @@
 #include "platform/UpDown.h"
 #include "support/GiveUp.h"
 #include "support/PicturePixels.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -115,7 +115,7 @@ class MainWindow : public ::testing::Test {
   }
 
   std::string folder_;
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program;
 };
 

@@ -15,8 +15,10 @@
 #include "common/BuildMenu.h"
 #include "graph/CurrentGraph.h"
 #include "graph/ExampleGraphs.h"
+#include "klikan/FormulaDrawingWindow.h"
 #include "klikan/MenuWindows.h"
 #include "platform/Announcer.h"
+#include "reduction/FormulaCircle.h"
 #include "support/HiddenEdges.h"
 
 namespace {
@@ -108,6 +110,25 @@ TEST_F(Reduction, BuildsTheFormulasGraphInTheBuildModeAsOneAnnouncedChange) {
             QStringLiteral("Gebaut: 15 Knoten, 90 Kanten. Die Formel ist genau dann erfüllbar, "
                            "wenn der Graph eine Clique aus 5 Knoten hat. Auf dem Raster laufen "
                            "manche Kanten durch Knoten."));
+  ASSERT_TRUE(Window().Drawing->isVisible());
+  EXPECT_EQ(Window().Drawing->windowTitle(), QStringLiteral("Cliquen-Problem: Graph der Formel"));
+  // A literal's disc is drawn in its own place on the circle, its name in red inside.
+  const QImage drawn = Window().Drawing->Drawing();
+  const reduction::CircleSpot first =
+      reduction::CircleSpots(reduction::ReduceToGraph(std::get<reduction::CnfFormula>(
+          reduction::ParseFormula("(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)∧(a∨b∨c)"))))[0];
+  bool red = false;
+  for (int dy = -6; dy <= 6; ++dy) {
+    for (int dx = -6; dx <= 6; ++dx) {
+      const QColor c =
+          drawn.pixelColor(static_cast<int>(first.x) + dx, static_cast<int>(first.y) + dy);
+      red = red || (c.red() > 150 && c.green() < 100);
+    }
+  }
+  EXPECT_TRUE(red);
+  // A formula the grid shows clean needs no drawing of its own.
+  Build(QStringLiteral("(a ∨ ¬b) ∧ (¬a ∨ b)"));
+  EXPECT_FALSE(Window().Drawing->isVisible());
 }
 
 TEST_F(Reduction, ReadsTheAssignmentBackFromACliqueChosenInTheFoundListOrFoundExactly) {

@@ -8,7 +8,7 @@
 #include "klikan/Program.h"
 #include "support/KilledSaves.h"
 #include "support/SavedFiles.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST(SaveRecoveryAtStart, ASaveKilledMidwayIsPutRightAndToldWhenKlikanStarts) {
   testsupport::KillWhileWritingInPlace(list, std::string(200000, 'n'));
   ASSERT_NE(ReadBytes(list), old);
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program(&dialogs);
   program.ShowMainWindow();
   ASSERT_EQ(dialogs.Messages().size(), 1u);

@@ -25,7 +25,7 @@
 #include "klikan/Unit3.h"
 #include "klikan/Unit4.h"
 #include "klikan/WindowRegistry.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
   ASSERT_NE(expected, nullptr) << "no placements written for " << screen.width() << "x"
                                << screen.height();
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
   EXPECT_EQ(program.Form1->pos(), expected->main);
   EXPECT_EQ(program.Form2->pos(), expected->help);
@@ -71,7 +71,7 @@ TEST(ScreenFit, EveryWindowOfTheProgramStandsWhereItFitsTheScreen) {
 // wholly on it.
 TEST(ScreenFit, EachWindowOfTheMenuStandsAtItsPlaceForTheScreenAndFitsIt) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
   ASSERT_FALSE(klikan::RegisteredWindows().empty());
   for (const klikan::WindowDescriptor& descriptor : klikan::RegisteredWindows()) {
@@ -101,7 +101,7 @@ QRect OnScreen(const QWidget* control) {
 // stays in view of every window the menu opens.
 TEST(ScreenFit, TheMenusWindowsLeaveTheDrawingInView) {
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
   const klikan::ExactSolutionWindow exact(program.Context());
   const klikan::SearchReplayWindow replay(program.Context());

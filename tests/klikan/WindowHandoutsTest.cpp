@@ -72,11 +72,7 @@ class WindowHandouts : public BuildModeTest {
     entries.Save->trigger();
   }
   void PrintTo(common::HandoutEntries& entries, const std::string& name) {
-    entries.Ask = [this, name](QPrinter& printer, QWidget*) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(folder.Path(name)));
-      return true;
-    };
+    dialogs.AnswerPrinter(folder.Path(name));
     entries.Print->trigger();
   }
   QImage Png(const std::string& name) {
@@ -86,15 +82,10 @@ class WindowHandouts : public BuildModeTest {
   }
 
   void AnswerGenerator(std::optional<GeneratorParameters> parameters) {
-    Form().BuildMenu1->Ask = [this, parameters](GeneratorKind, const GeneratorParameters&,
-                                                QWidget* parent) {
-      askedOver = parent;
-      return parameters;
-    };
+    dialogs.AnswerGenerator(parameters);
   }
 
   TempFolder folder;
-  QWidget* askedOver = nullptr;
   int announced = 0;
   graph::CurrentGraph::Subscription counting =
       program.Current.Subscribe([this](graph::Changes) { ++announced; });
@@ -219,7 +210,8 @@ TEST_F(WindowHandouts, AGeneratorOfTheExactWindowBuildsInTheBuildModeAsTheDrawin
   AnswerGenerator(std::nullopt);
   announced = 0;
   complete->trigger();
-  EXPECT_EQ(askedOver, &window);
+  ASSERT_EQ(dialogs.generatorsAsked.size(), 1u);
+  EXPECT_EQ(dialogs.generatorsAsked[0].parent, &window);
   EXPECT_EQ(announced, 0);
   ExpectExampleGraph1Restored();
 

@@ -15,7 +15,7 @@
 #include "klikan/MenuWindows.h"
 #include "klikan/Program.h"
 #include "klikan/Unit1.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct WindowRegistry : ::testing::Test {
     QApplication::sendEvent(list, &event);
   }
 
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikan::Program program{&dialogs};
 };
 

@@ -117,11 +117,7 @@ TEST_F(Worksheet, AFileThatCannotBeWrittenIsToldInAMessage) {
 }
 
 TEST_F(Worksheet, PrintsTheSameTwoPagesAndEscapeClosesIt) {
-  window.Ask = [this](QPrinter& printer, QWidget*) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(folder.Path("gedruckt.pdf")));
-    return true;
-  };
+  views.dialogs.AnswerPrinter(folder.Path("gedruckt.pdf"));
   window.PrintButton->click();
   EXPECT_TRUE(PageText(folder.Path("gedruckt.pdf"), 2).startsWith(QStringLiteral("Lösungen ")));
   window.show();

@@ -17,7 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
 #include "support/Announced.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using testsupport::Announced;
 using testsupport::ExpectAnnounced;
 
 TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikbau::TForm1 f{dialogs};
   using enum QAccessible::Role;
   const std::vector<Announced> table{
@@ -52,7 +52,7 @@ TEST(BuilderAccessibleNames, EveryControlIsAnnouncedByWhatStandsBesideIt) {
 
 // The drawing says the graph in words after every step that changes it.
 TEST(BuilderAccessibleNames, TheDrawingSaysTheGraphAsItIsBuilt) {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikbau::TForm1 f{dialogs};
   const auto said = [&f] {
     return QAccessible::queryAccessibleInterface(f.Image1)->text(QAccessible::Description);
@@ -95,7 +95,7 @@ TEST(BuilderAccessibleNames, TheGeneratorDialogNamesEveryFieldByItsLabel) {
 namespace {
 
 TEST(BuilderKeyboard, TheMenuKeyOpensTheDrawingsMenuFromAnyControl) {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikbau::TForm1 f{dialogs};
   f.show();
   f.activateWindow();

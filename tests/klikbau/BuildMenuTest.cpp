@@ -22,7 +22,7 @@
 #include "klikbau/Unit1.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -44,7 +44,7 @@ void StepTo(platform::UpDown* spinner, int value) {
 
 // One builder window, driven through its controls, its keys and the menu of its drawing.
 struct Builder {
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikbau::TForm1 form{dialogs};
 
   Builder() {
@@ -96,9 +96,7 @@ struct Builder {
   }
 
   void Generate(GeneratorKind kind, const GeneratorParameters& parameters) {
-    form.BuildMenu1->Ask = [parameters](GeneratorKind, const GeneratorParameters&, QWidget*) {
-      return std::optional<GeneratorParameters>(parameters);
-    };
+    dialogs.AnswerGenerator(parameters);
     OpenMenuAt({5, 5});
     Choose(form.BuildMenu1->Generate[static_cast<std::size_t>(kind)]);
   }
@@ -289,11 +287,7 @@ TEST(BuilderHandout, SavesThePictureAsPngSvgAndPdfAndPrintsIt) {
   EXPECT_EQ(rendered.pixel(41, 60), qRgb(0, 0, 0));
   EXPECT_EQ(ReadBytes(folder.Path("drawing.PDF")).substr(0, 5), "%PDF-");
 
-  builder.form.AskPrinter = [&folder](QPrinter& printer, QWidget*) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(folder.Path("printed.pdf")));
-    return true;
-  };
+  builder.dialogs.AnswerPrinter(folder.Path("printed.pdf"));
   builder.OpenMenuAt({300, 280});
   builder.Choose(builder.form.PrintPicture);
   EXPECT_EQ(ReadBytes(folder.Path("printed.pdf")).substr(0, 5), "%PDF-");

@@ -20,14 +20,14 @@
 #include "platform/PictureBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using graph::TextList;
 using testsupport::ReadBytes;
-using testsupport::ScriptedDialogs;
+using testsupport::ScriptedWindowDialogs;
 using testsupport::TempFolder;
 
 void Click(QWidget* control) {
@@ -75,13 +75,13 @@ class Builder : public ::testing::Test {
 
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const ScriptedDialogs::Shown& shown : dialogs.Messages()) {
+    for (const ScriptedWindowDialogs::Shown& shown : dialogs.Messages()) {
       texts.push_back(shown.text + " | " + shown.caption);
     }
     return texts;
   }
 
-  ScriptedDialogs dialogs;
+  ScriptedWindowDialogs dialogs;
   klikbau::TForm1 form{dialogs};
 };
 
@@ -147,7 +147,7 @@ TEST_F(Builder, DrawsWithTheSharedPrimitivesWithoutAFrame) {
 TEST_F(Builder, ResetFromJoiningStartsANewGraph) {
   BuildSmallGraph();
   const QImage start = [] {
-    ScriptedDialogs quiet;
+    ScriptedWindowDialogs quiet;
     klikbau::TForm1 fresh(quiet);
     return fresh.Image1->PictureOrBlank().Image();
   }();
@@ -187,7 +187,7 @@ TEST_F(Builder, ExportRightAfterStartWritesTheLabelsAndTwoEmptyFiles) {
   EXPECT_EQ(picture->Image(), form.Image1->PictureOrBlank().Image());
   // The text dialog has no filter of its own; the picture dialog offers the picture formats.
   std::vector<std::string> textFilters;
-  for (const ScriptedDialogs::Shown& shown : dialogs.shown) {
+  for (const ScriptedWindowDialogs::Shown& shown : dialogs.shown) {
     if (shown.isDialog && shown.text == "SaveDialog1") textFilters.push_back(shown.caption);
   }
   EXPECT_EQ(textFilters, (std::vector<std::string>{"", ""}));
@@ -200,7 +200,7 @@ TEST_F(Builder, ExportedGraphImportsIntoTheAnalysisProgram) {
   TempFolder folder;
   Export(folder.Path("bau"), folder.Path("bau-nodes"), folder.Path("bau-edges"));
 
-  ScriptedDialogs analysisDialogs;
+  ScriptedWindowDialogs analysisDialogs;
   klikan::Program analysis(&analysisDialogs);
   klikan::TForm1& main = *analysis.Form1;
   Click(main.RadioGroup1->Item(2));

@@ -14,7 +14,7 @@
 #include "platform/PictureBox.h"
 #include "platform/UpDown.h"
 #include "support/GiveUp.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -23,7 +23,7 @@ using platform::clWhite;
 
 class BuilderWindow : public ::testing::Test {
  protected:
-  testsupport::ScriptedDialogs dialogs;
+  testsupport::ScriptedWindowDialogs dialogs;
   klikbau::TForm1 form{dialogs};
 
   // Whether anything but white lies in the box from (x, y), w x h.

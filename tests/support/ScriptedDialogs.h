@@ -11,8 +11,9 @@
 namespace testsupport {
 
 // Answers file dialogs from a script and records every message and dialog, so
-// that no test ever opens a modal window.
-class ScriptedDialogs : public platform::Dialogs {
+// that no test ever opens a modal window. Dialogs is the interface answered.
+template <class Dialogs>
+class ScriptedDialogsFor : public Dialogs {
  public:
   struct Shown {
     std::string text;     // message text, or the dialog's name
@@ -51,5 +52,7 @@ class ScriptedDialogs : public platform::Dialogs {
  private:
   std::deque<std::optional<std::string>> answers_;
 };
+
+using ScriptedDialogs = ScriptedDialogsFor<platform::Dialogs>;
 
 }  // namespace testsupport

@@ -7,7 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Random.h"
 #include "support/RecordingProgress.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ScriptedWindowDialogs.h"
 
 namespace testsupport {
 
@@ -32,7 +32,7 @@ struct Views {
   graph::AnalysisStore store;
   graph::CurrentGraph current{store};
   platform::PictureBox drawing{nullptr};
-  ScriptedDialogs dialogs;
+  ScriptedWindowDialogs dialogs;
   platform::Random random;
   RecordingProgress progress;
 };
