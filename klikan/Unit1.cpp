@@ -153,8 +153,8 @@ void TForm1::OfferDrawingEntries() {
 
 common::HandoutCaption TForm1::DrawingCaption() const {
   QString name;
-  if (!importedFrom_.isEmpty()) {
-    name = QStringLiteral("Importiert aus „%1“").arg(importedFrom_);
+  if (!importedName_.isEmpty()) {
+    name = importedName_;
   } else if (RadioGroup1->ItemIndex() == 2) {
     name = BuildMenu1->Generated().value_or(QStringLiteral("Selbst gebauter Graph"));
   } else {
@@ -165,7 +165,7 @@ common::HandoutCaption TForm1::DrawingCaption() const {
 
 void TForm1::BuiltAnew() {
   const graph::CurrentGraph::Batch batch(current_);
-  importedFrom_.clear();
+  importedName_.clear();
   // The marks find a node by its grid position only while every node has one.
   bool everyNodePlaced = true;
   for (std::size_t i = 0; i < Store.NodeList.Count(); ++i) {
@@ -456,7 +456,7 @@ void TForm1::FormCreate() {
 
 void TForm1::RadioGroup1Click() {
   const graph::CurrentGraph::Batch batch(current_);
-  importedFrom_.clear();
+  importedName_.clear();
   current_.Announce(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList);
   ClearGraph();
   ListBox1->clear();
@@ -674,14 +674,18 @@ void TForm1::BitBtn4Click() {
   current_.SetDrawing(graph::KnownDrawing::None);
   current_.Announce(graph::Change::Graph | graph::Change::Picture);
   // A picture that klikan or klikbau drew shows where its nodes are.
-  const auto showPicture = [this](platform::Picture picture) {
+  QString pictureName;
+  const auto showPicture = [this, &pictureName](platform::Picture picture) {
+    pictureName = QFileInfo(platform::ToQString(OpenPictureDialog1.fileName)).fileName();
     const graph::GridPlaces places = graph::RecogniseNodes(picture);
     const bool found = graph::AnyPlace(places);
     ShowPicture(std::move(picture),
                 found ? graph::KnownDrawing::Recognised : graph::KnownDrawing::None, places);
   };
   if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) {
-    importedFrom_ = QFileInfo(platform::ToQString(OpenPictureDialog1.fileName)).fileName();
+    importedName_ = pictureName.isEmpty()
+                        ? QStringLiteral("Importierter Graph")
+                        : QStringLiteral("Importiert mit dem Bild „%1“").arg(pictureName);
     return;
   }
   // Choosing the first item shows example graph 1 with its picture and leaves the

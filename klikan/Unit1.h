@@ -250,8 +250,8 @@ class TForm1 : public QWidget {
   platform::Random& random_;
   platform::Progress& progress_;
   const CompanionWindows windows_;
-  // The picture file of the graph imported last, while the graph is still that one.
-  QString importedFrom_;
+  // What a saved picture calls the graph imported last, until another is chosen or built.
+  QString importedName_;
   std::string programFolder_;
   common::EditTools editTools_;
   std::unique_ptr<DrawingMarks> marks_;

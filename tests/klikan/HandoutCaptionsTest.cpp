@@ -42,6 +42,8 @@ class HandoutCaptions : public BuildModeTest {
     dialogs.AnswerGenerator(parameters);
     Form().GenerateInBuildMode(kind, &Form());
   }
+
+  testsupport::TempFolder folder;
 };
 
 // Every saved sheet says first what it shows and when it was saved, then what
