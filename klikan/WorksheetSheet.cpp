@@ -23,12 +23,14 @@ common::HandoutLine Blank() {
 
 }  // namespace
 
-common::HandoutSheet WorksheetSheet(const lesson::Worksheet& worksheet) {
+common::HandoutSheet WorksheetSheet(const lesson::Worksheet& worksheet, QDate day) {
   common::HandoutSheet sheet{worksheet.graph.picture.Image(), {}};
   sheet.lines.push_back(Heading(worksheet.heading[0]));
   for (std::size_t i = 1; i < worksheet.heading.size(); ++i) {
     sheet.lines.push_back(common::PlainLine(Text(worksheet.heading[i])));
   }
+  sheet.lines.push_back(
+      common::PlainLine(QStringLiteral("Datum: ") + day.toString(QStringLiteral("dd.MM.yyyy"))));
   for (const std::string& task : worksheet.tasks) {
     sheet.lines.push_back(Blank());
     sheet.lines.push_back(common::PlainLine(Text(task)));

@@ -118,7 +118,7 @@ void WorksheetWindow::SaveClick() {
   std::optional<std::string> name = dialogs_.Execute(SaveDialog);
   if (!name) return;
   if (!common::NameEndsWith(*name, ".pdf")) *name += ".pdf";
-  const common::HandoutSheet sheet = WorksheetSheet(lesson::MakeWorksheet(Settings()));
+  const common::HandoutSheet sheet = WorksheetSheet(lesson::MakeWorksheet(Settings()), Today());
   if (const std::optional<std::string> failure = common::SaveHandout(sheet, *name)) {
     dialogs_.Message(*failure, "Cliquen-Problem: Fehler");
   }
@@ -126,7 +126,7 @@ void WorksheetWindow::SaveClick() {
 
 void WorksheetWindow::PrintClick() {
   if (lesson::WorksheetProblem(Settings())) return;
-  common::PrintAsChosen(WorksheetSheet(lesson::MakeWorksheet(Settings())), dialogs_, this);
+  common::PrintAsChosen(WorksheetSheet(lesson::MakeWorksheet(Settings()), Today()), dialogs_, this);
 }
 
 }  // namespace klikan

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "ViewContext.h"
 #include "common/Handout.h"
@@ -50,6 +52,8 @@ class WorksheetWindow : public QWidget {
   QPushButton* CloseButton;
   platform::FileDialog SaveDialog{platform::FileDialog::Kind::Save, "WorksheetDialog",
                                   "PDF-Datei *.pdf|*.pdf", ""};
+  // The day a sheet names.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
   // Where "Drucken …" gets its printer; tests answer in the dialog's place.
 
  private:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -36,6 +37,7 @@ class Worksheet : public ::testing::Test {
   Worksheet() {
     window.SeedSpin->setValue(4711);
     window.NodesSpin->setValue(8);
+    window.Today = [] { return QDate(2027, 1, 4); };
   }
 
   testsupport::Views views;
@@ -51,7 +53,7 @@ TEST_F(Worksheet, APdfOfASeedHoldsItsTasksAndOnAPageOfTheirOwnTheirSolutions) {
   const QString answer = QStringLiteral(" Antwort: ") + QString(50, u'_');
   EXPECT_EQ(PageText(pdf, 1).toStdString(),
             (QStringLiteral("Arbeitsblatt: Cliquen (Startwert 4711) Ein Zufallsgraph mit 8 Knoten; "
-                            "jede Kante ist mit Wahrscheinlichkeit 1/2 da. "
+                            "jede Kante ist mit Wahrscheinlichkeit 1/2 da. Datum: 04.01.2027 "
                             "1. Finde eine Clique mit 4 Knoten.") +
              answer + QStringLiteral(" 2. Sind die Knoten 2, 5 und 7 eine Clique?") + answer +
              QStringLiteral(" 3. Welche Cliquen notiert „Berechnen!“ mit dem Startknoten 0, in "
