@@ -21,6 +21,15 @@ constexpr GeneratorKind AllKinds[] = {GeneratorKind::Complete,     GeneratorKind
                                       GeneratorKind::Random,       GeneratorKind::Multipartite,
                                       GeneratorKind::PlantedClique};
 
+std::string GraphTexts(const graph::GraphStore& store) {
+  std::string texts;
+  for (const platform::TextList* list : {&store.NodeList, &store.EdgeList}) {
+    for (std::size_t i = 0; i < list->Count(); ++i) texts += (*list)[i] + '\n';
+    texts += '\n';
+  }
+  return texts;
+}
+
 bool IsRandom(GeneratorKind kind) {
   return kind == GeneratorKind::Random || kind == GeneratorKind::PlantedClique;
 }
@@ -132,6 +141,10 @@ void BuildMenu::GenerateAsked(GeneratorKind kind, QWidget* parent,
   ShowOnCircle(kind, *chosen);
 }
 
+void BuildMenu::GraphChanged() {
+  if (Circle != nullptr && GraphTexts(store_) != circleGraph_) Circle->hide();
+}
+
 void BuildMenu::ShowOnCircle(GeneratorKind kind, const graph::GeneratorParameters& chosen) {
   if (graph::GeneratedPlacement(kind, chosen).clean) {
     if (Circle != nullptr) Circle->hide();
@@ -145,6 +158,7 @@ void BuildMenu::ShowOnCircle(GeneratorKind kind, const graph::GeneratorParameter
       edges.emplace_back(join->first, join->second);
   }
   if (Circle == nullptr) Circle = new GraphCircleWindow(&window_);
+  circleGraph_ = GraphTexts(store_);
   Circle->Show(
       QString::fromStdString(graph::GeneratorName(kind)) + QStringLiteral(", %1 Knoten").arg(nodes),
       nodes, edges);

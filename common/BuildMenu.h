@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "BuildHistory.h"
@@ -58,6 +59,8 @@ class BuildMenu : public QObject {
   // it; ready runs first, once the user has chosen, to make the way for it.
   void GenerateAsked(graph::GeneratorKind kind, QWidget* parent,
                      const std::function<void()>& ready);
+  // After any change of the graph: the circle goes unless it still shows the graph as it is.
+  void GraphChanged();
 
  signals:
   // An entry or key changed the graph and the drawing.
@@ -76,6 +79,8 @@ class BuildMenu : public QObject {
   std::optional<int> nodeHere_;
   std::optional<std::string> edgeHere_;
   std::map<graph::GeneratorKind, graph::GeneratorParameters> offered_;
+  // The graph's texts when the circle was shown.
+  std::string circleGraph_;
 };
 
 }  // namespace common

@@ -160,6 +160,8 @@ void TForm1::BuiltAnew() {
 }
 
 void TForm1::Heard(graph::Changes what) {
+  // The menu comes with the program's other entries, after the first announcements.
+  if (what.Has(graph::Change::Graph) && BuildMenu1 != nullptr) BuildMenu1->GraphChanged();
   if (!what.Has(graph::Change::Choice) || current_.Chosen().owner == ListBox1) return;
   droppingListChoice_ = true;
   ListBox1->setCurrentRow(-1);

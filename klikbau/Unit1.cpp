@@ -199,7 +199,7 @@ void TForm1::BitBtn2Click() {
   UpDown2->setEnabled(false);
   UpDown3->setEnabled(false);
   history_->Begun();
-  DescribeDrawing();
+  Edited();
 }
 
 void TForm1::UpDown1Click() {
@@ -209,13 +209,13 @@ void TForm1::UpDown1Click() {
 void TForm1::BitBtn4Click() {
   history_->Follow();
   history_->Record(common::AddNode(editTools_, Store, *Image1, dialogs_));
-  DescribeDrawing();
+  Edited();
 }
 
 void TForm1::BitBtn6Click() {
   history_->Follow();
   history_->Record(common::DeleteFreePositions(editTools_, Store, *Image1));
-  DescribeDrawing();
+  Edited();
 }
 
 void TForm1::UpDown2Click() {
@@ -229,6 +229,11 @@ void TForm1::UpDown3Click() {
 void TForm1::BitBtn5Click() {
   history_->Follow();
   history_->Record(common::AddEdge(editTools_, Store, *Image1, dialogs_));
+  Edited();
+}
+
+void TForm1::Edited() {
+  BuildMenu1->GraphChanged();
   DescribeDrawing();
 }
 

@@ -101,6 +101,8 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   void CreateContextMenu();
   void OpenContextMenu(std::optional<QPoint> place);
+  // After a change by the window's own tools.
+  void Edited();
   // The drawing's accessible description: the graph in words.
   void DescribeDrawing();
 

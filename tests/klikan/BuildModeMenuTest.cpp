@@ -210,4 +210,20 @@ TEST_F(BuildModeMenu, AGraphTheGridCannotShowCleanIsDrawnOnACircleOfItsOwn) {
   EXPECT_FALSE(circle->isVisible());
 }
 
+// The circle shows the graph as it was made: a node placed by hand takes it
+// away, as an undo does. Made from another window, whose graph is announced
+// once after the circle is shown, the circle stays.
+TEST_F(BuildModeMenu, AnEditByHandTakesTheCircleAway) {
+  Generate(GeneratorKind::Complete, {.nodes = 7});
+  common::GraphCircleWindow* circle = Form().BuildMenu1->Circle;
+  ASSERT_TRUE(circle->isVisible());
+  int free = 0;
+  while (Form().Store.PositionUsed[static_cast<std::size_t>(free)] != 0) ++free;
+  PlaceNode(free);
+  EXPECT_FALSE(circle->isVisible());
+  dialogs.AnswerGenerator(GeneratorParameters{.nodes = 7});
+  Form().GenerateInBuildMode(GeneratorKind::Complete, &Form());
+  EXPECT_TRUE(circle->isVisible());
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/GraphCircleWindow.h"
 #include "graph/Generators.h"
 #include "klikbau/Unit1.h"
 #include "platform/PictureBox.h"
@@ -259,6 +260,19 @@ TEST(BuilderHistory, TheMenuOnANodeOrAnEdgeRemovesItAsIfItHadNeverBeenMade) {
     EXPECT_FALSE(builder.form.BuildMenu1->RemoveEdge->isEnabled());
     builder.form.ContextMenu1->hide();
   }
+}
+
+// The circle shows the graph as it was made: a node placed by hand takes it away.
+TEST(BuilderCircle, AnEditByHandTakesTheCircleAway) {
+  Builder builder;
+  builder.Generate(GeneratorKind::Complete, {.nodes = 7});
+  const common::GraphCircleWindow* circle = builder.form.BuildMenu1->Circle;
+  ASSERT_NE(circle, nullptr);
+  ASSERT_TRUE(circle->isVisible());
+  int free = 0;
+  while (builder.form.Store.PositionUsed[static_cast<std::size_t>(free)] != 0) ++free;
+  builder.PlaceNode(free);
+  EXPECT_FALSE(circle->isVisible());
 }
 
 TEST(BuilderHandout, SavesThePictureAsPngSvgAndPdfAndPrintsIt) {
