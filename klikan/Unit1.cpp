@@ -597,34 +597,32 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::Button1Click() {
-  const graph::CurrentGraph::Batch batch(current_);
-  const std::size_t nodes = Store.NodeList.Count();
-  history_->Follow();
-  history_->Record(common::AddNode(editTools_, Store, *Image1, dialogs_));
-  if (Store.NodeList.Count() != nodes) {
-    current_.Announce(graph::Change::Graph | graph::Change::Picture);
-  } else {
+  current_.Change([this](graph::AnalysisStore& store) -> graph::Changes {
+    const std::size_t nodes = store.NodeList.Count();
+    history_->Follow();
+    history_->Record(common::AddNode(editTools_, store, *Image1, dialogs_));
+    if (store.NodeList.Count() != nodes) return graph::Change::Graph | graph::Change::Picture;
     marks_->Show();
-  }
+    return {};
+  });
 }
 
 void TForm1::BitBtn11Click() {
-  const graph::CurrentGraph::Batch batch(current_);
-  history_->Follow();
-  history_->Record(common::DeleteFreePositions(editTools_, Store, *Image1));
-  current_.Announce(graph::Change::Picture);
+  current_.Change(graph::Change::Picture, [this](graph::AnalysisStore& store) {
+    history_->Follow();
+    history_->Record(common::DeleteFreePositions(editTools_, store, *Image1));
+  });
 }
 
 void TForm1::Button2Click() {
-  const graph::CurrentGraph::Batch batch(current_);
-  const std::size_t edges = Store.EdgeList.Count();
-  history_->Follow();
-  history_->Record(common::AddEdge(editTools_, Store, *Image1, dialogs_));
-  if (Store.EdgeList.Count() != edges) {
-    current_.Announce(graph::Change::Graph | graph::Change::Picture);
-  } else {
+  current_.Change([this](graph::AnalysisStore& store) -> graph::Changes {
+    const std::size_t edges = store.EdgeList.Count();
+    history_->Follow();
+    history_->Record(common::AddEdge(editTools_, store, *Image1, dialogs_));
+    if (store.EdgeList.Count() != edges) return graph::Change::Graph | graph::Change::Picture;
     marks_->Show();
-  }
+    return {};
+  });
 }
 
 void TForm1::BuildInBuildMode(const graph::EditSteps& steps) {

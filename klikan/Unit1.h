@@ -71,7 +71,7 @@ class TForm1 : public QWidget {
  public:
   // The program files are read from programFolder; tests point it elsewhere.
   // store is the current graph's: the given handlers change it through the
-  // current graph, the build mode's editing writes it and announces after.
+  // current graph; the build mode's history writes it, and this announces after.
   TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current, common::WindowDialogs& dialogs,
          platform::Random& random, platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
