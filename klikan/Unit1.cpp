@@ -106,17 +106,17 @@ TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
                 .secondEndDisplay = Edit5,
                 .edgeButton = Button2};
   ConnectHandlers();
-  CreateMarksAndMenu();
+  CreateMarksAndMenu(store);
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateMarksAndMenu() {
+void TForm1::CreateMarksAndMenu(graph::AnalysisStore& store) {
   marks_ = std::make_unique<DrawingMarks>(current_, *Image1);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
-  history_ = std::make_unique<common::BuildHistory>(editTools_, Store, *Image1, true);
+  history_ = std::make_unique<common::BuildHistory>(editTools_, store, *Image1, true);
 }
 
 void TForm1::OfferDrawingEntries() {

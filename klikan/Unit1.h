@@ -130,7 +130,8 @@ class TForm1 : public QWidget {
   // chosen once the parameters are, where the graph is not one built by hand.
   void GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent);
 
-  graph::AnalysisStore& Store;
+  // Read only: the graph changes through the current graph.
+  const graph::AnalysisStore& Store;
 
   QFrame* Panel1;
   QLabel* StaticText1;
@@ -232,7 +233,8 @@ class TForm1 : public QWidget {
   // Everything that only the build mode shows.
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
-  void CreateMarksAndMenu();
+  // The build mode's history alone keeps store to write.
+  void CreateMarksAndMenu(graph::AnalysisStore& store);
   // What the current graph says changed, as far as the found list's choice goes.
   void Heard(graph::Changes what);
   // After an entry of the build mode made the graph and its picture anew.
