@@ -88,6 +88,11 @@ void CurrentGraph::Change(Changes what, const std::function<void(AnalysisStore&)
   Announce(what);
 }
 
+void CurrentGraph::Change(const std::function<Changes(AnalysisStore&)>& change) {
+  const Batch batch(*this);
+  Announce(change(store_));
+}
+
 void CurrentGraph::Answered(int k) {
   answeredSize_ = k;
   Announce(Change::Answer);

@@ -125,6 +125,8 @@ class CurrentGraph {
   // Changes the store and announces what changed in the same step; listeners
   // hear it after the outermost batch, when the graph is whole again.
   void Change(Changes what, const std::function<void(AnalysisStore&)>& change);
+  // The same, for a change that finds out as it goes what it changed, and says so.
+  void Change(const std::function<Changes(AnalysisStore&)>& change);
 
   // Where the picture shown draws its nodes.
   KnownDrawing Drawing() const { return drawing_; }

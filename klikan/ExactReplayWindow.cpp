@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayButton.h"
 #include "ReplayFollowing.h"
 #include "UnknownPlaces.h"
 #include "WindowRegistry.h"
@@ -35,12 +36,6 @@ QLabel* Text(const QString& text, QWidget* parent, platform::FontSpec font = {.p
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
-}
-
-QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setToolTip(tip);
-  return button;
 }
 
 QString FromUtf8(const std::string& text) {
@@ -116,24 +111,26 @@ void ExactReplayWindow::CreateControls() {
   WorkLabel = Place(Text(QString(), Panel), 8, 312, 600, 88);
   PlacesLabel = Place(platform::MakeLabel(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
 
-  StepButton = Place(Button(QStringLiteral("&Schritt"),
-                            QStringLiteral("Den nächsten Zug der Suche zeigen (Alt+S)"), Panel),
-                     8, 432, 96, 25);
-  NextCliqueButton = Place(
-      Button(QStringLiteral("Bis zur &nächsten Clique"),
-             QStringLiteral("Weiter, bis die Suche eine maximale Clique meldet (Alt+N)"), Panel),
-      112, 432, 192, 25);
-  ToEndButton = Place(Button(QStringLiteral("Bis zum &Ende"),
-                             QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
+  StepButton =
+      Place(ReplayButton(QStringLiteral("&Schritt"),
+                         QStringLiteral("Den nächsten Zug der Suche zeigen (Alt+S)"), Panel),
+            8, 432, 96, 25);
+  NextCliqueButton =
+      Place(ReplayButton(
+                QStringLiteral("Bis zur &nächsten Clique"),
+                QStringLiteral("Weiter, bis die Suche eine maximale Clique meldet (Alt+N)"), Panel),
+            112, 432, 192, 25);
+  ToEndButton = Place(ReplayButton(QStringLiteral("Bis zum &Ende"),
+                                   QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
                       312, 432, 136, 25);
-  RestartButton =
-      Place(Button(QStringLiteral("Neu s&tarten"),
+  RestartButton = Place(
+      ReplayButton(QStringLiteral("Neu s&tarten"),
                    QStringLiteral("Von vorn, mit dem Graphen, wie er jetzt ist (Alt+T)"), Panel),
-            456, 432, 152, 25);
-  CloseButton = Place(Button(QStringLiteral("S&chließen"),
-                             QStringLiteral("Fenster schließen, die Markierung verschwindet "
-                                            "(Alt+C, Esc)"),
-                             Panel),
+      456, 432, 152, 25);
+  CloseButton = Place(ReplayButton(QStringLiteral("S&chließen"),
+                                   QStringLiteral("Fenster schließen, die Markierung verschwindet "
+                                                  "(Alt+C, Esc)"),
+                                   Panel),
                       512, 466, 96, 25);
 }
 

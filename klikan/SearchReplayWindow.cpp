@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "MarkColours.h"
+#include "ReplayButton.h"
 #include "ReplayFollowing.h"
 #include "SearchReplayHandout.h"
 #include "UnknownPlaces.h"
@@ -43,12 +44,6 @@ namespace {
 
 QLabel* Text(const QString& text, QWidget* parent, platform::FontSpec font = {.pixels = 15}) {
   return platform::MakeLabel(text, parent, font);
-}
-
-QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setToolTip(tip);
-  return button;
 }
 
 QString Shown(const std::string& name) {
@@ -183,24 +178,24 @@ void SearchReplayWindow::CreateControls() {
   platform::SetTextColour(NoteLabel, platform::clGreen);
   PlacesLabel = Place(Text(QString(), Panel, {.pixels = 13}), 8, 406, 600, 21);
 
-  StepButton = Place(Button(QStringLiteral("&Schritt"),
-                            QStringLiteral("Den nächsten Kandidaten prüfen (Alt+S)"), Panel),
+  StepButton = Place(ReplayButton(QStringLiteral("&Schritt"),
+                                  QStringLiteral("Den nächsten Kandidaten prüfen (Alt+S)"), Panel),
                      8, 432, 96, 25);
-  NextCliqueButton =
-      Place(Button(QStringLiteral("Bis zur &nächsten Clique"),
+  NextCliqueButton = Place(
+      ReplayButton(QStringLiteral("Bis zur &nächsten Clique"),
                    QStringLiteral("Weiter, bis die Suche eine Clique notiert (Alt+N)"), Panel),
-            112, 432, 192, 25);
-  ToEndButton = Place(Button(QStringLiteral("Bis zum &Ende"),
-                             QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
+      112, 432, 192, 25);
+  ToEndButton = Place(ReplayButton(QStringLiteral("Bis zum &Ende"),
+                                   QStringLiteral("Die Suche zu Ende führen (Alt+E)"), Panel),
                       312, 432, 136, 25);
-  RestartButton =
-      Place(Button(QStringLiteral("Neu s&tarten"),
+  RestartButton = Place(
+      ReplayButton(QStringLiteral("Neu s&tarten"),
                    QStringLiteral("Von vorn, mit dem Graphen, wie er jetzt ist (Alt+T)"), Panel),
-            456, 432, 152, 25);
-  RunButton =
-      Place(Button(QStringLiteral("&Abspielen"),
+      456, 432, 152, 25);
+  RunButton = Place(
+      ReplayButton(QStringLiteral("&Abspielen"),
                    QStringLiteral("Von selbst weiter, bis Anhalten gedrückt wird (Alt+A)"), Panel),
-            8, 466, 96, 25);
+      8, 466, 96, 25);
   SpeedLabel =
       Place(Text(QStringLiteral("&Geschwindigkeit:"), Panel, {.pixels = 11}), 112, 470, 120, 17);
   SpeedBox = Place(new QSpinBox(Panel), 232, 466, 120, 25);
@@ -209,15 +204,16 @@ void SearchReplayWindow::CreateControls() {
   SpeedBox->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen (Alt+G)"));
   SpeedLabel->setBuddy(SpeedBox);
   platform::NameAfter(SpeedBox, SpeedLabel);
-  ProtocolButton = Place(Button(QStringLiteral("&Protokoll speichern …"),
-                                QStringLiteral("Die Schritte als Tabelle speichern, als CSV oder "
-                                               "als Webseite zum Drucken (Alt+P)"),
-                                Panel),
-                         376, 184, 232, 25);
-  CloseButton = Place(Button(QStringLiteral("S&chließen"),
-                             QStringLiteral("Fenster schließen, die Markierung verschwindet "
-                                            "(Alt+C, Esc)"),
-                             Panel),
+  ProtocolButton =
+      Place(ReplayButton(QStringLiteral("&Protokoll speichern …"),
+                         QStringLiteral("Die Schritte als Tabelle speichern, als CSV oder "
+                                        "als Webseite zum Drucken (Alt+P)"),
+                         Panel),
+            376, 184, 232, 25);
+  CloseButton = Place(ReplayButton(QStringLiteral("S&chließen"),
+                                   QStringLiteral("Fenster schließen, die Markierung verschwindet "
+                                                  "(Alt+C, Esc)"),
+                                   Panel),
                       512, 466, 96, 25);
 }
 

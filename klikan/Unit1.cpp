@@ -110,17 +110,17 @@ TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
                 .secondEndDisplay = Edit5,
                 .edgeButton = Button2};
   ConnectHandlers();
-  CreateMarksAndMenu();
+  CreateMarksAndMenu(store);
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateMarksAndMenu() {
+void TForm1::CreateMarksAndMenu(graph::AnalysisStore& store) {
   marks_ = std::make_unique<DrawingMarks>(current_, *Image1);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
-  history_ = std::make_unique<common::BuildHistory>(editTools_, Store, *Image1, true);
+  history_ = std::make_unique<common::BuildHistory>(editTools_, store, *Image1, true);
 }
 
 void TForm1::OfferDrawingEntries() {
@@ -425,40 +425,46 @@ void TForm1::LoadProgramIcon() {
   }
 }
 
-void TForm1::LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture (*fallback)()) {
+void TForm1::LoadExampleGraph(graph::AnalysisStore& store, const graph::ExampleGraph& example,
+                              platform::Picture (*fallback)()) {
   std::string reason;
   std::optional<platform::Picture> picture =
       platform::Picture::LoadFromFile(ProgramFile(example.pictureFile), &reason);
   const graph::KnownDrawing drawing = graph::ExampleDrawing(example, picture.has_value());
   ShowPicture(picture ? std::move(*picture) : fallback(), drawing);
   if (!picture) ReportUnreadableProgramFile(example.pictureFile, reason);
-  graph::AppendExampleGraph(Store, example);
+  graph::AppendExampleGraph(store, example);
 }
 
-void TForm1::ClearGraph() {
-  Store.NodeList.Clear();
-  Store.EdgeList.Clear();
-  Store.CliqueList.Clear();
-  Store.NodeCount = 0;
-  Store.EdgeCount = 0;
+void TForm1::ClearGraph(graph::AnalysisStore& store) {
+  store.NodeList.Clear();
+  store.EdgeList.Clear();
+  store.CliqueList.Clear();
+  store.NodeCount = 0;
+  store.EdgeCount = 0;
 }
 
 void TForm1::FormCreate() {
   const graph::CurrentGraph::Batch batch(current_);
   random_.SeedFromClock();
   LoadProgramIcon();
-  graph::BuildGrid(Store);
-  graph::ResetOccupancy(Store);
-  LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture);
-  Store.RefreshCounts();
-  current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  current_.Change(graph::Change::Graph | graph::Change::Picture,
+                  [this](graph::AnalysisStore& store) {
+                    graph::BuildGrid(store);
+                    graph::ResetOccupancy(store);
+                    LoadExampleGraph(store, graph::ExampleGraph1(), graph::BuiltInPicture);
+                    store.RefreshCounts();
+                  });
 }
 
 void TForm1::RadioGroup1Click() {
-  const graph::CurrentGraph::Batch batch(current_);
   importedName_.clear();
-  current_.Announce(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList);
-  ClearGraph();
+  current_.Change(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList,
+                  [this](graph::AnalysisStore& store) { ShowChosenGraph(store); });
+}
+
+void TForm1::ShowChosenGraph(graph::AnalysisStore& store) {
+  ClearGraph(store);
   ListBox1->clear();
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
   const int item = RadioGroup1->ItemIndex();
@@ -468,27 +474,26 @@ void TForm1::RadioGroup1Click() {
     Button2->setEnabled(false);
     UpDown2->setEnabled(false);
     UpDown3->setEnabled(false);
-    graph::ResetOccupancy(Store);
+    graph::ResetOccupancy(store);
     UpDown4->SetPosition(0);
     Edit6->setText(QStringLiteral("0"));
     ShowPicture(graph::BlankSurface(true), graph::KnownDrawing::BuildMode);
     platform::Canvas canvas = Image1->DrawOnPicture();
-    graph::DrawPositionLabels(Store, canvas);
+    graph::DrawPositionLabels(store, canvas);
     return;
   }
   if (item == 0) {
-    LoadExampleGraph(graph::ExampleGraph1(), graph::BuiltInPicture);
+    LoadExampleGraph(store, graph::ExampleGraph1(), graph::BuiltInPicture);
   } else {
-    LoadExampleGraph(graph::ExampleGraph2(),
+    LoadExampleGraph(store, graph::ExampleGraph2(),
                      [] { return platform::Picture(graph::SurfaceWidth, graph::SurfaceHeight); });
   }
   for (QWidget* control : BuildControls()) control->hide();
-  Store.RefreshCounts();
+  store.RefreshCounts();
 }
 
 void TForm1::BitBtn8Click() {
   const graph::CurrentGraph::Batch batch(current_);
-  current_.Announce(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList);
   RadioGroup1->SetItemIndex(-1);
   current_.SetDrawing(graph::KnownDrawing::None);
   Image1->RemovePicture();
@@ -505,7 +510,8 @@ void TForm1::BitBtn8Click() {
   Edit5->setText(QStringLiteral("0"));
   UpDown2->SetPosition(0);
   UpDown3->SetPosition(0);
-  ClearGraph();
+  current_.Change(graph::Change::Graph | graph::Change::Picture | graph::Change::FoundList,
+                  ClearGraph);
 }
 
 void TForm1::BitBtn6Click() {
@@ -513,13 +519,15 @@ void TForm1::BitBtn6Click() {
   ListBox1->clear();
   for (QPushButton* button : {BitBtn7, Button3, Button4, Button5}) button->setEnabled(true);
   for (platform::Lamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetBrushColour(platform::clRed);
-  const std::size_t nodes = Store.NodeList.Count();
-  cliques::RunCliqueSearch(Store, progress_);
-  platform::ShowLines(*ListBox1, Store.CliqueList);
-  // The search leaves out the nodes without edges.
-  graph::Changes what = graph::Change::FoundList | graph::Change::Search;
-  if (Store.NodeList.Count() != nodes) what |= graph::Change::Graph;
-  current_.Announce(what);
+  current_.Change([this](graph::AnalysisStore& store) {
+    const std::size_t nodes = store.NodeList.Count();
+    cliques::RunCliqueSearch(store, progress_);
+    platform::ShowLines(*ListBox1, store.CliqueList);
+    // The search leaves out the nodes without edges.
+    graph::Changes what = graph::Change::FoundList | graph::Change::Search;
+    if (store.NodeList.Count() != nodes) what |= graph::Change::Graph;
+    return what;
+  });
   const int found = ListBox1->count();
   Announcer1->Say(found == 0   ? QStringLiteral("Keine Clique gefunden.")
                   : found == 1 ? QStringLiteral("1 Clique gefunden.")
@@ -543,27 +551,32 @@ void TForm1::BitBtn10Click() {
 void TForm1::Button3Click() {
   const graph::CurrentGraph::Batch batch(current_);
   Shape1->SetBrushColour(platform::clGreen);
-  cliques::RemoveRepeatedCliques(Store.CliqueList);
-  platform::ShowLines(*ListBox1, Store.CliqueList);
-  current_.Announce(graph::Change::FoundList);
+  ChangeList([](graph::FoundCliqueList& cliques) { cliques::RemoveRepeatedCliques(cliques); });
 }
 
 void TForm1::Button4Click() {
   const graph::CurrentGraph::Batch batch(current_);
   Shape2->SetBrushColour(platform::clGreen);
   Shape3->SetBrushColour(platform::clRed);
-  cliques::SortCliquesByLength(Store.CliqueList, cliques::SortDirection::Ascending);
-  platform::ShowLines(*ListBox1, Store.CliqueList);
-  current_.Announce(graph::Change::FoundList);
+  ChangeList([](graph::FoundCliqueList& cliques) {
+    cliques::SortCliquesByLength(cliques, cliques::SortDirection::Ascending);
+  });
 }
 
 void TForm1::Button5Click() {
   const graph::CurrentGraph::Batch batch(current_);
   Shape2->SetBrushColour(platform::clRed);
   Shape3->SetBrushColour(platform::clGreen);
-  cliques::SortCliquesByLength(Store.CliqueList, cliques::SortDirection::Descending);
-  platform::ShowLines(*ListBox1, Store.CliqueList);
-  current_.Announce(graph::Change::FoundList);
+  ChangeList([](graph::FoundCliqueList& cliques) {
+    cliques::SortCliquesByLength(cliques, cliques::SortDirection::Descending);
+  });
+}
+
+void TForm1::ChangeList(void (*operation)(graph::FoundCliqueList& cliques)) {
+  current_.Change(graph::Change::FoundList, [this, operation](graph::AnalysisStore& store) {
+    operation(store.CliqueList);
+    platform::ShowLines(*ListBox1, store.CliqueList);
+  });
 }
 
 void TForm1::BitBtn9Click() {
@@ -605,34 +618,32 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::Button1Click() {
-  const graph::CurrentGraph::Batch batch(current_);
-  const std::size_t nodes = Store.NodeList.Count();
-  history_->Follow();
-  history_->Record(common::AddNode(editTools_, Store, *Image1, dialogs_));
-  if (Store.NodeList.Count() != nodes) {
-    current_.Announce(graph::Change::Graph | graph::Change::Picture);
-  } else {
+  current_.Change([this](graph::AnalysisStore& store) -> graph::Changes {
+    const std::size_t nodes = store.NodeList.Count();
+    history_->Follow();
+    history_->Record(common::AddNode(editTools_, store, *Image1, dialogs_));
+    if (store.NodeList.Count() != nodes) return graph::Change::Graph | graph::Change::Picture;
     marks_->Show();
-  }
+    return {};
+  });
 }
 
 void TForm1::BitBtn11Click() {
-  const graph::CurrentGraph::Batch batch(current_);
-  history_->Follow();
-  history_->Record(common::DeleteFreePositions(editTools_, Store, *Image1));
-  current_.Announce(graph::Change::Picture);
+  current_.Change(graph::Change::Picture, [this](graph::AnalysisStore& store) {
+    history_->Follow();
+    history_->Record(common::DeleteFreePositions(editTools_, store, *Image1));
+  });
 }
 
 void TForm1::Button2Click() {
-  const graph::CurrentGraph::Batch batch(current_);
-  const std::size_t edges = Store.EdgeList.Count();
-  history_->Follow();
-  history_->Record(common::AddEdge(editTools_, Store, *Image1, dialogs_));
-  if (Store.EdgeList.Count() != edges) {
-    current_.Announce(graph::Change::Graph | graph::Change::Picture);
-  } else {
+  current_.Change([this](graph::AnalysisStore& store) -> graph::Changes {
+    const std::size_t edges = store.EdgeList.Count();
+    history_->Follow();
+    history_->Record(common::AddEdge(editTools_, store, *Image1, dialogs_));
+    if (store.EdgeList.Count() != edges) return graph::Change::Graph | graph::Change::Picture;
     marks_->Show();
-  }
+    return {};
+  });
 }
 
 void TForm1::BuildInBuildMode(const graph::EditSteps& steps) {
@@ -672,7 +683,6 @@ void TForm1::BitBtn4Click() {
   const graph::CurrentGraph::Batch batch(current_);
   // Whatever the dialogs bring, the graph is no longer the one drawn.
   current_.SetDrawing(graph::KnownDrawing::None);
-  current_.Announce(graph::Change::Graph | graph::Change::Picture);
   // A picture that klikan or klikbau drew shows where its nodes are.
   QString pictureName;
   const auto showPicture = [this, &pictureName](platform::Picture picture) {
@@ -682,7 +692,11 @@ void TForm1::BitBtn4Click() {
     ShowPicture(std::move(picture),
                 found ? graph::KnownDrawing::Recognised : graph::KnownDrawing::None, places);
   };
-  if (graph::ImportGraph(Store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture)) {
+  bool imported = false;
+  current_.Change(graph::Change::Graph | graph::Change::Picture, [&](graph::AnalysisStore& store) {
+    imported = graph::ImportGraph(store, dialogs_, OpenPictureDialog1, OpenDialog1, showPicture);
+  });
+  if (imported) {
     importedName_ = pictureName.isEmpty()
                         ? QStringLiteral("Importierter Graph")
                         : QStringLiteral("Importiert mit dem Bild „%1“").arg(pictureName);

@@ -70,8 +70,8 @@ class TForm1 : public QWidget {
 
  public:
   // The program files are read from programFolder; tests point it elsewhere.
-  // The given handlers write store, the current graph's, and announce what they
-  // changed; everything else reads it through the current graph.
+  // store is the current graph's: the given handlers change it through the
+  // current graph; the build mode's history writes it, and this announces after.
   TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current, common::WindowDialogs& dialogs,
          platform::Random& random, platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
@@ -130,7 +130,8 @@ class TForm1 : public QWidget {
   // chosen once the parameters are, where the graph is not one built by hand.
   void GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent);
 
-  graph::AnalysisStore& Store;
+  // Read only: the graph changes through the current graph.
+  const graph::AnalysisStore& Store;
 
   QFrame* Panel1;
   QLabel* StaticText1;
@@ -226,11 +227,16 @@ class TForm1 : public QWidget {
   // Column by column, as the window reads; "Hilfe" keeps the focus the window opens with.
   void OrderTabs();
   // Empties the graph and the cliques found, as the graph selection and Reset do.
-  void ClearGraph();
+  static void ClearGraph(graph::AnalysisStore& store);
+  // The graph selection's handler on the store it changes.
+  void ShowChosenGraph(graph::AnalysisStore& store);
+  // A list button's operation on the cliques found, shown and announced.
+  void ChangeList(void (*operation)(graph::FoundCliqueList& cliques));
   // Everything that only the build mode shows.
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
-  void CreateMarksAndMenu();
+  // The build mode's history alone keeps store to write.
+  void CreateMarksAndMenu(graph::AnalysisStore& store);
   // What the current graph says changed, as far as the found list's choice goes.
   void Heard(graph::Changes what);
   // After an entry of the build mode made the graph and its picture anew.
@@ -241,7 +247,8 @@ class TForm1 : public QWidget {
   void LoadProgramIcon();
   // The example's picture file into Image1, or the fallback when it cannot be read;
   // then its names and edge texts.
-  void LoadExampleGraph(const graph::ExampleGraph& example, platform::Picture (*fallback)());
+  void LoadExampleGraph(graph::AnalysisStore& store, const graph::ExampleGraph& example,
+                        platform::Picture (*fallback)());
   void ReportUnreadableProgramFile(const std::string& name, const std::string& reason);
   std::string ProgramFile(const std::string& name) const;
 

@@ -55,6 +55,24 @@ TEST(CurrentGraph, AChangeIsMadeAndAnnouncedInOneStep) {
   EXPECT_EQ(current.GraphRevision(), 1U);
 }
 
+// A search that also deleted nodes says both at once, so its list fits the graph it left.
+TEST(CurrentGraph, AChangeThatSaysWhatItChangedIsAnnouncedSo) {
+  graph::AnalysisStore store;
+  store.NodeList = {"a", "b", "c"};
+  CurrentGraph current(store);
+  Heard heard(current);
+  current.Change([](graph::AnalysisStore& changed) {
+    changed.NodeList.Delete(2);
+    changed.CliqueList.Add("(a-b)");
+    return Change::Graph | Change::FoundList | Change::Search;
+  });
+  ASSERT_EQ(heard.announcements.size(), 1U);
+  EXPECT_EQ(heard.announcements[0], Change::Graph | Change::FoundList | Change::Search);
+  EXPECT_EQ(current.Store().NodeList, (platform::TextList{"a", "b"}));
+  EXPECT_EQ(current.GraphRevision(), 1U);
+  EXPECT_TRUE(current.FoundListFitsGraph());
+}
+
 TEST(CurrentGraph, WhatIsShownChangingTakesTheChoiceAwayAndSaysSo) {
   for (const Change change : {Change::Graph, Change::Picture, Change::FoundList, Change::Search}) {
     graph::AnalysisStore store;

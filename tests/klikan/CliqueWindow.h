@@ -38,7 +38,7 @@ class CliqueWindow : public ::testing::Test {
   void ListOf(const platform::TextList& cliques) {
     Click(Form().BitBtn8);
     Click(Form().BitBtn6);
-    Form().Store.CliqueList = cliques;
+    program.Store.CliqueList = cliques;
     platform::ShowLines(*Form().ListBox1, cliques);
   }
 

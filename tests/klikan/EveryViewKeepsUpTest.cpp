@@ -180,6 +180,14 @@ const Row Rows[] = {
     {"KanteRefused", Start::SmallGraphSearched, [](EveryView& v) { v.JoinNodes(0, 1); },
      "Die größte Clique hat 2 Knoten, z. B. (0-1).", "Es fehlen in der Liste: 0 von 2",
      std::nullopt, ChoiceAfter::Exact},
+    // The search leaves the free node out: the graph changed under every view.
+    {"BerechnenLeavesOutAFreeNode", Start::SmallGraphSearched,
+     [](EveryView& v) {
+       v.PlaceNode(5);
+       v.Click(v.Form().BitBtn6);
+     },
+     "Die größte Clique hat 2 Knoten, z. B. (0-1).", "Es fehlen in der Liste: 0 von 2",
+     std::vector<std::string>{"0", "1", "2"}, ChoiceAfter::None},
     {"Beantworten", Start::Example1Searched, [](EveryView& v) { v.Click(v.Form().BitBtn7); },
      "Die größte Clique hat 4 Knoten, z. B. (0-1-3-4).", "Es fehlen in der Liste: 1 von 6",
      std::nullopt, ChoiceAfter::FoundList},
