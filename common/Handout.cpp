@@ -142,18 +142,10 @@ std::optional<std::string> SaveHandout(const HandoutSheet& sheet, std::string fi
   return SaveHandoutBytes(HandoutBytes(sheet, format), fileName);
 }
 
-std::optional<std::string> SaveHandout(const QImage& shown, std::string fileName) {
-  return SaveHandout(HandoutSheet{shown, {}}, std::move(fileName));
-}
-
 void PrintHandout(QPrinter& printer, const HandoutSheet& sheet) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
   PaintOnPages(painter, printer, sheet, printer.resolution());
-}
-
-void PrintHandout(QPrinter& printer, const QImage& shown) {
-  PrintHandout(printer, HandoutSheet{shown, {}});
 }
 
 void SaveHandoutAsChosen(const HandoutSheet& sheet, platform::Dialogs& dialogs,
@@ -163,11 +155,6 @@ void SaveHandoutAsChosen(const HandoutSheet& sheet, platform::Dialogs& dialogs,
   if (const std::optional<std::string> failure = SaveHandout(sheet, *name)) {
     dialogs.Message(*failure, FailureCaption);
   }
-}
-
-void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
-                         platform::FileDialog& dialog) {
-  SaveHandoutAsChosen(HandoutSheet{shown, {}}, dialogs, dialog);
 }
 
 void PrintAsChosen(const HandoutSheet& sheet, WindowDialogs& dialogs, QWidget* parent) {
@@ -189,10 +176,6 @@ void PrintAsChosen(const HandoutSheet& sheet, WindowDialogs& dialogs, QWidget* p
   if (const std::optional<std::string> failure = SaveHandoutBytes(pdf, fileName)) {
     dialogs.Message(*failure, FailureCaption);
   }
-}
-
-void PrintAsChosen(const QImage& shown, WindowDialogs& dialogs, QWidget* parent) {
-  PrintAsChosen(HandoutSheet{shown, {}}, dialogs, parent);
 }
 
 bool NameEndsWith(const std::string& name, const std::string& ending) {

@@ -29,21 +29,16 @@ std::optional<std::string> HandoutBytes(const HandoutSheet& sheet, HandoutFormat
 // Saves the sheet as PNG, SVG or PDF by the name's ending; a name with none of
 // them gets ".png". The message of a failure, or nothing.
 std::optional<std::string> SaveHandout(const HandoutSheet& sheet, std::string fileName);
-std::optional<std::string> SaveHandout(const QImage& shown, std::string fileName);
 // The sheet on the printer's pages from the top, as wide as a page allows.
 void PrintHandout(QPrinter& printer, const HandoutSheet& sheet);
-void PrintHandout(QPrinter& printer, const QImage& shown);
 
 // The dialog of "Bild speichern …", then the file; a failure is told in a message.
 void SaveHandoutAsChosen(const HandoutSheet& sheet, platform::Dialogs& dialogs,
-                         platform::FileDialog& dialog);
-void SaveHandoutAsChosen(const QImage& shown, platform::Dialogs& dialogs,
                          platform::FileDialog& dialog);
 
 // "Drucken …": the print dialog, then the pages; printed into a file, they are
 // saved as a PDF, and a failure is told in a message.
 void PrintAsChosen(const HandoutSheet& sheet, WindowDialogs& dialogs, QWidget* parent);
-void PrintAsChosen(const QImage& shown, WindowDialogs& dialogs, QWidget* parent);
 
 // Whether a file's name ends so, letter case ignored.
 bool NameEndsWith(const std::string& name, const std::string& ending);

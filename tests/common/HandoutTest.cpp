@@ -45,13 +45,15 @@ class Handout : public ::testing::Test {
   }
 
   QImage Shown() const { return box.ShownImage(); }
+  // The drawing alone on its sheet.
+  common::HandoutSheet Picture() const { return {Shown(), {}}; }
 
   platform::PictureBox box{nullptr};
   TempFolder folder;
 };
 
 TEST_F(Handout, APngIsFourTimesTheDrawingWithItsMarkAtPrintResolution) {
-  ASSERT_FALSE(common::SaveHandout(Shown(), folder.Path("marked")));
+  ASSERT_FALSE(common::SaveHandout(Picture(), folder.Path("marked")));
   const QImage png(QString::fromStdString(folder.Path("marked.png")), "PNG");
   ASSERT_EQ(png.size(), QSize(2200, 1200));
   EXPECT_EQ(png.dotsPerMeterX(), 11811);
@@ -64,7 +66,7 @@ TEST_F(Handout, APngIsFourTimesTheDrawingWithItsMarkAtPrintResolution) {
 }
 
 TEST_F(Handout, AnSvgDrawsTheSamePictureAtItsSize) {
-  ASSERT_FALSE(common::SaveHandout(Shown(), folder.Path("marked.svg")));
+  ASSERT_FALSE(common::SaveHandout(Picture(), folder.Path("marked.svg")));
   QSvgRenderer svg(QString::fromStdString(folder.Path("marked.svg")));
   ASSERT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBox(), QRect(0, 0, 2200, 1200));
@@ -78,7 +80,7 @@ TEST_F(Handout, AnSvgDrawsTheSamePictureAtItsSize) {
 }
 
 TEST_F(Handout, APdfIsOneA4Page) {
-  ASSERT_FALSE(common::SaveHandout(Shown(), folder.Path("marked.pdf")));
+  ASSERT_FALSE(common::SaveHandout(Picture(), folder.Path("marked.pdf")));
   const std::string pdf = ReadBytes(folder.Path("marked.pdf"));
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
@@ -94,7 +96,7 @@ TEST_F(Handout, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind) {
   platform::FileDialog dialog = common::HandoutDialog();
   const std::string name = folder.Path("no such folder/marked.png");
   dialogs.Answer(name);
-  common::SaveHandoutAsChosen(Shown(), dialogs, dialog);
+  common::SaveHandoutAsChosen(Picture(), dialogs, dialog);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].text, "Speichern gescheitert!\nDie Datei \"" + name +
                                             "\" kann nicht geschrieben werden.\n"
@@ -145,9 +147,9 @@ TEST_F(Handout, WhatIsNoFileIsRefusedWithItsReasonAndLeftAsItWasSavedOrPrinted) 
     testsupport::ScriptedWindowDialogs dialogs;
     platform::FileDialog dialog = common::HandoutDialog();
     dialogs.Answer(path);
-    common::SaveHandoutAsChosen(Shown(), dialogs, dialog);
+    common::SaveHandoutAsChosen(Picture(), dialogs, dialog);
     dialogs.AnswerPrinter(path);
-    common::PrintAsChosen(Shown(), dialogs, nullptr);
+    common::PrintAsChosen(Picture(), dialogs, nullptr);
     ASSERT_EQ(dialogs.Messages().size(), 2u);
     for (const auto& shown : dialogs.Messages()) {
       EXPECT_EQ(shown.text, message);
@@ -177,7 +179,7 @@ TEST_F(Handout, APictureSavedOverAFileKeepsItsOwnerAttributesAndNames) {
   std::filesystem::create_hard_link(path, folder.Path("second name.png"));
   const bool attributes = ::setxattr(path.c_str(), "user.note", "kept", 4, 0) == 0;
   const testsupport::FileFacts before = testsupport::FactsOf(path);
-  ASSERT_FALSE(common::SaveHandout(Shown(), path));
+  ASSERT_FALSE(common::SaveHandout(Picture(), path));
   EXPECT_EQ(ReadBytes(path).substr(1, 3), "PNG");
   EXPECT_EQ(ReadBytes(folder.Path("second name.png")), ReadBytes(path));
   EXPECT_EQ(testsupport::FactsOf(path), before);
