@@ -109,7 +109,7 @@ std::vector<std::string> WorkComparison(const WorkOfThreeWays& work) {
       "Suche von „Berechnen!“: " +
           Counted(work.greedyTests, "Verbindungstest", "Verbindungstests") + ".",
       "Jede Teilmenge prüfen: " + subsetTests + " (es gibt 2^" + std::to_string(work.nodes) +
-          " = " + PowerOfTwo(work.nodes) + " Teilmengen).",
+          " = " + PowerOfTwo(work.nodes) + (work.nodes == 0 ? " Teilmenge)." : " Teilmengen)."),
   };
 }
 

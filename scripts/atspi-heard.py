@@ -14,7 +14,7 @@ the walk, a step of each replay, the check, the reduction, a growth run) and
 fails where the notification a screen reader speaks does not follow with the
 words expected, or where the growth run sends more than 100 events and 40 a
 second. Nothing here is timed: it waits for every event it expects, giving up
-only after a minute.
+only after two minutes.
 """
 import argparse
 import importlib.util
@@ -24,7 +24,7 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GIVE_UP_SECONDS = 60
+GIVE_UP_SECONDS = 120
 # The roles a screen reader takes for a window of their own.
 WINDOW_ROLES = {"frame", "dialog", "window", "alert"}
 MENU_WINDOWS = (("e", "Exakte Lösung"), ("s", "Suche Schritt für Schritt"),
@@ -212,12 +212,14 @@ def ResultsOfTheMenuWindows(dump, heard, app, title, problems):
 
 
 def GrowthRun(dump, heard, app, title, problems):
-    """A short run; the window must not send much more than a few tens of events a second."""
-    for spin, value in (("Knoten n von", 5), ("Knoten n bis", 40), ("Graphen je n", 20)):
+    """A short run; the window must not send much more than a few tens of events a second.
+    Up to n = 16 checking every subset stays cheap, so the run is short in a sanitizer build on
+    a loaded machine too, while its 240 graphs still come far faster than the window may speak."""
+    for spin, value in (("Knoten n von", 5), ("Knoten n bis", 16), ("Graphen je n", 20)):
         Within(dump, app, title, "spin button", spin).queryValue().currentValue = value
     before = heard.events
     begun = time.monotonic()
-    AnnouncedAfter(heard, PressIn(dump, app, title, "Start"), "Fertig: 36 Punkte, n = 5 bis 40.",
+    AnnouncedAfter(heard, PressIn(dump, app, title, "Start"), "Fertig: 12 Punkte, n = 5 bis 16.",
                    problems, title)
     seconds = time.monotonic() - begun
     sent = heard.events - before

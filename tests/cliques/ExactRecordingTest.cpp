@@ -180,6 +180,10 @@ TEST(ExactRecording, WorkOfTheThreeWaysWrittenOut) {
                 "Exakte Suche: 0 Verbindungstests in 1 Aufruf.",
                 "Suche von „Berechnen!“: 0 Verbindungstests.",
                 "Jede Teilmenge prüfen: 4 Verbindungstests (es gibt 2^3 = 8 Teilmengen)."}));
+  // Without a node there is one subset, the empty one.
+  EXPECT_EQ(
+      cliques::WorkComparison({.exactCalls = 1, .subsets = {.largest = 0}, .nodes = 0}).back(),
+      "Jede Teilmenge prüfen: 0 Verbindungstests (es gibt 2^0 = 1 Teilmenge).");
 }
 
 // 8 parts of 3 nodes, each node joined to every node of the other parts: 3^8
