@@ -154,18 +154,20 @@ class Session {
 
   klikan::TForm1& Form() { return *program_.Form1; }
   klikan::Program& Program() { return program_; }
-  graph::AnalysisStore& Store() { return program_.Store; }
+  const graph::AnalysisStore& Store() { return program_.Store; }
   testsupport::ScriptedWindowDialogs& Dialogs() { return dialogs_; }
   std::string Path(const std::string& name) { return folder_.Path(name); }
 
   // The graph as imported, the found list empty, as after a new import.
   void Restore() {
     const graph::CurrentGraph::Batch batch(program_.Current);
-    Store().NodeList = nodes_;
-    Store().EdgeList = edges_;
-    Store().CliqueList.Clear();
+    program_.Current.Change(graph::Change::Graph | graph::Change::FoundList,
+                            [this](graph::AnalysisStore& store) {
+                              store.NodeList = nodes_;
+                              store.EdgeList = edges_;
+                              store.CliqueList.Clear();
+                            });
     Form().ListBox1->clear();
-    program_.Current.Announce(graph::Change::Graph | graph::Change::FoundList);
   }
 
   void Berechnen() {
@@ -266,7 +268,7 @@ void Replay(benchmark::State& state, const Input& input) {
 
 void WalkSetUp(benchmark::State& state, const Input& input) {
   Session session(input);
-  session.Store().RefreshCounts();
+  session.Program().Current.Change({}, [](graph::AnalysisStore& store) { store.RefreshCounts(); });
   for (auto _ : state) {
     const heuristic::WalkNeighbours neighbours(session.Store());
     benchmark::DoNotOptimize(neighbours.AnyNodeHasOne());

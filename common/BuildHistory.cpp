@@ -7,9 +7,9 @@
 
 namespace common {
 
-BuildHistory::BuildHistory(const EditTools& tools, graph::GraphStore& store,
-                           platform::PictureBox& surface, bool framed)
-    : tools_(tools), store_(store), surface_(surface), history_(framed) {}
+BuildHistory::BuildHistory(const EditTools& tools, const graph::GraphStore& store,
+                           StoreWriter write, platform::PictureBox& surface, bool framed)
+    : tools_(tools), store_(store), write_(std::move(write)), surface_(surface), history_(framed) {}
 
 void BuildHistory::Follow() {
   graph::BuiltGraph shown{
@@ -79,9 +79,11 @@ bool BuildHistory::RemoveEdge(const std::string& edgeText) {
 
 void BuildHistory::ShowPresent() {
   const graph::BuiltGraph& present = history_.Present();
-  graph::CopyGraph(present.store, store_);
-  surface_.SetPicture(present.picture);
-  ShowToolsFor(tools_, store_, present.joining);
+  write_([this, &present](graph::GraphStore& store) {
+    graph::CopyGraph(present.store, store);
+    surface_.SetPicture(present.picture);
+    ShowToolsFor(tools_, store, present.joining);
+  });
 }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "EditTools.h"
@@ -13,9 +14,15 @@ namespace common {
 // the history of its editing steps.
 class BuildHistory {
  public:
+  // One change of the store, with the drawing and the tools shown for it.
+  using StoreChange = std::function<void(graph::GraphStore&)>;
+  // Applies a change to the store the window owns; a window whose store has
+  // listeners announces the change in the same step.
+  using StoreWriter = std::function<void(const StoreChange&)>;
+
   // The tools are read when used, so the window may fill them in later.
-  BuildHistory(const EditTools& tools, graph::GraphStore& store, platform::PictureBox& surface,
-               bool framed);
+  BuildHistory(const EditTools& tools, const graph::GraphStore& store, StoreWriter write,
+               platform::PictureBox& surface, bool framed);
 
   // Before each step of the window's tools: the graph may have changed by
   // other means since the history last saw it.
@@ -40,7 +47,8 @@ class BuildHistory {
   void ShowPresent();
 
   const EditTools& tools_;
-  graph::GraphStore& store_;
+  const graph::GraphStore& store_;
+  StoreWriter write_;
   platform::PictureBox& surface_;
   graph::EditHistory history_;
 };

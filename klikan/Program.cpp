@@ -41,7 +41,7 @@ Program::Program(common::WindowDialogs* dialogs, std::string programFolder)
   dialogs_ = dialogs;
   Form4 = Secondary(std::make_unique<TForm4>());
   Form1 =
-      std::make_unique<TForm1>(Store, Current, *dialogs, Random, *Form4,
+      std::make_unique<TForm1>(Current, *dialogs, Random, *Form4,
                                CompanionWindows{&Form2, &Form3, &Form6}, std::move(programFolder));
   if (OwnDialogs) OwnDialogs->SetOwner(Form1.get());
   Windows = std::make_unique<MenuWindows>(Context());

@@ -43,8 +43,14 @@ class Program {
   ViewContext Context();
 
   platform::Random Random;
-  graph::AnalysisStore Store;
-  graph::CurrentGraph Current{Store};
+
+ private:
+  // Written only through Current, which announces every change.
+  graph::AnalysisStore store_;
+
+ public:
+  graph::CurrentGraph Current{store_};
+  const graph::AnalysisStore& Store = Current.Store();
   std::unique_ptr<common::QtWindowDialogs> OwnDialogs;
   std::unique_ptr<TForm4> Form4;
   platform::Lazy<TForm2> Form2;

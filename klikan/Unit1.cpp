@@ -78,12 +78,11 @@ std::function<QString(platform::Colour)> OnOrOff(const QString& lamp) {
 
 }  // namespace
 
-TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
-               common::WindowDialogs& dialogs, platform::Random& random,
-               platform::Progress& progress, const CompanionWindows& windows,
-               std::string programFolder, QWidget* parent)
+TForm1::TForm1(graph::CurrentGraph& current, common::WindowDialogs& dialogs,
+               platform::Random& random, platform::Progress& progress,
+               const CompanionWindows& windows, std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      Store(store),
+      Store(current.Store()),
       current_(current),
       dialogs_(dialogs),
       random_(random),
@@ -110,17 +109,20 @@ TForm1::TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current,
                 .secondEndDisplay = Edit5,
                 .edgeButton = Button2};
   ConnectHandlers();
-  CreateMarksAndMenu(store);
+  CreateMarksAndMenu();
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateMarksAndMenu(graph::AnalysisStore& store) {
+void TForm1::CreateMarksAndMenu() {
   marks_ = std::make_unique<DrawingMarks>(current_, *Image1);
   subscription_ = current_.Subscribe([this](graph::Changes what) { Heard(what); });
   ContextMenu1 = new ContextMenu(*this, {Image1, ListBox1});
-  history_ = std::make_unique<common::BuildHistory>(editTools_, store, *Image1, true);
+  history_ = std::make_unique<common::BuildHistory>(
+      editTools_, Store,
+      [this](const common::BuildHistory::StoreChange& change) { BuildAnew(change); }, *Image1,
+      true);
 }
 
 void TForm1::OfferDrawingEntries() {
@@ -141,7 +143,6 @@ void TForm1::OfferDrawingEntries() {
   BuildMenu1->Tools = &editTools_;
   BuildMenu1->AddTo(menu);
   BuildMenu1->PrepareAt(std::nullopt);
-  connect(BuildMenu1, &common::BuildMenu::Changed, this, &TForm1::BuiltAnew);
   connect(ContextMenu1, &ContextMenu::Opening, this,
           [this](QWidget* control, std::optional<QPoint> place) {
             const bool picture = Image1->HasPicture();
@@ -163,20 +164,23 @@ common::HandoutCaption TForm1::DrawingCaption() const {
   return {common::GraphCaption(name, Store), MarksLegend(current_.Chosen())};
 }
 
-void TForm1::BuiltAnew() {
-  const graph::CurrentGraph::Batch batch(current_);
+void TForm1::BuildAnew(const common::BuildHistory::StoreChange& change) {
   importedName_.clear();
-  // The marks find a node by its grid position only while every node has one.
-  bool everyNodePlaced = true;
-  for (std::size_t i = 0; i < Store.NodeList.Count(); ++i) {
-    const std::string& name = Store.NodeList[i];
-    const int number = graph::TextToInt(name);
-    everyNodePlaced = everyNodePlaced && number >= 0 && number < graph::PositionCount &&
-                      std::to_string(number) == name &&
-                      Store.NodePosition[static_cast<std::size_t>(number)] >= 0;
-  }
-  current_.SetDrawing(everyNodePlaced ? graph::KnownDrawing::BuildMode : graph::KnownDrawing::None);
-  current_.Announce(graph::Change::Graph | graph::Change::Picture);
+  current_.Change(
+      graph::Change::Graph | graph::Change::Picture, [this, &change](graph::AnalysisStore& store) {
+        change(store);
+        // The marks find a node by its grid position only while every node has one.
+        bool everyNodePlaced = true;
+        for (std::size_t i = 0; i < store.NodeList.Count(); ++i) {
+          const std::string& name = store.NodeList[i];
+          const int number = graph::TextToInt(name);
+          everyNodePlaced = everyNodePlaced && number >= 0 && number < graph::PositionCount &&
+                            std::to_string(number) == name &&
+                            store.NodePosition[static_cast<std::size_t>(number)] >= 0;
+        }
+        current_.SetDrawing(everyNodePlaced ? graph::KnownDrawing::BuildMode
+                                            : graph::KnownDrawing::None);
+      });
 }
 
 void TForm1::Heard(graph::Changes what) {
@@ -656,7 +660,6 @@ void TForm1::BuildInBuildMode(const graph::EditSteps& steps) {
     RadioGroup1->SetItemIndex(BuildItem);
   }
   history_->Build(steps);
-  BuiltAnew();
 }
 
 void TForm1::GenerateInBuildMode(graph::GeneratorKind kind, QWidget* parent) {

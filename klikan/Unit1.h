@@ -70,10 +70,9 @@ class TForm1 : public QWidget {
 
  public:
   // The program files are read from programFolder; tests point it elsewhere.
-  // store is the current graph's: the given handlers change it through the
-  // current graph; the build mode's history writes it, and this announces after.
-  TForm1(graph::AnalysisStore& store, graph::CurrentGraph& current, common::WindowDialogs& dialogs,
-         platform::Random& random, platform::Progress& progress, const CompanionWindows& windows,
+  // Every change of the graph goes through current, which announces it.
+  TForm1(graph::CurrentGraph& current, common::WindowDialogs& dialogs, platform::Random& random,
+         platform::Progress& progress, const CompanionWindows& windows,
          std::string programFolder = platform::ProgramFolder(), QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -235,12 +234,11 @@ class TForm1 : public QWidget {
   // Everything that only the build mode shows.
   std::vector<QWidget*> BuildControls() const;
   void ConnectHandlers();
-  // The build mode's history alone keeps store to write.
-  void CreateMarksAndMenu(graph::AnalysisStore& store);
+  void CreateMarksAndMenu();
   // What the current graph says changed, as far as the found list's choice goes.
   void Heard(graph::Changes what);
-  // After an entry of the build mode made the graph and its picture anew.
-  void BuiltAnew();
+  // The build mode's history making the graph and its picture anew, announced as it is made.
+  void BuildAnew(const common::BuildHistory::StoreChange& change);
   // The picture shown from now on and where it draws its nodes; the caller announces it.
   void ShowPicture(platform::Picture picture, graph::KnownDrawing drawing,
                    const graph::GridPlaces& recognised = graph::NoGridPlaces());

@@ -61,7 +61,9 @@ TForm1::TForm1(common::WindowDialogs& dialogs, QWidget* parent)
                 .edgeButton = BitBtn5};
   ConnectHandlers();
   FormCreate();
-  history_ = std::make_unique<common::BuildHistory>(editTools_, Store, *Image1, false);
+  history_ = std::make_unique<common::BuildHistory>(
+      editTools_, Store, [this](const common::BuildHistory::StoreChange& change) { change(Store); },
+      *Image1, false);
   CreateContextMenu();
 }
 

@@ -87,6 +87,19 @@ TEST_F(BuildModeMenu, AGeneratedGraphAndEachUndoAreAnnouncedAsChangesOfGraphAndP
   EXPECT_EQ(graphChanges, 6);
 }
 
+TEST_F(BuildModeMenu, AnUndoIsHeardOnceWithTheUndoneGraphAlreadyInTheStore) {
+  PlaceNode(3);
+  PlaceNode(5);
+  ASSERT_EQ(Form().Store.NodeList, (TextList{"0", "1"}));
+  std::vector<TextList> heard;
+  const graph::CurrentGraph::Subscription listening =
+      program.Current.Subscribe([this, &heard](graph::Changes what) {
+        if (what.Has(graph::Change::Graph)) heard.push_back(program.Current.Store().NodeList);
+      });
+  Undo();
+  EXPECT_EQ(heard, (std::vector<TextList>{TextList{"0"}}));
+}
+
 // The seed a random generator offers comes from the program's one generator,
 // here seeded with 5: its first draws below 1000000 are 221993 and 55180.
 TEST_F(BuildModeMenu, ARandomGeneratorIsOfferedASeedFromTheProgramsOwnChance) {

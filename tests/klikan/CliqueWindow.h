@@ -38,7 +38,8 @@ class CliqueWindow : public ::testing::Test {
   void ListOf(const platform::TextList& cliques) {
     Click(Form().BitBtn8);
     Click(Form().BitBtn6);
-    program.Store.CliqueList = cliques;
+    program.Current.Change({},
+                           [&cliques](graph::AnalysisStore& store) { store.CliqueList = cliques; });
     platform::ShowLines(*Form().ListBox1, cliques);
   }
 

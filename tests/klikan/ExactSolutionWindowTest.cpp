@@ -254,16 +254,16 @@ TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
   EXPECT_EQ(shown.pixel(other.right() - 4, other.center().y()), qRgb(0, 0, 128));
 
   // One clique of twelve long names: the line and the example are cut between members.
-  graph::AnalysisStore& store = program.Store;
-  store.NodeList = {};
-  store.EdgeList = {};
-  for (int i = 0; i < 12; ++i) store.NodeList.Add("Knoten" + std::to_string(i));
-  for (int a = 0; a < 12; ++a) {
-    for (int b = a + 1; b < 12; ++b) {
-      store.EdgeList.Add("Knoten" + std::to_string(a) + "-Knoten" + std::to_string(b));
+  program.Current.Change(graph::Change::Graph, [](graph::AnalysisStore& store) {
+    store.NodeList = {};
+    store.EdgeList = {};
+    for (int i = 0; i < 12; ++i) store.NodeList.Add("Knoten" + std::to_string(i));
+    for (int a = 0; a < 12; ++a) {
+      for (int b = a + 1; b < 12; ++b) {
+        store.EdgeList.Add("Knoten" + std::to_string(a) + "-Knoten" + std::to_string(b));
+      }
     }
-  }
-  program.Current.Announce(graph::Change::Graph);
+  });
   Settle();
   const QString line = Row(0);
   EXPECT_TRUE(line.endsWith(QStringLiteral("-…"))) << line.toStdString();

@@ -71,16 +71,16 @@ TEST_F(LongTexts, TheFoundListShowsThemCutAndSavesThemByteForByte) {
 // Three nodes in each of 8 parts, every node joined to every node of the
 // other parts: 3^8 maximal cliques, of which the list shows a screenful.
 TEST_F(LongTexts, TheExactWindowMakesOnlyTheRowsItShows) {
-  graph::AnalysisStore& store = program.Store;
-  store.NodeList = {};
-  store.EdgeList = {};
-  for (int i = 0; i < 24; ++i) store.NodeList.Add(std::to_string(i));
-  for (int a = 0; a < 24; ++a) {
-    for (int b = a + 1; b < 24; ++b) {
-      if (a / 3 != b / 3) store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
+  program.Current.Change(graph::Change::Graph, [](graph::AnalysisStore& store) {
+    store.NodeList = {};
+    store.EdgeList = {};
+    for (int i = 0; i < 24; ++i) store.NodeList.Add(std::to_string(i));
+    for (int a = 0; a < 24; ++a) {
+      for (int b = a + 1; b < 24; ++b) {
+        if (a / 3 != b / 3) store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
+      }
     }
-  }
-  program.Current.Announce(graph::Change::Graph);
+  });
   ASSERT_NE(MenuEntry(QStringLiteral("Exakte Lösung …")), nullptr);
   MenuEntry(QStringLiteral("Exakte Lösung …"))->trigger();
   auto& window = *program.Windows->Find<klikan::ExactSolutionWindow>();

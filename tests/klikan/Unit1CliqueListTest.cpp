@@ -147,7 +147,7 @@ TEST_F(CliqueListWindow, FourteenSearchesOnExampleGraph1AreProcessedInFull) {
                       "(0-4)", "(2-5)", "(6-7)", "(4-7)", "(5-8)"}));
   EXPECT_EQ(Shown(), Form().Store.CliqueList);
 
-  program.Store.CliqueList = found;
+  program.Current.Change({}, [&found](graph::AnalysisStore& store) { store.CliqueList = found; });
   Click(Form().Button4);
   // Within one length the texts keep the order of the fourteen runs.
   const TextList pairs{"(0-1)", "(0-1)", "(2-4)", "(0-3)", "(0-4)",
@@ -163,7 +163,7 @@ TEST_F(CliqueListWindow, FourteenSearchesOnExampleGraph1AreProcessedInFull) {
   EXPECT_EQ(Form().Store.CliqueList, up);
   EXPECT_EQ(Shown(), up);
 
-  program.Store.CliqueList = found;
+  program.Current.Change({}, [&found](graph::AnalysisStore& store) { store.CliqueList = found; });
   Click(Form().Button5);
   ASSERT_EQ(Form().Store.CliqueList.Count(), 266u);
   EXPECT_EQ(Form().Store.CliqueList[0], "(0-1-3-4)");

@@ -124,12 +124,10 @@ TEST_F(WindowHandouts, TheExactListAsTextHoldsEveryRowWholeInItsOwnBytes) {
             "(0-1-3-4)\r\n(2-4-5)\r\n(4-7)\r\n(5-8)\r\n(6-7)\r\n(7-8)  fehlt in der Liste\r\n");
 
   // A name read from a file in another encoding keeps its bytes, as the list's "Speichern" does.
-  {
-    const graph::CurrentGraph::Batch batch(program.Current);
-    program.Store.NodeList = {"\xE9t\xE9", "b"};
-    program.Store.EdgeList = {"\xE9t\xE9-b"};
-    program.Current.Announce(graph::Change::Graph);
-  }
+  program.Current.Change(graph::Change::Graph, [](graph::AnalysisStore& store) {
+    store.NodeList = {"\xE9t\xE9", "b"};
+    store.EdgeList = {"\xE9t\xE9-b"};
+  });
   dialogs.Answer(folder.Path("zwei.TXT"));
   window.Menu->SaveListClick();
   EXPECT_EQ(ReadBytes(folder.Path("zwei.TXT")), "(\xE9t\xE9-b)\r\n");
@@ -183,18 +181,16 @@ TEST_F(WindowHandouts, AListOfMoreRowsThanAHundredPagesShowGoesOnPaperCutWithIts
   klikan::ExactSolutionWindow& window = Exact();
   // Eight parts of three nodes, each joined to every node of another part:
   // 3^8 maximal cliques on 252 edges, near the most an import lets in.
-  {
-    const graph::CurrentGraph::Batch batch(program.Current);
-    program.Store.NodeList = {};
-    program.Store.EdgeList = {};
-    for (int i = 0; i < 24; ++i) program.Store.NodeList.Add(std::to_string(i));
+  program.Current.Change(graph::Change::Graph, [](graph::AnalysisStore& store) {
+    store.NodeList = {};
+    store.EdgeList = {};
+    for (int i = 0; i < 24; ++i) store.NodeList.Add(std::to_string(i));
     for (int i = 0; i < 24; ++i) {
       for (int j = i + 1; j < 24; ++j) {
-        if (i % 8 != j % 8) program.Store.EdgeList.Add(std::to_string(i) + "-" + std::to_string(j));
+        if (i % 8 != j % 8) store.EdgeList.Add(std::to_string(i) + "-" + std::to_string(j));
       }
     }
-    program.Current.Announce(graph::Change::Graph);
-  }
+  });
   ASSERT_EQ(window.RowCount(), 6561u);
   const common::HandoutSheet sheet = window.Menu->Sheet();
   EXPECT_EQ(sheet.leftOut, 561u);
