@@ -509,6 +509,10 @@ TEST(InstallWithSudo, LeavesTheBuildFolderToItsOwnerWhoInstallsAfterwards) {
   TempFolder temp;
   const fs::path copy = temp.Root() / "copy";
   CopyForInstalling(copy);
+  // The user runs the copy's own uninstall script: the checkout may lie where it cannot look.
+  const fs::path uninstallScript = copy / "source" / "scripts" / "uninstall.sh";
+  fs::create_directories(uninstallScript.parent_path());
+  fs::copy_file(KLIK_SOURCE_FOLDER "/scripts/uninstall.sh", uninstallScript);
   const fs::path build = copy / "build";
   const std::vector<std::string> before = Listing(build);
   const fs::path user = temp.Root() / "user";
@@ -525,8 +529,7 @@ TEST(InstallWithSudo, LeavesTheBuildFolderToItsOwnerWhoInstallsAfterwards) {
     const Outcome install = RunToEnd(KLIK_CMAKE, {"--install", Q(build), "--prefix", Q(system)});
     ASSERT_EQ(install.exitCode, 0) << install.output;
     EXPECT_EQ(NotOwnedBy(build, owner), std::vector<std::string>{}) << install.output;
-    const Outcome uninstall =
-        RunToEnd("bash", {KLIK_SOURCE_FOLDER "/scripts/uninstall.sh", Q(system), Q(build)});
+    const Outcome uninstall = RunToEnd("bash", {Q(uninstallScript), Q(system), Q(build)});
     EXPECT_EQ(uninstall.exitCode, 0) << uninstall.output;
     ASSERT_EQ(NotOwnedBy(build, owner), std::vector<std::string>{});
     RunToEnd(KLIK_CMAKE, {"--install", Q(build), "--prefix", Q(system)});
@@ -536,14 +539,13 @@ TEST(InstallWithSudo, LeavesTheBuildFolderToItsOwnerWhoInstallsAfterwards) {
     const std::string install = "'" KLIK_CMAKE "' --install '" + build.string() + "' --prefix '" +
                                 (user / "local").string() + "' >'" + log + "' 2>&1";
     EXPECT_EQ(std::system(install.c_str()), 0) << ReadBytes(log);
-    const std::string uninstall = "bash '" KLIK_SOURCE_FOLDER "/scripts/uninstall.sh' '" +
+    const std::string uninstall = "bash '" + uninstallScript.string() + "' '" +
                                   (user / "local").string() + "' '" + build.string() + "' >'" +
                                   log + "' 2>&1";
     EXPECT_EQ(std::system(uninstall.c_str()), 0) << ReadBytes(log);
   });
   if (::geteuid() == 0) {
-    RunToEnd("bash",
-             {KLIK_SOURCE_FOLDER "/scripts/uninstall.sh", Q(temp.Root() / "usr-local"), Q(build)});
+    RunToEnd("bash", {Q(uninstallScript), Q(temp.Root() / "usr-local"), Q(build)});
   }
   EXPECT_EQ(Listing(build), before);
 }
