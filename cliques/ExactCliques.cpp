@@ -10,6 +10,7 @@
 #include <span>
 
 #include "ExactObserver.h"
+#include "FixedBits.h"
 #include "FoundEntries.h"
 #include "graph/GraphText.h"
 #include "platform/VectorState.h"
@@ -18,16 +19,10 @@ namespace cliques {
 
 namespace {
 
-using Word = NodeSet::Word;
-constexpr std::size_t WordBits = NodeSet::WordBits;
-
-template <std::size_t W>
-using Bits = std::array<Word, W>;
-
-template <std::size_t W>
-bool None(const Bits<W>& set) {
-  return std::all_of(set.begin(), set.end(), [](Word w) { return w == 0; });
-}
+using bits::Bits;
+using bits::None;
+using bits::Word;
+using bits::WordBits;
 
 [[gnu::always_inline]] inline int CountOf(Word word) {
   return std::popcount(word);

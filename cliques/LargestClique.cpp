@@ -7,22 +7,17 @@
 #include <numeric>
 
 #include "ExactCliques.h"
+#include "FixedBits.h"
 #include "platform/VectorState.h"
 
 namespace cliques {
 
 namespace {
 
-using Word = NodeSet::Word;
-constexpr std::size_t WordBits = NodeSet::WordBits;
-
-template <std::size_t W>
-using Bits = std::array<Word, W>;
-
-template <std::size_t W>
-bool None(const Bits<W>& set) {
-  return std::all_of(set.begin(), set.end(), [](Word w) { return w == 0; });
-}
+using bits::Bits;
+using bits::None;
+using bits::Word;
+using bits::WordBits;
 
 template <std::size_t W>
 void Add(Bits<W>& set, std::size_t i) {

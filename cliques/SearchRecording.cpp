@@ -13,15 +13,6 @@ namespace cliques {
 
 namespace {
 
-// The replay shows its own progress step by step; the run behind it shows none.
-class SilentProgress : public platform::Progress {
- public:
-  void Show() override {}
-  void SetMaximum(int) override {}
-  void SetPosition(int) override {}
-  void Close() override {}
-};
-
 std::size_t Keep(std::vector<std::vector<std::uint32_t>>& copies,
                  std::span<const std::uint32_t> nodes) {
   if (copies.empty() || !std::ranges::equal(copies.back(), nodes))
@@ -103,7 +94,8 @@ namespace {
 // The found list's texts, hundreds of megabytes of them on long names, are
 // neither copied nor made again, nor is the edge list copied.
 SearchRecording Record(platform::TextList nodes, const platform::TextList& edges) {
-  SilentProgress progress;
+  // The replay shows its own progress step by step; the run behind it shows none.
+  platform::SilentProgress progress;
   SearchRecording recording;
   WatchCliqueSearch(std::move(nodes), edges, progress, recording);
   return recording;

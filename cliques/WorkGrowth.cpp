@@ -10,18 +10,11 @@
 #include "ExactCliques.h"
 #include "IdGraph.h"
 #include "graph/Generators.h"
+#include "platform/Progress.h"
 
 namespace cliques {
 
 namespace {
-
-class ShowsNothing : public platform::Progress {
- public:
-  void Show() override {}
-  void SetMaximum(int) override {}
-  void SetPosition(int) override {}
-  void Close() override {}
-};
 
 double Mean(std::uint64_t sum, int count) {
   return count == 0 ? 0.0 : static_cast<double>(sum) / count;
@@ -92,7 +85,7 @@ void WorkGrowth::MeasureNextGraph() {
   const platform::Clock::TimePoint exactStart = clock_->Now();
   const MaximalCliqueList exact(graph);
   const platform::Clock::TimePoint greedyStart = clock_->Now();
-  ShowsNothing progress;
+  platform::SilentProgress progress;
   CountsAdjacencyTests counter;
   RunCliqueSearchOnEveryEdge(store, progress, counter);
   const platform::Clock::TimePoint greedyEnd = clock_->Now();

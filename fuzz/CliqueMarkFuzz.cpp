@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t node = 0; node < graph::PositionCount; ++node) {
     store.NodePosition[node] = data[node] % graph::PositionCount;
   }
-  fuzzing::SilentProgress progress;
+  platform::SilentProgress progress;
   cliques::RunCliqueSearch(store, progress);
   for (const KnownDrawing drawing :
        {KnownDrawing::None, KnownDrawing::Example1File, KnownDrawing::Example2File,

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzzing::ImportedLists lists =
       fuzzing::ListsOf(std::string_view(reinterpret_cast<const char*>(data), size));
   graph::AnalysisStore store = fuzzing::StoreOf(lists);
-  fuzzing::SilentProgress progress;
+  platform::SilentProgress progress;
   cliques::RunCliqueSearch(store, progress);
   const cliques::IdGraph graph =
       cliques::ReadIdGraph(store.NodeList, store.EdgeList, store.EdgeCount);

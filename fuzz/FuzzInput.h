@@ -47,14 +47,6 @@ inline graph::AnalysisStore StoreOf(const ImportedLists& lists) {
   return store;
 }
 
-class SilentProgress : public platform::Progress {
- public:
-  void Show() override {}
-  void SetMaximum(int) override {}
-  void SetPosition(int) override {}
-  void Close() override {}
-};
-
 // Names the line of the check that failed; clang 14 has no std::source_location.
 inline void Require(bool holds, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
   if (holds) return;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzing::ListsOf(std::string_view(reinterpret_cast<const char*>(data), size));
   const graph::AnalysisStore before = fuzzing::StoreOf(lists);
   graph::AnalysisStore computed = before;
-  fuzzing::SilentProgress progress;
+  platform::SilentProgress progress;
   cliques::RunCliqueSearch(computed, progress);
 
   cliques::SearchReplay replay(cliques::RecordSearch(before));

@@ -18,4 +18,13 @@ class Progress {
   virtual int NextShownPosition(int position) const { return position + 1; }
 };
 
+// For a run behind another view, or measured, that shows no progress of its own.
+class SilentProgress final : public Progress {
+ public:
+  void Show() override {}
+  void SetMaximum(int) override {}
+  void SetPosition(int) override {}
+  void Close() override {}
+};
+
 }  // namespace platform
