@@ -34,10 +34,10 @@ MENU_WINDOWS = (("e", "Exakte Lösung"), ("s", "Suche Schritt für Schritt"),
 
 
 def Dump():
-    spec = importlib.util.spec_from_file_location("atspi_dump",
+    found = importlib.util.spec_from_file_location("atspi_dump",
                                                   os.path.join(ROOT, "scripts", "atspi-dump.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

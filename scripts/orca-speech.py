@@ -38,10 +38,10 @@ SPEECHD_CONF = ('AddModule "dummy" "sd_dummy" ""\n'
 
 
 def Bus():
-    spec = importlib.util.spec_from_file_location("atspi_dump", os.path.join(ROOT, "scripts",
+    found = importlib.util.spec_from_file_location("atspi_dump", os.path.join(ROOT, "scripts",
                                                                              "atspi-dump.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
