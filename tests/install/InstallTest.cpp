@@ -450,6 +450,22 @@ TEST(Uninstall, OfAPrefixWithNothingInstalledSaysSoAndRemovesNothing) {
 // A copy of what an install from the build folder reads, in copy/build and
 // copy/source, with the install scripts pointed at it, so that the test may
 // hand a build folder to another user.
+// Every cmake_install.cmake below folder. Other tests make and remove files in
+// the build folder meanwhile (install records, the layer probes' objects), so an
+// entry that is gone before it is looked at is passed over, not an error.
+template <class Found>
+void ForEachInstallScript(const fs::path& folder, const Found& found) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code gone;
+    if (it->is_directory(gone) && !it->is_symlink(gone)) {
+      ForEachInstallScript(it->path(), found);
+    } else if (it->path().filename() == "cmake_install.cmake") {
+      found(it->path());
+    }
+  }
+}
+
 void CopyForInstalling(const fs::path& copy) {
   const std::string build = KLIK_BUILD_FOLDER;
   const std::string source = KLIK_SOURCE_FOLDER;
@@ -469,9 +485,8 @@ void CopyForInstalling(const fs::path& copy) {
     }
     return text;
   };
-  for (const auto& entry : fs::recursive_directory_iterator(build)) {
-    if (entry.path().filename() != "cmake_install.cmake") continue;
-    const std::string script = ReadBytes(entry.path().string());
+  ForEachInstallScript(build, [&](const fs::path& installScript) {
+    const std::string script = ReadBytes(installScript.string());
     for (std::size_t at = script.find("\"/"); at != std::string::npos;
          at = script.find("\"/", at + 1)) {
       const std::string path = script.substr(at + 1, script.find('"', at + 1) - at - 1);
@@ -483,10 +498,10 @@ void CopyForInstalling(const fs::path& copy) {
       fs::create_directories(target.parent_path());
       fs::copy(path, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
-    const fs::path copied = inCopy(entry.path().string());
+    const fs::path copied = inCopy(installScript.string());
     fs::create_directories(copied.parent_path());
     testsupport::WriteBytes(copied.string(), inCopy(script));
-  }
+  });
 }
 
 // Every file, link and folder below the root that the user does not own.
