@@ -45,7 +45,7 @@ ExactSolutionWindow::ExactSolutionWindow(const ViewContext& context, QWidget* pa
   setFont(platform::SansSerif({.pixels = 11}));
   // Beside the main window, so that its drawing stays in view, and high enough
   // that the replays opening below leave its list in view.
-  platform::PlaceWindow(this, 1223, 0, 449, 560);
+  platform::PlaceWindow(this, 1223, 0, 449, 660);
   CreateControls();
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   platform::CloseOnEscape(this);
@@ -75,7 +75,7 @@ void ExactSolutionWindow::RowChosen() {
 }
 
 void ExactSolutionWindow::CreateControls() {
-  Panel = Place(platform::MakePanel(this), 8, 8, 417, 513);
+  Panel = Place(platform::MakePanel(this), 8, 8, 417, 613);
   Panel->setFont(CourierNew({.pixels = 11}));
   HeadingLabel =
       Place(platform::MakeLabel(QStringLiteral("Alle maximalen Cliquen, die größten zuerst:"),
@@ -106,16 +106,31 @@ void ExactSolutionWindow::CreateControls() {
   MissingLabel = sentence(414);
   PlacesLabel = sentence(436);
   LetterCaseLabel = sentence(456);
+  // Below the room the five gap sentences take when each needs a second row.
   CloseButton =
       Place(platform::MakeBitBtn(platform::Glyph::Close, QStringLiteral("S&chließen"), Panel), 8,
-            481, 97, 25);
+            581, 97, 25);
 }
 
 void ExactSolutionWindow::ShowSentence(const QString& sentence) {
-  platform::SetElidedText(LargestLabel, sentence);
-  for (QLabel* label :
-       {ListLabel, StaleLabel, AnswerLabel, EvidenceLabel, MissingLabel, LetterCaseLabel}) {
-    platform::SetElidedText(label, QString());
+  platform::SetWrappedText(LargestLabel, sentence);
+  for (QLabel* label : {ListLabel, StaleLabel, AnswerLabel, EvidenceLabel}) {
+    platform::SetWrappedText(label, QString());
+  }
+  for (QLabel* label : {MissingLabel, LetterCaseLabel}) platform::SetElidedText(label, QString());
+  StackSentences();
+}
+
+void ExactSolutionWindow::StackSentences() {
+  constexpr int row = 20;
+  int top = LargestLabel->y();
+  for (QLabel* label : {LargestLabel, ListLabel, StaleLabel, AnswerLabel, EvidenceLabel,
+                        MissingLabel, PlacesLabel, LetterCaseLabel}) {
+    // The places line keeps a little apart from the list's sentences above it.
+    if (label == PlacesLabel) top += 2;
+    const int rows = static_cast<int>(label->text().count(u'\n')) + 1;
+    label->setGeometry(label->x(), top, label->width(), rows * row - 1);
+    top += rows * row;
   }
 }
 
@@ -126,11 +141,12 @@ void ExactSolutionWindow::ShowGap() {
       current_.AnsweredSize(), [](const std::string& text) {
         return platform::ShownText(text, platform::ShownLineLength).toStdString();
       });
-  platform::SetElidedText(LargestLabel, platform::ToQString(gap.largest));
-  platform::SetElidedText(ListLabel, platform::ToQString(gap.list));
-  platform::SetElidedText(StaleLabel, platform::ToQString(gap.stale));
-  platform::SetElidedText(AnswerLabel, platform::ToQString(gap.answer));
-  platform::SetElidedText(EvidenceLabel, platform::ToQString(gap.evidence));
+  platform::SetWrappedText(LargestLabel, platform::ToQString(gap.largest));
+  platform::SetWrappedText(ListLabel, platform::ToQString(gap.list));
+  platform::SetWrappedText(StaleLabel, platform::ToQString(gap.stale));
+  platform::SetWrappedText(AnswerLabel, platform::ToQString(gap.answer));
+  platform::SetWrappedText(EvidenceLabel, platform::ToQString(gap.evidence));
+  StackSentences();
 }
 
 void ExactSolutionWindow::ShowPlaces() {

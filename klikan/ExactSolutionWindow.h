@@ -65,6 +65,8 @@ class ExactSolutionWindow : public QWidget {
  private:
   void CreateControls();
   void ShowSentence(const QString& sentence);
+  // Moves each sentence below the rows of the ones above it.
+  void StackSentences();
   void ShowGap();
   void ShowPlaces();
   void Heard(graph::Changes what);

@@ -32,6 +32,7 @@
 #include "klikan/UnknownPlaces.h"
 #include "klikan/WindowRegistry.h"
 #include "platform/Fonts.h"
+#include "platform/Labels.h"
 #include "platform/PictureBox.h"
 #include "support/TempFolder.h"
 
@@ -273,6 +274,50 @@ TEST_F(ExactSolution, TheCurrentRowStandsOutAndLongTextsEndInAnEllipsis) {
   EXPECT_TRUE(largest.endsWith(QStringLiteral("…"))) << largest.toStdString();
   EXPECT_TRUE(Window().LargestLabel->toolTip().startsWith(
       QStringLiteral("Die größte Clique hat 12 Knoten, z. B. (Knoten0-Knoten1-")));
+}
+
+// K15's sentences need two rows of their labels, and are shown whole in them.
+TEST_F(ExactSolution, ASentenceTooLongForOneRowIsShownWholeInTwo) {
+  program.Current.Change(graph::Change::Graph, [](graph::AnalysisStore& store) {
+    store.NodeList = {};
+    store.EdgeList = {};
+    for (int i = 0; i < 15; ++i) store.NodeList.Add(std::to_string(i));
+    for (int a = 0; a < 15; ++a) {
+      for (int b = a + 1; b < 15; ++b)
+        store.EdgeList.Add(std::to_string(a) + "-" + std::to_string(b));
+    }
+  });
+  Click(Form().BitBtn6);
+  Open();
+  StepTo(Form().UpDown1, 15);
+  Click(Form().BitBtn7);
+  Settle();
+  struct Sentence {
+    QLabel* label;
+    QString shown;
+    QString whole;
+  };
+  for (const auto& [label, shown, whole] : std::vector<Sentence>{
+           {Window().LargestLabel,
+            QStringLiteral(
+                "Die größte Clique hat 15 Knoten, z. B. (0-1-2-3-4-\n5-6-7-8-9-10-11-12-13-14)."),
+            QStringLiteral(
+                "Die größte Clique hat 15 Knoten, z. B. (0-1-2-3-4-5-6-7-8-9-10-11-12-13-14).")},
+           {Window().EvidenceLabel,
+            QStringLiteral("Beleg aus der Liste: (0-1-2-3-4-5-6-7-8-9-10-11-\n12-13-14)"),
+            QStringLiteral("Beleg aus der Liste: (0-1-2-3-4-5-6-7-8-9-10-11-12-13-14)")}}) {
+    EXPECT_EQ(label->text(), shown);
+    // A handout prints the sentence, not its rows.
+    EXPECT_EQ(platform::FullText(label), whole);
+    EXPECT_TRUE(label->toolTip().isEmpty()) << label->toolTip().toStdString();
+    for (const QString& row : shown.split(u'\n')) {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(row), label->width()) << row.toStdString();
+    }
+    EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
+  }
+  // The rows below make room for the second ones.
+  EXPECT_GE(Window().ListLabel->y(), Window().LargestLabel->geometry().bottom());
+  EXPECT_GE(Window().MissingLabel->y(), Window().EvidenceLabel->geometry().bottom());
 }
 
 // The rows of example graph 1's six maximal cliques, made as a view asks.
