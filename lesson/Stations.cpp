@@ -79,8 +79,9 @@ const std::vector<Station>& Stations() {
        {.graph = LessonGraph::Formula, .windows = {Reduction}}},
       {"Wie wächst der Aufwand?",
        "Wer einfach alle Teilmengen der Knoten prüft, hat bei jedem weiteren Knoten doppelt so "
-       "viel zu tun. Das Diagramm zeigt, wie die Arbeit der gierigen und der exakten Suche mit "
-       "der Zahl der Knoten wächst.",
+       "viel zu tun. Das Diagramm zählt für alle drei Wege dasselbe, die Verbindungstests, und "
+       "zeigt, wie die Arbeit der gierigen Suche, der exakten Suche und des Prüfens aller "
+       "Teilmengen mit der Zahl der Knoten wächst.",
        {"Wie viele Teilmengen haben 10 Knoten?", TaskKind::Subsets, 10,
         "Tipp: Jeder Knoten ist dabei oder nicht; das sind zehnmal zwei Möglichkeiten."},
        {.graph = LessonGraph::Trap, .windows = {WorkGrowth}}},
