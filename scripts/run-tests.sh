@@ -14,6 +14,9 @@ export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# The build's own tools draw with Qt too (the glyphs, the example pictures, the
+# icons); fontconfig's cache of a user's first run goes with the run as well.
+export XDG_CACHE_HOME="$runtime/cache"
 trap 'rm -rf "$runtime"' EXIT
 
 # The names in the home folder and the temporary folders, three levels down,
