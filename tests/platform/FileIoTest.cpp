@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "support/AccessList.h"
 #include "support/SavedFiles.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
@@ -128,28 +129,6 @@ TEST_F(SaveFile, FileInAFolderRefusingNewFilesIsWrittenInPlace) {
   }
 }
 
-// The access list: the owner may read and write, so may user 4242, the group and
-// the others may read; as the system stores it, entries of tag, rights and id.
-std::string AccessListWithUser4242() {
-  std::string bytes;
-  const auto put = [&bytes](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-  };
-  const auto entry = [&put](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
-    put(tag, 2);
-    put(rights, 2);
-    put(id, 4);
-  };
-  constexpr std::uint32_t NoId = 0xffffffff;
-  put(2, 4);
-  entry(0x01, 6, NoId);  // owner
-  entry(0x02, 6, 4242);  // user 4242
-  entry(0x04, 4, NoId);  // group
-  entry(0x10, 6, NoId);  // mask
-  entry(0x20, 4, NoId);  // others
-  return bytes;
-}
-
 struct KeptFact {
   const char* name;
   // Gives folder/f.txt what the save must keep; false where this system cannot.
@@ -185,7 +164,7 @@ const KeptFact KeptFacts[] = {
      true},
     {"an access list",
      [](const TempFolder& folder) {
-       const std::string acl = AccessListWithUser4242();
+       const std::string acl = testsupport::AccessListWithUser4242(4);
        return ::setxattr(folder.Path("f.txt").c_str(), "system.posix_acl_access", acl.data(),
                          acl.size(), 0) == 0;
      },
@@ -198,7 +177,7 @@ const KeptFact KeptFacts[] = {
     {"all of these at once",
      [](const TempFolder& folder) {
        const std::string path = folder.Path("f.txt");
-       const std::string acl = AccessListWithUser4242();
+       const std::string acl = testsupport::AccessListWithUser4242(4);
        return (::geteuid() != 0 || ::chown(path.c_str(), 65534, 100) == 0) &&
               ::chmod(path.c_str(), 02640) == 0 &&
               ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0 &&

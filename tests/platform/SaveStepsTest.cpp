@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/FileIo.h"
+#include "support/AccessList.h"
 #include "support/KilledSaves.h"
 #include "support/SavedFiles.h"
 #include "support/TempFolder.h"
@@ -69,35 +70,13 @@ const SaveCase Cases[] = {
     {"through a chain of links", Way::LinkChain, true},
 };
 
-// The access list: the owner may read and write, so may user 4242, the group
-// may read; as the system stores it, entries of tag, rights and id.
-std::string AccessListWithUser4242() {
-  std::string bytes;
-  const auto put = [&bytes](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-  };
-  const auto entry = [&put](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
-    put(tag, 2);
-    put(rights, 2);
-    put(id, 4);
-  };
-  constexpr std::uint32_t NoId = 0xffffffff;
-  put(2, 4);
-  entry(0x01, 6, NoId);  // owner
-  entry(0x02, 6, 4242);  // user 4242
-  entry(0x04, 4, NoId);  // group
-  entry(0x10, 6, NoId);  // mask
-  entry(0x20, 0, NoId);  // others
-  return bytes;
-}
-
 // Everything a file can have that a save must keep, as far as this system and
 // this user allow: another owner and group, set-group-id, an access list, an
 // attribute, the "no dump" flag.
 void GiveEverything(const std::string& path) {
   if (::geteuid() == 0 && ::chown(path.c_str(), 65534, 65534) != 0) std::printf("no chown\n");
   ::chmod(path.c_str(), 02660);
-  const std::string acl = AccessListWithUser4242();
+  const std::string acl = testsupport::AccessListWithUser4242(0);
   if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
     std::printf("no access list here\n");
   }
