@@ -134,8 +134,13 @@ def XWindow(title):
 
 
 def Activate(heard, title):
-    heard.Until(lambda: XWindow(title), "the window " + title + " on the display")
-    subprocess.run(["xdotool", "windowactivate", "--sync", XWindow(title)[0]], check=True)
+    """Until the window manager, which may still be starting, has made the window active."""
+    def Activated():
+        windows = XWindow(title)
+        return bool(windows) and subprocess.run(
+            ["xdotool", "windowactivate", "--sync", windows[0]],
+            capture_output=True).returncode == 0
+    heard.Until(Activated, "the window " + title + " made active")
 
 
 def TabThrough(heard, title, problems):
