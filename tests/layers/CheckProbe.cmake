@@ -2,7 +2,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Builds one probe. With EXPECTED empty it must compile; otherwise it must fail
 # because EXPECTED cannot be found, not for any other reason.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${TARGET}
+# The compiler's messages in English, whatever the user's language, so that the
+# reason below can be read.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${CMAKE_COMMAND} --build ${BUILD} --target ${TARGET}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(EXPECTED STREQUAL "")
   if(NOT result EQUAL 0)
