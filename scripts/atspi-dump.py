@@ -42,8 +42,11 @@ def OnOwnBus():
     runtime = tempfile.mkdtemp(prefix="atspi-dump-")
     os.chmod(runtime, 0o700)
     read_end, write_end = os.pipe()
+    # Without -noreset the server starts afresh each time its last client leaves,
+    # and drops a client that was connecting just then.
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as announced:

@@ -54,8 +54,9 @@ def main():
 class Heard:
     """The events of the bus as they come, read at once: their objects change later."""
 
-    def __init__(self, pyatspi):
+    def __init__(self, pyatspi, window_manager):
         from gi.repository import GLib
+        self.window_manager = window_manager
         self.context = GLib.MainContext.default()
         self.focused = []
         self.announced = []
@@ -135,12 +136,21 @@ def XWindow(title):
 
 def Activate(heard, title):
     """Until the window manager, which may still be starting, has made the window active."""
+    why = ["no window of that title on the display"]
+
     def Activated():
+        heard.window_manager.Ensure()
         windows = XWindow(title)
-        return bool(windows) and subprocess.run(
-            ["xdotool", "windowactivate", "--sync", windows[0]],
-            capture_output=True).returncode == 0
-    heard.Until(Activated, "the window " + title + " made active")
+        if not windows:
+            return False
+        done = subprocess.run(["xdotool", "windowactivate", "--sync", windows[0]],
+                              capture_output=True, text=True)
+        why[0] = done.stderr.strip()
+        return done.returncode == 0
+    try:
+        heard.Until(Activated, "the window " + title + " made active")
+    except SystemExit as failure:
+        raise SystemExit("%s (%s)" % (failure, why[0]))
 
 
 def TabThrough(heard, title, problems):
@@ -246,6 +256,24 @@ def Started(command):
     return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+class WindowManager:
+    """Openbox on the test's display. Started while the display is busy, it can
+    end at once, and then no window can be made active: it is started again."""
+
+    def __init__(self):
+        self.process = Started(["openbox"])
+
+    def Ensure(self):
+        if self.process.poll() is not None:
+            self.process = Started(["openbox"])
+
+    def terminate(self):
+        self.process.terminate()
+
+    def wait(self):
+        self.process.wait()
+
+
 def Shown(dump, app, title):
     return lambda: any(window.name == title for window in dump.Children(app))
 
@@ -296,12 +324,13 @@ def CheckKlikbau(dump, heard, pyatspi, path):
 
 
 def CheckAll(dump, folder):
+    window_manager = WindowManager()
     helpers = [Started(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]),
-               Started(["openbox"])]
+               window_manager]
     try:
         dump.AwaitAccessibilityBus()
         import pyatspi
-        heard = Heard(pyatspi)
+        heard = Heard(pyatspi, window_manager)
         problems = CheckKlikan(dump, heard, pyatspi, os.path.join(folder, "klikan"))
         problems += CheckKlikbau(dump, heard, pyatspi, os.path.join(folder, "klikbau"))
         for problem in problems:
