@@ -267,6 +267,13 @@ class WindowManager:
         if self.process.poll() is not None:
             self.process = Started(["openbox"])
 
+    def Ready(self):
+        """Whether it has come up far enough to tell the desktops: a program
+        that maps its window earlier, while it is still starting, can have
+        that request dropped, and its window never appears."""
+        self.Ensure()
+        return subprocess.run(["xdotool", "get_desktop"], capture_output=True).returncode == 0
+
     def terminate(self):
         self.process.terminate()
 
@@ -331,6 +338,7 @@ def CheckAll(dump, folder):
         dump.AwaitAccessibilityBus()
         import pyatspi
         heard = Heard(pyatspi, window_manager)
+        heard.Until(window_manager.Ready, "the window manager")
         problems = CheckKlikan(dump, heard, pyatspi, os.path.join(folder, "klikan"))
         problems += CheckKlikbau(dump, heard, pyatspi, os.path.join(folder, "klikbau"))
         for problem in problems:
