@@ -512,9 +512,8 @@ shot_generated-cycle() {
   generated 1 "Kreis" generated-cycle
 }
 
-# (a ∨ b) ∧ (a ∨ ¬b) ∧ (¬a ∨ b) ∧ (¬a ∨ ¬b): no literal seen joined to its negation.
-shot_reduction-four-clauses() {
-  start klikan
+# reduction_of FORMULA: klikan's "Reduktion" window builds the graph of the formula typed in.
+reduction_of() {
   local main reduction
   main="$(window "Cliquen-Problem")"
   click "$main" 300 450 3 # the drawing's context menu
@@ -522,23 +521,21 @@ shot_reduction-four-clauses() {
   reduction="$(window "Cliquen-Problem: Reduktion")"
   click "$reduction" 200 50 # the formula
   keys "$reduction" ctrl+a
-  xdotool type --delay 20 "(a | b) & (a | !b) & (!a | b) & (!a | !b)"
+  xdotool type --delay 20 "$1"
   keys "$reduction" Return # "Graph bauen"
-  save "$main" reduction-four-clauses
+}
+
+# (a ∨ b) ∧ (a ∨ ¬b) ∧ (¬a ∨ b) ∧ (¬a ∨ ¬b): no literal seen joined to its negation.
+shot_reduction-four-clauses() {
+  start klikan
+  reduction_of "(a | b) & (a | !b) & (!a | b) & (!a | !b)"
+  save "$(window "Cliquen-Problem")" reduction-four-clauses
 }
 
 # Five clauses of three literals fill the grid; the reduction draws them on a circle of its own.
 shot_reduction-circle() {
   start klikan
-  local main reduction
-  main="$(window "Cliquen-Problem")"
-  click "$main" 300 450 3 # the drawing's context menu
-  keys "$main" r # "Reduktion: Formel → Graph …"
-  reduction="$(window "Cliquen-Problem: Reduktion")"
-  click "$reduction" 200 50 # the formula
-  keys "$reduction" ctrl+a
-  xdotool type --delay 20 "(a|!b|c) & (!a|b|!c) & (a|b|!c) & (!a|!b|c) & (a|!b|!c)"
-  keys "$reduction" Return # "Graph bauen"
+  reduction_of "(a|!b|c) & (!a|b|!c) & (a|b|!c) & (!a|!b|c) & (a|!b|!c)"
   save "$(window "Cliquen-Problem: Graph der Formel")" reduction-circle
 }
 
